@@ -1,0 +1,22 @@
+#include "engine/platform/Application.h"
+
+namespace engine {
+namespace {
+#ifdef NDEBUG
+bool development = false;
+#else
+bool development = true;
+#endif
+bool quitRequested = false;
+bool keepScreenOn = false;
+}  // namespace
+
+bool Application::IsDevelopmentBuild() { return development; }
+void Application::SetDevelopmentBuild(bool value) { development = value; }
+void Application::Quit() { quitRequested = true; }
+bool Application::IsQuitRequested() { return quitRequested; }
+void Application::ClearQuitRequest() { quitRequested = false; }
+void Application::SetKeepScreenOn(bool keepOn) { keepScreenOn = keepOn; }
+bool Application::KeepScreenOn() { return keepScreenOn; }
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+// Facts about the running application that the game asks for.
+
+namespace engine {
+
+class Application {
+ public:
+  // A development build keeps developer options (start states, profile clearing) working.
+  // Debug builds are development builds unless told otherwise.
+  static bool IsDevelopmentBuild();
+  static void SetDevelopmentBuild(bool development);
+
+  // Asks the app to end after the current frame.
+  static void Quit();
+  static bool IsQuitRequested();
+  static void ClearQuitRequest();
+
+  // The screen should never dim or sleep while the game runs.
+  static void SetKeepScreenOn(bool keepOn);
+  static bool KeepScreenOn();
+};
+
+}  // namespace engine

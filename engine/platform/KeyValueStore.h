@@ -1,0 +1,58 @@
+#pragma once
+// The persistent key-value store: integers, floats and strings by key, kept in one JSON file in
+// the data directory. Changes live in memory until Save(), which writes the file atomically.
+
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class KeyValueStore {
+ public:
+  // Reads the file when it exists. A damaged file is set aside (see AtomicFile.h) with an error in
+  // the log, and the store starts empty.
+  void Open(std::filesystem::path file);
+  const std::filesystem::path& File() const { return _file; }
+
+  bool HasKey(const std::string& key) const;
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+
+  // Reading a key of another type answers the default.
+  int GetInt(const std::string& key, int defaultValue = 0) const;
+  float GetFloat(const std::string& key, float defaultValue = 0) const;
+  std::string GetString(const std::string& key, const std::string& defaultValue = {}) const;
+  void SetInt(const std::string& key, int value);
+  void SetFloat(const std::string& key, float value);
+  void SetString(const std::string& key, const std::string& value);
+
+  // Writes the file when something changed since the last save.
+  void Save();
+
+ private:
+  std::filesystem::path _file;
+  nlohmann::json _values = nlohmann::json::object();
+  bool _dirty = false;
+};
+
+// The store of the running game (opened by the app in the data directory).
+class Prefs {
+ public:
+  static KeyValueStore& Store();
+  static bool HasKey(const std::string& key) { return Store().HasKey(key); }
+  static void DeleteKey(const std::string& key) { Store().DeleteKey(key); }
+  static void DeleteAll() { Store().DeleteAll(); }
+  static int GetInt(const std::string& key, int defaultValue = 0) { return Store().GetInt(key, defaultValue); }
+  static float GetFloat(const std::string& key, float defaultValue = 0) { return Store().GetFloat(key, defaultValue); }
+  static std::string GetString(const std::string& key, const std::string& defaultValue = {}) {
+    return Store().GetString(key, defaultValue);
+  }
+  static void SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
+  static void SetFloat(const std::string& key, float value) { Store().SetFloat(key, value); }
+  static void SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
+  static void Save() { Store().Save(); }
+};
+
+}  // namespace engine
