@@ -53,4 +53,14 @@ class Ref {
   std::weak_ptr<const void> _life;
 };
 
+// A Ref to an interface: alive as long as the object or component implementing it; a plain
+// object that is neither never reads as gone, so it must outlive its registrations.
+template <class T>
+Ref<T> RefToInterface(T* pointer) {
+  if (!pointer) return {};
+  if (const auto* owner = dynamic_cast<const Object*>(pointer)) return Ref<T>(pointer, *owner);
+  static const Object forever;
+  return Ref<T>(pointer, forever);
+}
+
 }  // namespace engine

@@ -1,0 +1,103 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace app {
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& value) {
+  const char* end = text.data() + text.size();
+  auto [rest, error] = std::from_chars(text.data(), end, value);
+  return error == std::errc() && rest == end;
+}
+
+using ValueReader = std::function<std::string(const std::string& value, RunOptions& options)>;
+
+const std::map<std::string, ValueReader>& ValueOptions() {
+  static const std::map<std::string, ValueReader> readers = {
+      {"--frames",
+       [](const std::string& value, RunOptions& options) -> std::string {
+         int64_t frames = 0;
+         if (!ParseNumber(value, frames) || frames < 0) return "a whole number of frames, 0 or more";
+         options.frames = frames;
+         return {};
+       }},
+      {"--seconds",
+       [](const std::string& value, RunOptions& options) -> std::string {
+         double seconds = 0;
+         if (!ParseNumber(value, seconds) || !std::isfinite(seconds) || seconds < 0) return "a number of seconds, 0 or more";
+         options.seconds = seconds;
+         return {};
+       }},
+      {"--seed",
+       [](const std::string& value, RunOptions& options) -> std::string {
+         uint64_t seed = 0;
+         if (!ParseNumber(value, seed)) return "a whole number, 0 or more";
+         options.seed = seed;
+         return {};
+       }},
+      {"--data-dir",
+       [](const std::string& value, RunOptions& options) -> std::string {
+         if (value.empty()) return "a directory";
+         options.dataDir = value;
+         return {};
+       }},
+      {"--log-level",
+       [](const std::string& value, RunOptions& options) -> std::string {
+         if (!engine::ParseLogLevel(value, options.logLevel)) return "one of debug, info, warning, error";
+         return {};
+       }},
+  };
+  return readers;
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
+  ParseResult result;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    std::string name = arguments[i];
+    std::string value;
+    bool hasValue = false;
+    if (const auto equals = name.find('='); name.rfind("--", 0) == 0 && equals != std::string::npos) {
+      value = name.substr(equals + 1);
+      name = name.substr(0, equals);
+      hasValue = true;
+    }
+    if (name == "--headless" || name == "--help" || name == "-h") {
+      if (hasValue) return {result.options, name + " takes no value"};
+      (name == "--headless" ? result.options.headless : result.options.help) = true;
+      continue;
+    }
+    const auto reader = ValueOptions().find(name);
+    if (reader == ValueOptions().end()) return {result.options, "unknown option '" + arguments[i] + "' (see --help)"};
+    if (!hasValue) {
+      if (i + 1 >= arguments.size()) return {result.options, name + " needs a value"};
+      value = arguments[++i];
+    }
+    if (std::string expected = reader->second(value, result.options); !expected.empty()) {
+      return {result.options, name + " '" + value + "': expected " + expected};
+    }
+  }
+  return result;
+}
+
+std::string UsageText() {
+  return "Usage: bladeisle [options]\n"
+         "Blade Isle: an arena brawler on a small round island.\n"
+         "\n"
+         "  --headless         run without a window, sound or waiting (virtual clock)\n"
+         "  --frames N         stop after N frames\n"
+         "  --seconds S        stop after S seconds of game-loop time (virtual when headless)\n"
+         "  --seed N           seed the random generator, for reproducible runs\n"
+         "  --data-dir DIR     keep saves in DIR (default $XDG_DATA_HOME/bladeisle)\n"
+         "  --log-level L      debug, info, warning or error (default info)\n"
+         "  --help             show this text\n";
+}
+
+}  // namespace app

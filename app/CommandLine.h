@@ -1,0 +1,32 @@
+#pragma once
+// The options of `bladeisle`, parsed from the command line.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace app {
+
+struct RunOptions {
+  bool headless = false;
+  bool help = false;
+  std::optional<int64_t> frames;    // stop after this many frames
+  std::optional<double> seconds;    // stop after this much (virtual, when headless) time
+  std::optional<uint64_t> seed;     // the random generator's seed
+  std::optional<std::filesystem::path> dataDir;
+  engine::LogLevel logLevel = engine::LogLevel::Info;
+};
+
+struct ParseResult {
+  RunOptions options;
+  std::string error;  // empty when the command line was good
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
+std::string UsageText();
+
+}  // namespace app

@@ -1,0 +1,58 @@
+#include "app/GameSetup.h"
+
+#include <chrono>
+#include <filesystem>
+
+#include "engine/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/platform/DataDirectory.h"
+#include "engine/platform/KeyValueStore.h"
+#include "game/content/Assets.h"
+#include "game/content/Scenes.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* ApplicationName = "bladeisle";
+constexpr const char* PrefsFileName = "prefs.json";
+
+// The source tree's assets for a build run in place; an installed game keeps them beside it.
+std::filesystem::path FindAssets(const char* argv0) {
+  const std::filesystem::path built = BLADEISLE_ASSET_DIR;
+  if (std::filesystem::is_directory(built)) return built;
+  std::error_code error;
+  const auto beside = std::filesystem::weakly_canonical(argv0, error).parent_path() / "assets";
+  return beside;
+}
+
+}  // namespace
+
+std::string PrepareRun(const RunOptions& options, engine::Engine& engine, const char* argv0) {
+  engine::Log::SetConsoleLevel(options.logLevel);
+
+  const auto dataDir = options.dataDir ? *options.dataDir : engine::DataDirectory::FromEnvironment(ApplicationName);
+  std::string error;
+  if (!engine::DataDirectory::Use(dataDir, &error)) return error;
+  engine::Prefs::Store().Open(dataDir / PrefsFileName);
+
+  const auto assets = FindAssets(argv0);
+  if (!std::filesystem::is_directory(assets)) return "no assets directory at " + assets.string();
+  engine::Resources::SetRoot(assets);
+  try {
+    game::DeclareAssets();
+    engine::Resources::LoadDeclared();
+  } catch (const std::exception& broken) {
+    return broken.what();
+  }
+
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  engine::Random::Seed(options.seed ? *options.seed : static_cast<uint64_t>(now.count()));
+
+  game::RegisterScenes();
+  engine.Scenes().LoadSceneNow(game::FirstSceneName);
+  return {};
+}
+
+}  // namespace app

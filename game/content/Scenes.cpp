@@ -1,0 +1,32 @@
+#include "game/content/Scenes.h"
+
+#include "engine/Engine.h"
+#include "game/content/FirstSceneStarter.h"
+#include "game/content/GameSceneBuilder.h"
+#include "game/core/GameManager.h"
+#include "game/core/ManagersCreator.h"
+#include "game/ui/ScreenLoadingScene.h"
+
+namespace game {
+
+namespace {
+
+void BuildBootScene(engine::Scene& scene) {
+  scene.CreateObject("ManagersCreator")->AddComponent<ManagersCreator>();
+  scene.CreateObject("FirstSceneStarter")->AddComponent<FirstSceneStarter>();
+}
+
+void BuildLoadingScene(engine::Scene& scene) {
+  scene.CreateObject("ScreenLoadingScene")->AddComponent<ScreenLoadingScene>();
+}
+
+}  // namespace
+
+void RegisterScenes() {
+  auto& scenes = engine::Engine::Current().Scenes();
+  scenes.Register(FirstSceneName, BuildBootScene);
+  scenes.Register(GameManager::LoadingSceneName, BuildLoadingScene);
+  scenes.Register(ScreenLoadingScene::GAME_SCENE_NAME, BuildGameScene);
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "game/core/ManagersCreator.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/platform/Application.h"
+#include "engine/time/Time.h"
+#include "game/core/GameManager.h"
+#include "game/localization/DLocalizationManager.h"
+#include "game/progression/DataManager.h"
+#include "game/progression/ShopManager.h"
+#include "game/services/LevelAnalytics.h"
+
+namespace game {
+
+void ManagersCreator::Awake() {
+  if (GameManager::IsAwake()) return;
+
+  DataManager::Instance().Init(profileName, clearProfile, defaultProfile, DLocalizationManager::Instance().Language());
+  const RuntimeConsoleConfig* options = engine::Resources::Exists(RuntimeConsoleConfig::AssetName)
+                                            ? &engine::Resources::Load<RuntimeConsoleConfig>(RuntimeConsoleConfig::AssetName)
+                                            : nullptr;
+  GameManager::Instance().Init(isDebug, false, curStateGame, musicAudioClip, musicValue, options);
+  ShopManager::Instance().Init(purchaseConfig);
+  engine::Application::SetKeepScreenOn(true);
+  engine::Time::SetTargetFrameRate(60);
+  engine::Log::SetEnabled(!options || !options->DisableLogs);
+  LevelAnalytics::Instance();
+}
+
+}  // namespace game

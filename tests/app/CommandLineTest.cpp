@@ -1,0 +1,39 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CommandLineTest, ReadsEveryOptionInBothSpellings) {
+  const auto parsed = app::ParseCommandLine(
+      {"--headless", "--frames", "120", "--seconds=2.5", "--seed", "42", "--data-dir", "/tmp/x", "--log-level=error"});
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_TRUE(parsed.options.headless);
+  EXPECT_EQ(parsed.options.frames, 120);
+  EXPECT_DOUBLE_EQ(*parsed.options.seconds, 2.5);
+  EXPECT_EQ(parsed.options.seed, 42u);
+  EXPECT_EQ(parsed.options.dataDir, std::filesystem::path("/tmp/x"));
+  EXPECT_EQ(parsed.options.logLevel, engine::LogLevel::Error);
+}
+
+TEST(CommandLineTest, BadCommandLinesSayWhatIsWrongInOneLine) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {{"--fly"}, "unknown option '--fly' (see --help)"},
+      {{"--frames"}, "--frames needs a value"},
+      {{"--frames", "-3"}, "--frames '-3': expected a whole number of frames, 0 or more"},
+      {{"--seconds", "soon"}, "--seconds 'soon': expected a number of seconds, 0 or more"},
+      {{"--seconds", "inf"}, "--seconds 'inf': expected a number of seconds, 0 or more"},
+      {{"--seed", "12x"}, "--seed '12x': expected a whole number, 0 or more"},
+      {{"--log-level", "loud"}, "--log-level 'loud': expected one of debug, info, warning, error"},
+      {{"--headless=yes"}, "--headless takes no value"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(app::ParseCommandLine(c.arguments).error, c.error) << c.arguments.front();
+  }
+}
+
+}  // namespace

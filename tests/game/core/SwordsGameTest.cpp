@@ -1,0 +1,121 @@
+#include "game/core/SwordsGame.h"
+
+#include <gtest/gtest.h>
+
+#include "game/arena/SpawnController.h"
+#include "game/combat/CameraController.h"
+#include "game/combat/CharactersController.h"
+#include "game/content/GameSceneBuilder.h"
+#include "game/core/GameManager.h"
+#include "game/ui/GUIController.h"
+#include "game/ui/ScreenExtraLife.h"
+#include "game/ui/ScreenFail.h"
+#include "game/ui/ScreenGame.h"
+#include "game/ui/ScreenMenu.h"
+#include "game/ui/ScreenWin.h"
+#include "tests/support/TestApp.h"
+
+using game::GameManager;
+using game::StateGameEnum;
+
+namespace {
+
+// The game scene at its menu, with a player and a level of two bots, the round started.
+class SwordsGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app.LoadScene("game_universal", game::BuildGameScene);
+    ASSERT_TRUE(app.StepUntil([] { return Screen<game::ScreenMenu>()->IsShown(); }, 600));
+    session = &game::SwordsGame::Instance();
+    player = engine::CreateGameObject("Player")->AddComponent<game::Player>();
+    session->CharactersController()->SetPlayer(player);
+    session->CharactersController()->SetCountBot(2);
+    session->SpawnController()->SetRewardLevel(75);
+    session->Play();
+  }
+
+  template <class T>
+  static T* Screen() {
+    return game::GUIController::Instance().FoundScreen<T>();
+  }
+  void WaitForResult() { app.RunFor(game::SwordsGame::ResultDelaySeconds + 0.05f); }
+
+  test::TestApp app;
+  game::SwordsGame* session = nullptr;
+  game::Player* player = nullptr;
+};
+
+TEST_F(SwordsGameTest, PlayStartsTheRoundWithTheHudAndTheCameraAtItsPlace) {
+  EXPECT_EQ(GameManager::Instance().CurrentStateGame(), StateGameEnum::Game);
+  EXPECT_TRUE(Screen<game::ScreenGame>()->IsShown());
+  EXPECT_EQ(session->CameraController()->CameraFallow()->ToStartPosCount(), 1);
+  EXPECT_EQ(session->CameraController()->CameraFallow()->StartAnimCount(), 1) << "the menu's intro move";
+}
+
+TEST_F(SwordsGameTest, KillingTheLevelsBotsWinsOnceAndPaysTheLevelsReward) {
+  session->CheckEndGame();
+  EXPECT_FALSE(session->IsEndGame());
+  session->CheckEndGame();
+  session->EndGame(false);  // the player falling in the same frame changes nothing
+  session->CheckEndGame();  // nor does a later kill
+  EXPECT_EQ(GameManager::Instance().CurrentStateGame(), StateGameEnum::Pause);
+  EXPECT_EQ(session->CharactersController()->CountKilled(), 2);
+  EXPECT_EQ(player->LastRoundEnd(), 1);
+  EXPECT_EQ(session->CameraController()->CameraFallow()->WinAnimCount(), 1);
+
+  app.RunFor(game::SwordsGame::ResultDelaySeconds - 0.1f);
+  EXPECT_FALSE(Screen<game::ScreenWin>()->IsShown()) << "the result waits 2.5 s";
+  app.RunFor(0.2f);
+  EXPECT_TRUE(Screen<game::ScreenWin>()->IsShown());
+  EXPECT_FALSE(Screen<game::ScreenGame>()->IsShown());
+  EXPECT_EQ(Screen<game::ScreenWin>()->Reward(), 75);
+  EXPECT_FALSE(Screen<game::ScreenExtraLife>()->IsShown());
+}
+
+TEST_F(SwordsGameTest, ARevivedPlayerKeepsEarlierKillsAndCanStillWin) {
+  session->CheckEndGame();
+  session->EndGame(false);
+  WaitForResult();
+  auto* offer = Screen<game::ScreenExtraLife>();
+  ASSERT_TRUE(offer->IsShown());
+  ASSERT_TRUE(offer->OnSuccessWatch);
+  offer->OnSuccessWatch();
+  EXPECT_EQ(player->RebornCount(), 1);
+  EXPECT_EQ(GameManager::Instance().CurrentStateGame(), StateGameEnum::Game);
+
+  session->CheckEndGame();
+  WaitForResult();
+  EXPECT_TRUE(Screen<game::ScreenWin>()->IsShown());
+}
+
+TEST_F(SwordsGameTest, ASecondDeathInTheLevelGoesStraightToTheFailScreen) {
+  session->EndGame(false);
+  WaitForResult();
+  auto* offer = Screen<game::ScreenExtraLife>();
+  offer->OnSuccessWatch();
+  offer->Hide();
+  session->EndGame(false);
+  WaitForResult();
+  EXPECT_FALSE(offer->IsShown());
+  EXPECT_TRUE(Screen<game::ScreenFail>()->IsShown());
+  EXPECT_FALSE(Screen<game::ScreenGame>()->IsShown());
+}
+
+TEST_F(SwordsGameTest, WithAdsDisabledADeathSkipsTheExtraLife) {
+  game::RuntimeConsoleConfig noAds;
+  noAds.DisableAds = true;
+  GameManager::Instance().Init(true, false, StateGameEnum::Game, nullptr, 0, &noAds);
+  session->EndGame(false);
+  WaitForResult();
+  EXPECT_FALSE(Screen<game::ScreenExtraLife>()->IsShown());
+  EXPECT_TRUE(Screen<game::ScreenFail>()->IsShown());
+}
+
+TEST_F(SwordsGameTest, RestartRebuildsTheSceneThroughTheLoadingScene) {
+  app.GetEngine().Scenes().Register("loading", [](engine::Scene&) {});
+  session->Restart();
+  app.Step();
+  EXPECT_EQ(app.ActiveScene().Name(), "loading");
+}
+
+}  // namespace
