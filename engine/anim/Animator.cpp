@@ -39,11 +39,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   _current = Playback{};
   ++_jumps;
   _playable = _controller && Resolve();
-  if (!_playable) {
-    _parameters.Reset({});
-    return;
-  }
-  _parameters.Reset(_controller->parameters);
+  _parameters.Reset(_playable ? &_controller->parameters : nullptr);
+  if (!_playable) return;
   _current.state = _controller->defaultState.empty() ? 0 : _controller->FindState(_controller->defaultState);
 }
 

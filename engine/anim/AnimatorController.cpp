@@ -71,6 +71,10 @@ std::vector<std::string> AnimatorController::Validate() const {
       errors.push_back(where + "needs a condition or an exit time, or it leaves at once");
     }
     if (transition.exitTime && *transition.exitTime < 0) errors.push_back(where + "exit time is negative");
+    const int from = FindState(transition.from);
+    if (transition.exitTime && *transition.exitTime > 1 && from >= 0 && !states[static_cast<size_t>(from)].loop) {
+      errors.push_back(where + "exit time lies past the end of a state that does not loop");
+    }
     if (transition.duration < 0) errors.push_back(where + "duration is negative");
     for (const AnimatorCondition& condition : transition.conditions) {
       const int p = FindParameter(condition.parameter);

@@ -31,10 +31,11 @@ double Normalized(AnimatorParameterType type, double value) {
 
 }  // namespace
 
-void AnimatorParameters::Reset(const std::vector<AnimatorParameterDef>& defs) {
-  _defs = &defs;
+void AnimatorParameters::Reset(const std::vector<AnimatorParameterDef>* defs) {
+  _defs = defs;
   _values.clear();
-  for (const AnimatorParameterDef& def : defs) _values.push_back(Normalized(def.type, def.defaultValue));
+  if (!defs) return;
+  for (const AnimatorParameterDef& def : *defs) _values.push_back(Normalized(def.type, def.defaultValue));
 }
 
 int AnimatorParameters::Index(std::string_view name, AnimatorParameterType type) const {

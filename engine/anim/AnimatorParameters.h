@@ -11,7 +11,8 @@ namespace engine {
 
 class AnimatorParameters {
  public:
-  void Reset(const std::vector<AnimatorParameterDef>& defs);
+  // Takes the parameters of a controller that outlives this object; nullptr: none.
+  void Reset(const std::vector<AnimatorParameterDef>* defs);
 
   void Set(std::string_view name, AnimatorParameterType type, double value);
   double Get(std::string_view name, AnimatorParameterType type) const;

@@ -375,14 +375,17 @@ TEST_F(AnimatorTest, ABrokenControllerIsReportedAndPlaysNothing) {
   engine::LogCapture log;
   Spawn({.name = "Broken",
          .parameters = {{"f", AnimatorParameterType::Float}},
-         .states = {{.name = "A", .clip = HoldArm(1, 0)}},
-         .transitions = {{.from = "A", .to = "Nowhere", .conditions = {AnimatorCondition::If("f")}}}});
+         .states = {{.name = "A", .clip = HoldArm(1, 0)}, {.name = "B", .clip = HoldArm(1), .loop = false}},
+         .transitions = {{.from = "A", .to = "Nowhere", .conditions = {AnimatorCondition::If("f")}},
+                         {.from = "B", .to = "A", .exitTime = 1.5f}}});
   app.Step();
   EXPECT_TRUE(log.Contains("'Broken'"));
   EXPECT_TRUE(log.Contains("clip duration must be positive"));
   EXPECT_TRUE(log.Contains("unknown target state"));
   EXPECT_TRUE(log.Contains("does not fit the kind of parameter 'f'"));
+  EXPECT_TRUE(log.Contains("exit time lies past the end"));
   EXPECT_EQ(animator->CurrentStateName(), "");
+  EXPECT_EQ(animator->GetFloat("f"), 0) << "a controller that does not play has no parameters";
   EXPECT_EQ(ArmY(), 0);
 }
 
