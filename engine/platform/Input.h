@@ -25,6 +25,7 @@ enum class Key {
   Right,
   F,
   F11,
+  Submit,  // the gamepad's A: presses the focused or default button of the topmost screen
 };
 
 struct PointerEvent {

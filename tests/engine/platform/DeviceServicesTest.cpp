@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/platform/DeviceServices.h"
+#include "tests/support/TestApp.h"
+
+using engine::DeviceServices;
+using engine::LocalNotification;
+
+namespace {
+
+constexpr int64_t Hour = 3600;
+
+class DeviceServicesTest : public ::testing::Test {
+ protected:
+  DeviceServices& Services() {
+    DeviceServices& services = DeviceServices::Instance();
+    services.SetClock([this] { return now; });
+    return services;
+  }
+
+  static LocalNotification Reminder(int64_t fireTime, double repeatHours = 0) {
+    LocalNotification reminder;
+    reminder.id = 1;
+    reminder.title = "Blade Isle";
+    reminder.text = "The wheel is ready";
+    reminder.channel = "arena_reminders";
+    reminder.fireTime = fireTime;
+    reminder.repeatHours = repeatHours;
+    return reminder;
+  }
+
+  test::TestApp app;
+  int64_t now = 1'700'000'000;
+};
+
+TEST_F(DeviceServicesTest, SchedulingTheSameIdAgainKeepsOnlyTheLater) {
+  DeviceServices& services = Services();
+  services.Schedule(Reminder(now + Hour));
+  services.Schedule(Reminder(now + 2 * Hour));
+  ASSERT_EQ(services.Scheduled().size(), 1u);
+  EXPECT_EQ(services.Scheduled()[0].fireTime, now + 2 * Hour);
+  services.Cancel(1);
+  EXPECT_TRUE(services.Scheduled().empty());
+}
+
+TEST_F(DeviceServicesTest, ANotificationIsDeliveredWhenItsTimeComes) {
+  engine::LogCapture log;
+  DeviceServices& services = Services();
+  services.Schedule(Reminder(now + Hour));
+  app.Step();
+  EXPECT_EQ(services.DeliveredCount(), 0);
+
+  now += Hour;
+  app.Step(2);
+  EXPECT_EQ(services.DeliveredCount(), 1) << "delivered once, not on every frame after";
+  EXPECT_TRUE(log.Contains("The wheel is ready"));
+  EXPECT_TRUE(services.Scheduled().empty());
+}
+
+TEST_F(DeviceServicesTest, ARepeatingNotificationMovesPastTheTimesItMissed) {
+  DeviceServices& services = Services();
+  services.Schedule(Reminder(now, 12));
+  now += 30 * Hour;  // the game was closed through two due times
+  app.Step();
+  EXPECT_EQ(services.DeliveredCount(), 1);
+  ASSERT_EQ(services.Scheduled().size(), 1u);
+  EXPECT_EQ(services.Scheduled()[0].fireTime, now + 6 * Hour);
+}
+
+TEST_F(DeviceServicesTest, ScheduledNotificationsSurviveARestart) {
+  Services().Schedule(Reminder(now + Hour, 12));
+  DeviceServices reopened;
+  ASSERT_EQ(reopened.Scheduled().size(), 1u);
+  EXPECT_EQ(reopened.Scheduled()[0].text, "The wheel is ready");
+  EXPECT_EQ(reopened.Scheduled()[0].repeatHours, 12);
+}
+
+TEST_F(DeviceServicesTest, ADamagedFileIsKeptAsideAndNothingIsScheduled) {
+  std::ofstream(app.DataDir() / "notifications.json") << "{\"notifications\": [{\"id\": ";
+  engine::LogCapture log;
+  DeviceServices services;
+  EXPECT_TRUE(services.Scheduled().empty());
+  EXPECT_TRUE(log.Contains("damaged notifications"));
+  EXPECT_FALSE(std::filesystem::exists(app.DataDir() / "notifications.json"));
+}
+
+TEST_F(DeviceServicesTest, VibrationIsCountedAndToastsGoToTheHook) {
+  engine::LogCapture log;
+  DeviceServices& services = Services();
+  services.Vibrate(50);
+  services.Vibrate({0, 100, 50, 100}, -1);
+  services.TriggerHaptic(engine::Haptic::HeavyImpact);
+  EXPECT_EQ(services.VibrationCount(), 3);
+  EXPECT_TRUE(log.Contains("Haptic heavy impact"));
+
+  services.ShowToast("Not enough coins");
+  EXPECT_TRUE(log.Contains("Toast: Not enough coins")) << "without a hook a toast is a log line";
+  std::string shown;
+  services.SetToastHook([&](const std::string& text) { shown = text; });
+  services.ShowToast("Purchase failed");
+  EXPECT_EQ(shown, "Purchase failed");
+}
+
+}  // namespace
