@@ -8,27 +8,27 @@
 
 namespace engine {
 
-glm::vec3 SampleKeys(const std::vector<Key>& keys, float time, Interpolation interpolation) {
+glm::vec3 SampleKeys(const std::vector<Keyframe>& keys, float time, Interpolation interpolation) {
   if (keys.empty()) return glm::vec3(0.0f);
   if (time <= keys.front().time) return keys.front().value;
   if (time >= keys.back().time) return keys.back().value;
-  auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
-  const Key& a = *(next - 1);
-  const Key& b = *next;
+  auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
+  const Keyframe& a = *(next - 1);
+  const Keyframe& b = *next;
   float f = (time - a.time) / (b.time - a.time);
   if (interpolation == Interpolation::Smooth) f = f * f * (3.0f - 2.0f * f);
   return glm::mix(a.value, b.value, f);
 }
 
-KeyframeClip& KeyframeClip::Position(std::string node, std::vector<Key> keys, Interpolation interpolation) {
+KeyframeClip& KeyframeClip::Position(std::string node, std::vector<Keyframe> keys, Interpolation interpolation) {
   return AddTrack(std::move(node), Channel::Position, std::move(keys), interpolation);
 }
 
-KeyframeClip& KeyframeClip::Rotation(std::string node, std::vector<Key> eulerDegrees, Interpolation interpolation) {
+KeyframeClip& KeyframeClip::Rotation(std::string node, std::vector<Keyframe> eulerDegrees, Interpolation interpolation) {
   return AddTrack(std::move(node), Channel::Rotation, std::move(eulerDegrees), interpolation);
 }
 
-KeyframeClip& KeyframeClip::Scale(std::string node, std::vector<Key> keys, Interpolation interpolation) {
+KeyframeClip& KeyframeClip::Scale(std::string node, std::vector<Keyframe> keys, Interpolation interpolation) {
   return AddTrack(std::move(node), Channel::Scale, std::move(keys), interpolation);
 }
 
@@ -37,13 +37,13 @@ KeyframeClip& KeyframeClip::Event(float time, std::string name) {
   return *this;
 }
 
-KeyframeClip& KeyframeClip::AddTrack(std::string node, Channel channel, std::vector<Key> keys,
+KeyframeClip& KeyframeClip::AddTrack(std::string node, Channel channel, std::vector<Keyframe> keys,
                                      Interpolation interpolation) {
   if (keys.empty()) {
     Log::Warning("KeyframeClip: track of node '" + node + "' has no keys; it is left out");
     return *this;
   }
-  std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
+  std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
   _tracks.push_back({std::move(node), channel, std::move(keys), interpolation});
   return *this;
 }

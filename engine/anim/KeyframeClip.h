@@ -23,16 +23,16 @@ enum class Interpolation {
   Smooth,  // eases in and out of every key (smoothstep)
 };
 
-struct Key {
+struct Keyframe {
   float time = 0;  // normalized, 0 to 1
   glm::vec3 value{0.0f};
 };
 
 class KeyframeClip {
  public:
-  KeyframeClip& Position(std::string node, std::vector<Key> keys, Interpolation interpolation = Interpolation::Smooth);
-  KeyframeClip& Rotation(std::string node, std::vector<Key> eulerDegrees, Interpolation interpolation = Interpolation::Smooth);
-  KeyframeClip& Scale(std::string node, std::vector<Key> keys, Interpolation interpolation = Interpolation::Smooth);
+  KeyframeClip& Position(std::string node, std::vector<Keyframe> keys, Interpolation interpolation = Interpolation::Smooth);
+  KeyframeClip& Rotation(std::string node, std::vector<Keyframe> eulerDegrees, Interpolation interpolation = Interpolation::Smooth);
+  KeyframeClip& Scale(std::string node, std::vector<Keyframe> keys, Interpolation interpolation = Interpolation::Smooth);
   KeyframeClip& Event(float time, std::string name);
 
   // A clip of `durationSeconds` that samples these tracks; the tracks are copied into it.
@@ -43,17 +43,17 @@ class KeyframeClip {
   struct Track {
     std::string node;
     Channel channel = Channel::Position;
-    std::vector<Key> keys;  // sorted by time
+    std::vector<Keyframe> keys;  // sorted by time
     Interpolation interpolation = Interpolation::Smooth;
   };
 
-  KeyframeClip& AddTrack(std::string node, Channel channel, std::vector<Key> keys, Interpolation interpolation);
+  KeyframeClip& AddTrack(std::string node, Channel channel, std::vector<Keyframe> keys, Interpolation interpolation);
 
   std::vector<Track> _tracks;
   std::vector<AnimationEvent> _events;
 };
 
 // The value of sorted `keys` at normalized `time`; zero when there are no keys.
-glm::vec3 SampleKeys(const std::vector<Key>& keys, float time, Interpolation interpolation);
+glm::vec3 SampleKeys(const std::vector<Keyframe>& keys, float time, Interpolation interpolation);
 
 }  // namespace engine

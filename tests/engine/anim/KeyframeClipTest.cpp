@@ -6,14 +6,14 @@
 #include "engine/scene/Transform.h"
 
 using engine::Interpolation;
-using engine::Key;
+using engine::Keyframe;
 using engine::KeyframeClip;
 
 namespace {
 
 TEST(KeyframeClipTest, KeysInterpolateBetweenNeighboursAndHoldOutsideThem) {
   // Keys out of order on purpose: the clip sorts them.
-  const std::vector<Key> keys = {{0.8f, {4, 0, 0}}, {0.2f, {0, 0, 0}}, {0.6f, {2, 0, 0}}};
+  const std::vector<Keyframe> keys = {{0.8f, {4, 0, 0}}, {0.2f, {0, 0, 0}}, {0.6f, {2, 0, 0}}};
   KeyframeClip linear, smooth;
   linear.Position("N", keys, Interpolation::Linear);
   smooth.Position("N", keys, Interpolation::Smooth);
