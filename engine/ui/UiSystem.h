@@ -14,6 +14,7 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/Input.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/UiDrawList.h"
 
