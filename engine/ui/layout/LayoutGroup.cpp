@@ -1,0 +1,33 @@
+#include "engine/ui/layout/LayoutGroup.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LayoutElement.h"
+
+namespace engine {
+
+std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
+  std::vector<RectTransform*> children;
+  for (const Transform* child : GetTransform().Children()) {
+    const GameObject& object = child->GetGameObject();
+    if (!object.ActiveSelf()) continue;
+    const LayoutElement* element = object.GetComponent<LayoutElement>();
+    if (element && element->Enabled() && element->IgnoreLayout()) continue;
+    if (auto* rect = object.GetComponent<RectTransform>()) children.push_back(rect);
+  }
+  return children;
+}
+
+glm::vec2 LayoutGroup::AlignmentFraction() const {
+  const int index = static_cast<int>(_alignment);
+  return {static_cast<float>(index % 3) * 0.5f, static_cast<float>(index / 3) * 0.5f};
+}
+
+void LayoutGroup::PlaceChild(RectTransform& child, glm::vec2 topLeft, glm::vec2 size) {
+  const glm::vec2 pivot = child.Pivot();
+  child.SetAnchors({0, 1}, {0, 1});
+  child.SetSizeDelta(size);
+  child.SetAnchoredPosition({topLeft.x + size.x * pivot.x, -(topLeft.y + size.y * (1 - pivot.y))});
+}
+
+}  // namespace engine
