@@ -1,0 +1,231 @@
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <DetourTileCache.h>
+#include <DetourTileCacheBuilder.h>
+#include <Recast.h>
+
+#include "engine/core/Log.h"
+#include "engine/nav/detail/CarveVolume.h"
+#include "engine/nav/detail/NavConfig.h"
+#include "engine/nav/detail/NavGeometry.h"
+#include "engine/nav/detail/NavTileRaster.h"
+#include "engine/nav/detail/NavTiles.h"
+#include "engine/nav/detail/RecastLog.h"
+#include "engine/nav/detail/TileMath.h"
+
+namespace engine {
+namespace {
+
+constexpr int kLayersPerTile = 4;
+constexpr int kMaxObstacles = 1024;
+// The tile cache builds one tile per update call; this bounds one Apply however many are queued.
+constexpr int kMaxUpdatesPerApply = 4096;
+
+// Layers are kept as they are: the island's layers are small and memory is not the constraint.
+struct IdentityCompressor final : dtTileCacheCompressor {
+  int maxCompressedSize(const int bufferSize) override { return bufferSize; }
+  dtStatus compress(const unsigned char* buffer, const int bufferSize, unsigned char* compressed,
+                    const int maxCompressedSize, int* compressedSize) override {
+    if (bufferSize > maxCompressedSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
+    std::memcpy(compressed, buffer, static_cast<size_t>(bufferSize));
+    *compressedSize = bufferSize;
+    return DT_SUCCESS;
+  }
+  dtStatus decompress(const unsigned char* compressed, const int compressedSize, unsigned char* buffer,
+                      const int maxBufferSize, int* bufferSize) override {
+    if (compressedSize > maxBufferSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
+    std::memcpy(buffer, compressed, static_cast<size_t>(compressedSize));
+    *bufferSize = compressedSize;
+    return DT_SUCCESS;
+  }
+};
+
+// Gives every walkable polygon the flag the default query filter needs.
+struct FlagPolygons final : dtTileCacheMeshProcess {
+  void process(dtNavMeshCreateParams* params, unsigned char* polyAreas, unsigned short* polyFlags) override {
+    for (int i = 0; i < params->polyCount; ++i) {
+      polyFlags[i] = polyAreas[i] == DT_TILECACHE_WALKABLE_AREA ? kWalkableFlag : 0;
+      polyAreas[i] = 0;
+    }
+  }
+};
+
+// Carving with DetourTileCache: tiles are kept as voxel layers, and an obstacle change rebuilds
+// the touched tiles from their layers, without voxelizing the geometry again.
+class CachedTiles final : public NavTiles {
+ public:
+  ~CachedTiles() override { Release(); }
+
+  bool Build(const NavGeometry& geometry, const NavConfig& config) override {
+    Release();
+    _config = config;
+    _mesh = CreateTiledMesh(config, kLayersPerTile);
+    _cache = dtAllocTileCache();
+    if (!_mesh || !_cache || !InitCache()) return false;
+    for (int tz = 0; tz < config.tilesZ; ++tz) {
+      for (int tx = 0; tx < config.tilesX; ++tx) AddLayers(geometry, tx, tz);
+    }
+    for (auto& [key, obstacle] : _obstacles) obstacle.ref = AddToCache(obstacle.volume);
+    // The first update turns the obstacle requests into marks the tile builds below honour.
+    _cache->update(0, _mesh, nullptr);
+    for (int tz = 0; tz < config.tilesZ; ++tz) {
+      for (int tx = 0; tx < config.tilesX; ++tx) _cache->buildNavMeshTilesAt(tx, tz, _mesh);
+    }
+    Apply();
+    return true;
+  }
+
+  dtNavMesh* Mesh() const override { return _mesh; }
+
+  void SetObstacle(int key, const CarveVolume& volume) override {
+    RemoveObstacle(key);
+    _obstacles[key] = {volume, _cache ? AddToCache(volume) : 0};
+  }
+
+  void RemoveObstacle(int key) override {
+    auto found = _obstacles.find(key);
+    if (found == _obstacles.end()) return;
+    if (_cache && found->second.ref) RemoveFromCache(found->second.ref);
+    _obstacles.erase(found);
+  }
+
+  void Apply() override {
+    if (!_cache) return;
+    bool upToDate = false;
+    for (int i = 0; i < kMaxUpdatesPerApply && !upToDate; ++i) {
+      if (dtStatusFailed(_cache->update(0, _mesh, &upToDate))) break;
+    }
+  }
+
+  // Layer heights are the tops of the floor voxels, up to a cell above the floor.
+  float FloorOffset() const override { return 0.5f * _config.cellHeight; }
+
+ private:
+  struct Obstacle {
+    CarveVolume volume;
+    dtObstacleRef ref = 0;
+  };
+
+  bool InitCache() {
+    dtTileCacheParams params{};
+    params.orig[0] = _config.min.x;
+    params.orig[1] = _config.min.y;
+    params.orig[2] = _config.min.z;
+    params.cs = _config.cellSize;
+    params.ch = _config.cellHeight;
+    params.width = _config.tileSize;
+    params.height = _config.tileSize;
+    params.walkableHeight = _config.settings.agentHeight;
+    params.walkableRadius = _config.settings.agentRadius;
+    params.walkableClimb = _config.settings.maxClimb;
+    params.maxSimplificationError = 1.3f;
+    params.maxTiles = _config.tilesX * _config.tilesZ * kLayersPerTile;
+    params.maxObstacles = kMaxObstacles;
+    if (dtStatusFailed(_cache->init(&params, &_alloc, &_compressor, &_flagger))) {
+      Log::Error("Navigation: could not set up the tile cache");
+      return false;
+    }
+    return true;
+  }
+
+  void AddLayers(const NavGeometry& geometry, int tx, int tz) {
+    CompactHeightfieldPtr field = RasterizeTile(_log, geometry, _config, tx, tz);
+    if (!field) return;
+    rcHeightfieldLayerSet* layers = rcAllocHeightfieldLayerSet();
+    if (layers &&
+        rcBuildHeightfieldLayers(&_log, *field, _config.borderSize, _config.walkableHeight, *layers)) {
+      for (int i = 0; i < std::min(layers->nlayers, kLayersPerTile); ++i) AddLayer(layers->layers[i], tx, tz, i);
+    }
+    rcFreeHeightfieldLayerSet(layers);
+  }
+
+  void AddLayer(const rcHeightfieldLayer& layer, int tx, int tz, int index) {
+    dtTileCacheLayerHeader header{};
+    header.magic = DT_TILECACHE_MAGIC;
+    header.version = DT_TILECACHE_VERSION;
+    header.tx = tx;
+    header.ty = tz;
+    header.tlayer = index;
+    rcVcopy(header.bmin, layer.bmin);
+    rcVcopy(header.bmax, layer.bmax);
+    header.width = static_cast<unsigned char>(layer.width);
+    header.height = static_cast<unsigned char>(layer.height);
+    header.minx = static_cast<unsigned char>(layer.minx);
+    header.maxx = static_cast<unsigned char>(layer.maxx);
+    header.miny = static_cast<unsigned char>(layer.miny);
+    header.maxy = static_cast<unsigned char>(layer.maxy);
+    header.hmin = static_cast<unsigned short>(layer.hmin);
+    header.hmax = static_cast<unsigned short>(layer.hmax);
+    unsigned char* data = nullptr;
+    int size = 0;
+    if (dtStatusFailed(dtBuildTileCacheLayer(&_compressor, &header, layer.heights, layer.areas, layer.cons, &data,
+                                             &size))) {
+      return;
+    }
+    if (dtStatusFailed(_cache->addTile(data, size, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) dtFree(data);
+  }
+
+  dtObstacleRef AddToCache(const CarveVolume& volume) {
+    dtObstacleRef ref = 0;
+    const glm::vec3 lo = volume.Min();
+    const float base[3] = {volume.center.x, lo.y, volume.center.z};
+    const float center[3] = {volume.center.x, volume.center.y, volume.center.z};
+    const float half[3] = {volume.halfExtents.x, volume.halfExtents.y, volume.halfExtents.z};
+    auto add = [&] {
+      return volume.shape == NavObstacleShape::Cylinder ? _cache->addObstacle(base, volume.radius, volume.height, &ref)
+                                                        : _cache->addBoxObstacle(center, half, volume.yaw, &ref);
+    };
+    dtStatus status = add();
+    // The cache queues a limited number of requests between updates: flush them and ask again.
+    if (dtStatusDetail(status, DT_BUFFER_TOO_SMALL)) {
+      Apply();
+      status = add();
+    }
+    if (dtStatusFailed(status)) Log::Warning("Navigation: too many obstacles; one is not carved");
+    return ref;
+  }
+
+  void RemoveFromCache(dtObstacleRef ref) {
+    if (dtStatusDetail(_cache->removeObstacle(ref), DT_BUFFER_TOO_SMALL)) {
+      Apply();
+      _cache->removeObstacle(ref);
+    }
+  }
+
+  void Release() {
+    dtFreeTileCache(_cache);
+    _cache = nullptr;
+    dtFreeNavMesh(_mesh);
+    _mesh = nullptr;
+  }
+
+  RecastLog _log;
+  NavConfig _config;
+  dtTileCacheAlloc _alloc;
+  IdentityCompressor _compressor;
+  FlagPolygons _flagger;
+  dtTileCache* _cache = nullptr;
+  dtNavMesh* _mesh = nullptr;
+  std::map<int, Obstacle> _obstacles;
+};
+
+}  // namespace
+
+std::unique_ptr<NavTiles> MakeCachedTiles() { return std::make_unique<CachedTiles>(); }
+
+std::unique_ptr<NavTiles> MakeRebuiltTiles();
+
+CarveMethod& CarveMethodInUse() {
+  static CarveMethod method = CarveMethod::TileCache;
+  return method;
+}
+
+std::unique_ptr<NavTiles> MakeNavTiles(CarveMethod method) {
+  return method == CarveMethod::TileCache ? MakeCachedTiles() : MakeRebuiltTiles();
+}
+
+}  // namespace engine
