@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -7,6 +8,8 @@
 #include <DetourTileCache.h>
 #include <DetourTileCacheBuilder.h>
 #include <Recast.h>
+
+#include <glm/gtc/constants.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/nav/detail/CarveVolume.h"
@@ -101,8 +104,8 @@ class CachedTiles final : public NavTiles {
     }
   }
 
-  // Layer heights are the tops of the floor voxels, up to a cell above the floor.
-  float FloorOffset() const override { return 0.5f * _config.cellHeight; }
+  // Layer heights are the tops of the floor voxels: one voxel above a floor on a voxel boundary.
+  float FloorOffset() const override { return _config.cellHeight; }
 
  private:
   struct Obstacle {
@@ -170,14 +173,21 @@ class CachedTiles final : public NavTiles {
   }
 
   dtObstacleRef AddToCache(const CarveVolume& volume) {
+    WarnIfTooBig(volume);
     dtObstacleRef ref = 0;
     const glm::vec3 lo = volume.Min();
+    const glm::vec3 hi = volume.Max();
     const float base[3] = {volume.center.x, lo.y, volume.center.z};
     const float center[3] = {volume.center.x, volume.center.y, volume.center.z};
     const float half[3] = {volume.halfExtents.x, volume.halfExtents.y, volume.halfExtents.z};
+    const float bmin[3] = {lo.x, lo.y, lo.z};
+    const float bmax[3] = {hi.x, hi.y, hi.z};
+    // The cache bounds a turned box by a circle round its longest side, so a long wall would reach
+    // far more tiles than it covers; a box turned by a quarter is carved as the exact box it is.
+    const bool square = std::abs(std::remainder(volume.yaw, 0.5f * glm::pi<float>())) < 1e-3f;
     auto add = [&] {
-      return volume.shape == NavObstacleShape::Cylinder ? _cache->addObstacle(base, volume.radius, volume.height, &ref)
-                                                        : _cache->addBoxObstacle(center, half, volume.yaw, &ref);
+      if (volume.shape == NavObstacleShape::Cylinder) return _cache->addObstacle(base, volume.radius, volume.height, &ref);
+      return square ? _cache->addBoxObstacle(bmin, bmax, &ref) : _cache->addBoxObstacle(center, half, volume.yaw, &ref);
     };
     dtStatus status = add();
     // The cache queues a limited number of requests between updates: flush them and ask again.
@@ -187,6 +197,14 @@ class CachedTiles final : public NavTiles {
     }
     if (dtStatusFailed(status)) Log::Warning("Navigation: too many obstacles; one is not carved");
     return ref;
+  }
+
+  void WarnIfTooBig(const CarveVolume& volume) const {
+    int touched = 0;
+    ForEachTileTouching(_config, volume, [&](int, int) { ++touched; });
+    if (touched <= DT_MAX_TOUCHED_TILES) return;
+    Log::Warning("Navigation: an obstacle reaches " + std::to_string(touched) + " tiles; only " +
+                 std::to_string(DT_MAX_TOUCHED_TILES) + " are carved (use bigger tiles)");
   }
 
   void RemoveFromCache(dtObstacleRef ref) {

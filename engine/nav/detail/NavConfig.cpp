@@ -37,6 +37,10 @@ NavConfig MakeNavConfig(const NavBuildSettings& settings, const NavGeometry& geo
   config.tileSize = std::max(settings.tileSize, 8);
   // Room above the highest floor for the agent, and below the lowest for the carve volumes.
   config.min = geometry.min - glm::vec3(0, settings.maxClimb, 0);
+  // Put the lowest floor on a voxel boundary: a flat floor then lies exactly one voxel under the
+  // mesh, which is what lets positions come out on the real floor.
+  const float floor = geometry.LowestWalkableY();
+  config.min.y = floor - std::ceil((floor - config.min.y) / config.cellHeight) * config.cellHeight;
   config.max = geometry.max + glm::vec3(0, settings.agentHeight, 0);
   const float width = static_cast<float>(config.tileSize) * config.cellSize;
   config.tilesX = std::max(1, static_cast<int>(std::ceil((geometry.max.x - geometry.min.x) / width)));

@@ -29,4 +29,18 @@ bool NavGeometry::HasWalkable() const {
   return std::any_of(areas.begin(), areas.end(), [](unsigned char area) { return area != RC_NULL_AREA; });
 }
 
+float NavGeometry::LowestWalkableY() const {
+  float lowest = 0.0f;
+  bool found = false;
+  for (int t = 0; t < TriangleCount(); ++t) {
+    if (areas[static_cast<size_t>(t)] == RC_NULL_AREA) continue;
+    for (int corner = 0; corner < 3; ++corner) {
+      const float y = vertices[static_cast<size_t>(triangles[static_cast<size_t>(t * 3 + corner)]) * 3 + 1];
+      lowest = found ? std::min(lowest, y) : y;
+      found = true;
+    }
+  }
+  return lowest;
+}
+
 }  // namespace engine

@@ -21,6 +21,8 @@ struct NavGeometry {
   int VertexCount() const { return static_cast<int>(vertices.size() / 3); }
   int TriangleCount() const { return static_cast<int>(areas.size()); }
   bool HasWalkable() const;
+  // The height of the lowest walkable vertex (0 when none).
+  float LowestWalkableY() const;
 };
 
 }  // namespace engine

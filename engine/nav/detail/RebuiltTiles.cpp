@@ -92,9 +92,8 @@ class RebuiltTiles final : public NavTiles {
     _dirty.clear();
   }
 
-  // Detail heights sit one cell above the top of the floor voxel, which is up to a cell above the
-  // floor itself.
-  float FloorOffset() const override { return 1.5f * _config.cellHeight; }
+  // Detail heights are the tops of the floor voxels: one voxel above a floor on a voxel boundary.
+  float FloorOffset() const override { return _config.cellHeight; }
 
  private:
   void MarkDirty(const CarveVolume& volume) {
