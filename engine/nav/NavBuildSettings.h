@@ -12,7 +12,7 @@ struct NavBuildSettings {
   // Horizontal voxel size; 0 fits it to the geometry (0.1 for small islands up to 0.2 for big ones).
   float cellSize = 0.0f;
   float cellHeight = 0.1f;  // vertical voxel size; agents stand within about half of it of the floor
-  int tileSize = 48;        // cells per tile side; a carved obstacle rebuilds only the tiles it touches
+  int tileSize = 64;        // cells per tile side; a carved obstacle rebuilds only the tiles it touches
 };
 
 }  // namespace engine

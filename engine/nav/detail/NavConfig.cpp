@@ -7,8 +7,8 @@
 
 namespace engine {
 namespace {
-// About 300 cells across keeps a build of any island size in a few milliseconds.
-constexpr float kCellsAcross = 300.0f;
+// About 200 cells across keeps a build of any island size in a few milliseconds.
+constexpr float kCellsAcross = 200.0f;
 constexpr float kMinCellSize = 0.1f;
 constexpr float kMaxCellSize = 0.2f;
 }  // namespace
