@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/nav/NavMesh.h"
-#include "engine/nav/detail/NavTiles.h"
 #include "engine/scene/GameObject.h"
 #include "tests/support/NavScenarios.h"
 #include "tests/support/TestApp.h"
@@ -20,8 +19,7 @@ struct Island {
   test::TestApp app;
   engine::NavMeshSurface* surface = nullptr;
 
-  Island(float radius, int crates, engine::CarveMethod method) {
-    engine::CarveMethodInUse() = method;
+  Island(float radius, int crates) {
     app.LoadScene("bench", [&](engine::Scene& scene) {
       surface = test::CreateNavIsland(scene, {.radius = radius, .crates = crates});
     });
@@ -37,21 +35,15 @@ struct Island {
   }
 };
 
-engine::CarveMethod MethodOf(const benchmark::State& state) { return static_cast<engine::CarveMethod>(state.range(1)); }
-const char* MethodName(engine::CarveMethod method) {
-  return method == engine::CarveMethod::TileCache ? "tile cache" : "tile rebuild";
-}
-
 void BM_NavMeshBuild(benchmark::State& state) {
-  Island island(static_cast<float>(state.range(0)), 20, MethodOf(state));
+  Island island(static_cast<float>(state.range(0)), 20);
   for (auto _ : state) benchmark::DoNotOptimize(island.surface->BuildNavMesh());
-  state.SetLabel(MethodName(MethodOf(state)));
 }
-BENCHMARK(BM_NavMeshBuild)->ArgsProduct({{8, 15, 30}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NavMeshBuild)->Arg(8)->Arg(15)->Arg(30)->Unit(benchmark::kMillisecond);
 
 void BM_CrowdUpdate(benchmark::State& state) {
   const float radius = 15.0f;
-  Island island(radius, 20, engine::CarveMethod::TileCache);
+  Island island(radius, 20);
   std::vector<engine::NavMeshAgent*> agents;
   for (int i = 0; i < state.range(0); ++i) {
     agents.push_back(test::CreateAgent(island.app.ActiveScene(), island.RandomPoint(radius - 1)));
@@ -74,7 +66,7 @@ BENCHMARK(BM_CrowdUpdate)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMicrosec
 
 // One crate-sized obstacle switched off and on again, each followed by the update that carves it.
 void BM_ObstacleSwitch(benchmark::State& state) {
-  Island island(static_cast<float>(state.range(0)), 0, MethodOf(state));
+  Island island(static_cast<float>(state.range(0)), 0);
   engine::NavMeshObstacle* crate = test::CreateWall(island.app.ActiveScene(), {1.3f, 0, -0.7f}, {1, 1, 1});
   NavMesh& mesh = island.Mesh();
   mesh.Update();
@@ -84,14 +76,13 @@ void BM_ObstacleSwitch(benchmark::State& state) {
     crate->SetEnabled(true);
     mesh.Update();
   }
-  state.SetLabel(std::string(MethodName(MethodOf(state))) + ", off and on");
 }
-BENCHMARK(BM_ObstacleSwitch)->ArgsProduct({{8, 15, 30}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ObstacleSwitch)->Arg(8)->Arg(15)->Arg(30)->Unit(benchmark::kMicrosecond);
 
 // Twenty crates carved at once after the build, as the arena places them, and released again.
 void BM_ObstacleCarveTwenty(benchmark::State& state) {
   const float radius = static_cast<float>(state.range(0));
-  Island island(radius, 0, MethodOf(state));
+  Island island(radius, 0);
   std::vector<engine::NavMeshObstacle*> crates;
   for (int i = 0; i < 20; ++i) {
     crates.push_back(test::CreateWall(island.app.ActiveScene(), island.RandomPoint(radius * 0.8f), {1, 1, 1}));
@@ -105,8 +96,7 @@ void BM_ObstacleCarveTwenty(benchmark::State& state) {
     for (auto* crate : crates) crate->SetEnabled(false);
     mesh.Update();
   }
-  state.SetLabel(std::string(MethodName(MethodOf(state))) + ", on and off");
 }
-BENCHMARK(BM_ObstacleCarveTwenty)->ArgsProduct({{8, 15, 30}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ObstacleCarveTwenty)->Arg(8)->Arg(15)->Arg(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -29,8 +29,6 @@ float YawOf(const glm::quat& rotation) {
 }
 }  // namespace
 
-NavMesh::Impl::Impl() : tiles(MakeNavTiles(CarveMethodInUse())) {}
-
 NavMesh::Impl::~Impl() { dtFreeNavMeshQuery(query); }
 
 CarveVolume NavMesh::Impl::VolumeOf(const NavMeshObstacle& obstacle) const {
@@ -58,16 +56,16 @@ void NavMesh::Impl::CarveObstacleChanges() {
     const CarveVolume volume = VolumeOf(*entry.obstacle);
     if (volume == entry.volume) continue;
     entry.volume = volume;
-    tiles->SetObstacle(entry.key, volume);
+    tiles.SetObstacle(entry.key, volume);
   }
-  tiles->Apply();
+  tiles.Apply();
 }
 
 NavMesh::NavMesh(Scene& /*scene*/) : _impl(std::make_unique<Impl>()) {}
 
 NavMesh::~NavMesh() = default;
 
-bool NavMesh::HasMesh() const { return _impl->tiles->Mesh() != nullptr && _impl->query != nullptr; }
+bool NavMesh::HasMesh() const { return _impl->tiles.Mesh() != nullptr && _impl->query != nullptr; }
 
 bool NavMesh::Build(const NavGeometry& geometry, const NavBuildSettings& settings) {
   Impl& impl = *_impl;
@@ -79,18 +77,18 @@ bool NavMesh::Build(const NavGeometry& geometry, const NavBuildSettings& setting
   impl.config = MakeNavConfig(settings, geometry);
   for (Impl::ObstacleEntry& entry : impl.obstacles) {
     entry.volume = impl.VolumeOf(*entry.obstacle);
-    impl.tiles->SetObstacle(entry.key, entry.volume);
+    impl.tiles.SetObstacle(entry.key, entry.volume);
   }
-  if (!impl.tiles->Build(geometry, impl.config)) return false;
+  if (!impl.tiles.Build(geometry, impl.config)) return false;
   impl.query = dtAllocNavMeshQuery();
-  if (!impl.query || dtStatusFailed(impl.query->init(impl.tiles->Mesh(), kMaxQueryNodes))) {
+  if (!impl.query || dtStatusFailed(impl.query->init(impl.tiles.Mesh(), kMaxQueryNodes))) {
     Log::Error("Navigation: could not set up the navigation mesh query");
     dtFreeNavMeshQuery(impl.query);
     impl.query = nullptr;
     return false;
   }
-  impl.floorOffset = impl.tiles->FloorOffset();
-  impl.crowd.Reset(impl.tiles->Mesh(), impl.floorOffset);
+  impl.floorOffset = impl.tiles.FloorOffset();
+  impl.crowd.Reset(impl.tiles.Mesh(), impl.floorOffset);
   for (NavMeshAgent* agent : impl.agents) impl.crowd.Place(*agent, agent->GetTransform().Position());
   return true;
 }
@@ -165,7 +163,7 @@ void NavMesh::RemoveAgent(NavMeshAgent& agent) {
 
 void NavMesh::AddObstacle(NavMeshObstacle& obstacle) {
   Impl::ObstacleEntry entry{&obstacle, _impl->nextObstacleKey++, _impl->VolumeOf(obstacle)};
-  _impl->tiles->SetObstacle(entry.key, entry.volume);
+  _impl->tiles.SetObstacle(entry.key, entry.volume);
   _impl->obstacles.push_back(entry);
 }
 
@@ -173,7 +171,7 @@ void NavMesh::RemoveObstacle(NavMeshObstacle& obstacle) {
   auto found = std::find_if(_impl->obstacles.begin(), _impl->obstacles.end(),
                             [&](const Impl::ObstacleEntry& entry) { return entry.obstacle == &obstacle; });
   if (found == _impl->obstacles.end()) return;
-  _impl->tiles->RemoveObstacle(found->key);
+  _impl->tiles.RemoveObstacle(found->key);
   _impl->obstacles.erase(found);
 }
 

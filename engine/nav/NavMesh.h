@@ -38,8 +38,8 @@ class NavMesh final : public SceneSystem {
   void Update() override;
 
   // ---- Owner face for the navigation components ----
-  // Replaces the mesh by one built from `geometry` and the standing obstacles. False (and the old
-  // mesh kept) when nothing walkable came out; the reason is logged.
+  // Replaces the mesh by one built from `geometry` with the standing obstacles carved in, and
+  // places the enabled agents on it. False (logged) when Detour fails; the scene then has no mesh.
   bool Build(const NavGeometry& geometry, const NavBuildSettings& settings);
   void AddAgent(NavMeshAgent& agent);
   void RemoveAgent(NavMeshAgent& agent);

@@ -2,15 +2,13 @@
 // What a scene's NavMesh holds: the tiled mesh with its carved obstacles, the query, the crowd,
 // and the components registered with it.
 
-#include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/detail/CarveVolume.h"
 #include "engine/nav/detail/NavConfig.h"
 #include "engine/nav/detail/NavCrowd.h"
-#include "engine/nav/detail/NavTiles.h"
+#include "engine/nav/detail/NavTileCache.h"
 
 class dtNavMeshQuery;
 
@@ -23,12 +21,12 @@ struct NavMesh::Impl {
     CarveVolume volume;
   };
 
-  Impl();
+  Impl() = default;
   ~Impl();
   void CarveObstacleChanges();
   CarveVolume VolumeOf(const NavMeshObstacle& obstacle) const;
 
-  std::unique_ptr<NavTiles> tiles;
+  NavTileCache tiles;
   dtNavMeshQuery* query = nullptr;
   NavCrowd crowd;
   NavConfig config;

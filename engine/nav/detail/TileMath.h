@@ -1,6 +1,5 @@
 #pragma once
-// Helpers shared by both ways of carving: the empty tiled Detour mesh, and which tiles a carve
-// volume reaches.
+// The empty tiled Detour mesh, and which tiles a carve volume reaches.
 
 #include <algorithm>
 #include <cmath>
@@ -33,15 +32,6 @@ void ForEachTileTouching(const NavConfig& config, const CarveVolume& volume, F&&
   for (int tz = z0; tz <= z1; ++tz) {
     for (int tx = x0; tx <= x1; ++tx) visit(tx, tz);
   }
-}
-
-inline bool VolumeOverlapsTile(const NavConfig& config, const CarveVolume& volume, int tx, int tz) {
-  float bmin[3];
-  float bmax[3];
-  config.TileBounds(tx, tz, true, bmin, bmax);
-  const glm::vec3 lo = volume.Min();
-  const glm::vec3 hi = volume.Max();
-  return lo.x <= bmax[0] && hi.x >= bmin[0] && lo.z <= bmax[2] && hi.z >= bmin[2];
 }
 
 }  // namespace engine

@@ -90,6 +90,8 @@ TEST_F(NavMeshObstacleTest, FootprintFollowsShapeTurnAndScale) {
   NavMesh& mesh = Island([](engine::Scene& scene) {
     NavMeshObstacle* beam = test::CreateWall(scene, {4, 0, 0}, {5, 1, 1});
     beam->GetTransform().SetEulerAngles({0, 90, 0});  // now runs along z
+    NavMeshObstacle* slant = test::CreateWall(scene, {0, 0, -4}, {4, 1, 0.4f});
+    slant->GetTransform().SetEulerAngles({0, 45, 0});
     engine::GameObject* post = scene.CreateObject("Post");
     post->GetTransform().SetPosition({-4, 0.5f, 0});
     post->GetTransform().SetLocalScale({2, 1, 2});
@@ -104,6 +106,8 @@ TEST_F(NavMeshObstacleTest, FootprintFollowsShapeTurnAndScale) {
   const Case cases[] = {
       {{4, 0, 2.5f}, false}, {{4, 0, 3.3f}, true}, {{6.5f, 0, 0}, true}, {{5.8f, 0, 0}, true},
       {{-4, 0, 0}, false},   {{-4, 0, 1.3f}, false}, {{-4, 0, 1.8f}, true},
+      // A turn of +45 degrees takes the slant's length (local x) to (0.71, 0, -0.71).
+      {{1.2f, 0, -5.2f}, false}, {{-1.2f, 0, -2.8f}, false}, {{1.2f, 0, -2.8f}, true}, {{-1.2f, 0, -5.2f}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.point.x << "," << c.point.z);
