@@ -1,0 +1,178 @@
+#include "engine/nav/NavMesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/time/Time.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshObstacle.h"
+#include "engine/nav/detail/NavGeometry.h"
+#include "engine/nav/detail/NavMeshImpl.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+namespace {
+constexpr int kMaxQueryNodes = 2048;
+constexpr int kMaxPathPolys = 256;
+// How far from the mesh a path end may be and still be taken onto it, metres.
+constexpr float kPathEndReach = 2.0f;
+
+float YawOf(const glm::quat& rotation) {
+  const glm::vec3 forward = rotation * glm::vec3(0, 0, 1);
+  return std::atan2(forward.x, forward.z);
+}
+}  // namespace
+
+NavMesh::Impl::~Impl() { dtFreeNavMeshQuery(query); }
+
+CarveVolume NavMesh::Impl::VolumeOf(const NavMeshObstacle& obstacle) const {
+  const ObstacleDef& def = obstacle.Def();
+  const Transform& transform = obstacle.GetTransform();
+  const glm::vec3 scale = glm::abs(transform.LossyScale());
+  const float widen = config.settings.agentRadius;
+  // Reach below the floor too: the mesh floats above it, and floors are not quite level.
+  const float reachDown = config.settings.maxClimb;
+  CarveVolume volume;
+  volume.shape = def.shape;
+  volume.center = transform.TransformPoint(def.center);
+  volume.yaw = YawOf(transform.Rotation());
+  if (def.shape == NavObstacleShape::Cylinder) {
+    volume.radius = def.radius * std::max(scale.x, scale.z) + widen;
+    volume.height = def.height * scale.y + 2 * reachDown;
+  } else {
+    volume.halfExtents = def.size * scale * 0.5f + glm::vec3(widen, reachDown, widen);
+  }
+  return volume;
+}
+
+void NavMesh::Impl::CarveObstacleChanges() {
+  for (ObstacleEntry& entry : obstacles) {
+    const CarveVolume volume = VolumeOf(*entry.obstacle);
+    if (volume == entry.volume) continue;
+    entry.volume = volume;
+    tiles.SetObstacle(entry.key, volume);
+  }
+  tiles.Apply();
+}
+
+NavMesh::NavMesh(Scene& /*scene*/) : _impl(std::make_unique<Impl>()) {}
+
+NavMesh::~NavMesh() = default;
+
+bool NavMesh::HasMesh() const { return _impl->tiles.Mesh() != nullptr && _impl->query != nullptr; }
+
+bool NavMesh::Build(const NavGeometry& geometry, const NavBuildSettings& settings) {
+  Impl& impl = *_impl;
+  for (NavMeshAgent* agent : impl.agents) impl.crowd.Remove(*agent);
+  impl.crowd.Reset(nullptr, 0);
+  dtFreeNavMeshQuery(impl.query);
+  impl.query = nullptr;
+
+  impl.config = MakeNavConfig(settings, geometry);
+  for (Impl::ObstacleEntry& entry : impl.obstacles) {
+    entry.volume = impl.VolumeOf(*entry.obstacle);
+    impl.tiles.SetObstacle(entry.key, entry.volume);
+  }
+  if (!impl.tiles.Build(geometry, impl.config)) return false;
+  impl.query = dtAllocNavMeshQuery();
+  if (!impl.query || dtStatusFailed(impl.query->init(impl.tiles.Mesh(), kMaxQueryNodes))) {
+    Log::Error("Navigation: could not set up the navigation mesh query");
+    dtFreeNavMeshQuery(impl.query);
+    impl.query = nullptr;
+    return false;
+  }
+  impl.floorOffset = impl.tiles.FloorOffset();
+  impl.crowd.Reset(impl.tiles.Mesh(), impl.floorOffset);
+  for (NavMeshAgent* agent : impl.agents) impl.crowd.Place(*agent, agent->GetTransform().Position());
+  return true;
+}
+
+std::optional<glm::vec3> NavMesh::SamplePosition(const glm::vec3& point, float maxDistance) const {
+  if (!HasMesh() || !(maxDistance >= 0)) return std::nullopt;
+  const float offset = _impl->floorOffset;
+  const float center[3] = {point.x, point.y + offset, point.z};
+  const float extents[3] = {maxDistance, maxDistance + offset, maxDistance};
+  const dtQueryFilter filter;
+  dtPolyRef ref = 0;
+  float nearest[3];
+  _impl->query->findNearestPoly(center, extents, &filter, &ref, nearest);
+  if (!ref) return std::nullopt;
+  const glm::vec3 found(nearest[0], nearest[1] - offset, nearest[2]);
+  if (glm::distance(found, point) > maxDistance) return std::nullopt;
+  return found;
+}
+
+std::optional<std::vector<glm::vec3>> NavMesh::FindPath(const glm::vec3& from, const glm::vec3& to) const {
+  if (!HasMesh()) return std::nullopt;
+  const dtNavMeshQuery& query = *_impl->query;
+  const float offset = _impl->floorOffset;
+  const dtQueryFilter filter;
+  const float extents[3] = {kPathEndReach, kPathEndReach + offset, kPathEndReach};
+  const float start[3] = {from.x, from.y + offset, from.z};
+  const float end[3] = {to.x, to.y + offset, to.z};
+  dtPolyRef startRef = 0;
+  dtPolyRef endRef = 0;
+  float startPos[3];
+  float endPos[3];
+  query.findNearestPoly(start, extents, &filter, &startRef, startPos);
+  query.findNearestPoly(end, extents, &filter, &endRef, endPos);
+  if (!startRef || !endRef) return std::nullopt;
+  dtPolyRef polys[kMaxPathPolys];
+  int polyCount = 0;
+  const dtStatus status = query.findPath(startRef, endRef, startPos, endPos, &filter, polys, &polyCount, kMaxPathPolys);
+  if (dtStatusFailed(status) || dtStatusDetail(status, DT_PARTIAL_RESULT) || polyCount == 0 ||
+      polys[polyCount - 1] != endRef) {
+    return std::nullopt;
+  }
+  float corners[kMaxPathPolys * 3];
+  int cornerCount = 0;
+  query.findStraightPath(startPos, endPos, polys, polyCount, corners, nullptr, nullptr, &cornerCount, kMaxPathPolys);
+  std::vector<glm::vec3> path;
+  for (int i = 0; i < cornerCount; ++i) path.emplace_back(corners[i * 3], corners[i * 3 + 1] - offset, corners[i * 3 + 2]);
+  return path;
+}
+
+float NavMesh::PathLength(const std::vector<glm::vec3>& corners) {
+  float length = 0.0f;
+  for (size_t i = 1; i < corners.size(); ++i) length += glm::distance(corners[i - 1], corners[i]);
+  return length;
+}
+
+void NavMesh::Update() {
+  if (!HasMesh()) return;
+  _impl->CarveObstacleChanges();
+  _impl->crowd.Update(Time::DeltaTime(), _impl->agents);
+}
+
+void NavMesh::AddAgent(NavMeshAgent& agent) {
+  if (std::find(_impl->agents.begin(), _impl->agents.end(), &agent) != _impl->agents.end()) return;
+  _impl->agents.push_back(&agent);
+  _impl->crowd.Place(agent, agent.GetTransform().Position());
+}
+
+void NavMesh::RemoveAgent(NavMeshAgent& agent) {
+  _impl->crowd.Remove(agent);
+  std::erase(_impl->agents, &agent);
+}
+
+void NavMesh::AddObstacle(NavMeshObstacle& obstacle) {
+  Impl::ObstacleEntry entry{&obstacle, _impl->nextObstacleKey++, _impl->VolumeOf(obstacle)};
+  _impl->tiles.SetObstacle(entry.key, entry.volume);
+  _impl->obstacles.push_back(entry);
+}
+
+void NavMesh::RemoveObstacle(NavMeshObstacle& obstacle) {
+  auto found = std::find_if(_impl->obstacles.begin(), _impl->obstacles.end(),
+                            [&](const Impl::ObstacleEntry& entry) { return entry.obstacle == &obstacle; });
+  if (found == _impl->obstacles.end()) return;
+  _impl->tiles.RemoveObstacle(found->key);
+  _impl->obstacles.erase(found);
+}
+
+}  // namespace engine

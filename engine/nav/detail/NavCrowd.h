@@ -1,0 +1,49 @@
+#pragma once
+// The Detour crowd behind a scene's agents: placement on the mesh, move requests, and the
+// per-frame step that writes agent positions back to their objects. Positions in and out are on
+// the real floor; the crowd works `floorOffset` higher, on the mesh surface.
+
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+class dtCrowd;
+class dtNavMesh;
+
+namespace engine {
+
+class NavMeshAgent;
+
+class NavCrowd {
+ public:
+  NavCrowd() = default;
+  ~NavCrowd();
+  NavCrowd(const NavCrowd&) = delete;
+  NavCrowd& operator=(const NavCrowd&) = delete;
+
+  // A fresh, empty crowd on `mesh` (null: none). Agents placed before must be placed again.
+  void Reset(dtNavMesh* mesh, float floorOffset);
+  bool Ready() const { return _crowd != nullptr; }
+
+  // Joins the crowd at the mesh point nearest `position` (within reach) and puts the object there.
+  bool Place(NavMeshAgent& agent, const glm::vec3& position);
+  void Remove(NavMeshAgent& agent);
+  bool RequestMove(NavMeshAgent& agent, const glm::vec3& target);
+  void ResetMove(NavMeshAgent& agent);
+  void ApplyParameters(NavMeshAgent& agent);
+  float RemainingDistance(const NavMeshAgent& agent) const;
+
+  // One step of `deltaTime` game seconds for the agents given (those placed move).
+  void Update(float deltaTime, const std::vector<NavMeshAgent*>& agents);
+
+ private:
+  void FollowOutsideMoves(NavMeshAgent& agent);
+  void UpdateBraking(NavMeshAgent& agent);
+  void WriteBack(NavMeshAgent& agent, float deltaTime);
+  float PathLeft(const NavMeshAgent& agent, float enough) const;
+
+  dtCrowd* _crowd = nullptr;
+  float _floorOffset = 0.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+// What a scene's NavMesh holds: the tiled mesh with its carved obstacles, the query, the crowd,
+// and the components registered with it.
+
+#include <vector>
+
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/detail/CarveVolume.h"
+#include "engine/nav/detail/NavConfig.h"
+#include "engine/nav/detail/NavCrowd.h"
+#include "engine/nav/detail/NavTileCache.h"
+
+class dtNavMeshQuery;
+
+namespace engine {
+
+struct NavMesh::Impl {
+  struct ObstacleEntry {
+    NavMeshObstacle* obstacle;
+    int key;
+    CarveVolume volume;
+  };
+
+  Impl() = default;
+  ~Impl();
+  void CarveObstacleChanges();
+  CarveVolume VolumeOf(const NavMeshObstacle& obstacle) const;
+
+  NavTileCache tiles;
+  dtNavMeshQuery* query = nullptr;
+  NavCrowd crowd;
+  NavConfig config;
+  float floorOffset = 0.0f;
+  std::vector<NavMeshAgent*> agents;
+  std::vector<ObstacleEntry> obstacles;
+  int nextObstacleKey = 1;
+};
+
+}  // namespace engine
