@@ -109,6 +109,8 @@ void GlRenderer::SetUiSource(std::function<void(UiDrawList&)> source) { _impl->u
 
 const RenderStats& GlRenderer::LastStats() const { return _impl->stats; }
 
+void GlRenderer::WaitForGpu() { glFinish(); }
+
 void GlRenderer::RenderFrame(Engine& engine) {
   if (!_impl->valid) return;
   _impl->DrawFrame(engine, _impl->window.DrawableSize(), 0);

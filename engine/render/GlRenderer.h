@@ -46,6 +46,8 @@ class GlRenderer final : public Renderer {
   bool CaptureCameraPng(Camera& camera, int width, int height, const std::string& path) override;
 
   const RenderStats& LastStats() const;
+  // Blocks until the GPU has finished every command given so far (benchmarks time whole frames).
+  void WaitForGpu();
 
  private:
   struct Impl;

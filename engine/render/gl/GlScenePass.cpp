@@ -125,6 +125,9 @@ glm::mat4 ScenePass::RenderShadowMap(const SceneContents& scene, MeshCache& mesh
 
   glBindFramebuffer(GL_FRAMEBUFFER, _shadowMap.framebuffer);
   glViewport(0, 0, _shadowMap.width, _shadowMap.height);
+  glEnable(GL_DEPTH_TEST);  // without the test GL writes no depth at all
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
   glDisable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);

@@ -114,6 +114,8 @@ TEST_F(GlRendererTest, FullLevelCapturesToPng) {
   ASSERT_TRUE(renderer->CapturePng((dir / "level.png").string()));
   EXPECT_GT(std::filesystem::file_size(dir / "level.png"), 1000u);
   EXPECT_GT(renderer->LastStats().particles, 0);
+  renderer->SetUiSource(nullptr);
+  ASSERT_TRUE(renderer->CapturePng((dir / "level_world.png").string()));
 
   engine::Camera* camera = engine::Camera::Main();
   ASSERT_NE(camera, nullptr);
