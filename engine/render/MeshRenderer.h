@@ -1,0 +1,66 @@
+#pragma once
+// Draws a mesh with one material per sub-mesh at its object's transform. Shared materials are
+// the templates' own; Material()/Materials() hand out this renderer's private instances, made on
+// first access and used for drawing from then on. Optionally feeds its triangles to the
+// navigation builder (the island as ground, obstacles as blockers).
+
+#include <vector>
+
+#include "engine/geometry/Bounds.h"
+#include "engine/geometry/GeometrySource.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class MeshRenderer : public Component, public GeometrySource {
+ public:
+  MeshRenderer() = default;
+  MeshRenderer(MeshPtr mesh, MaterialPtr material);
+
+  const MeshPtr& GetMesh() const { return _mesh; }
+  void SetMesh(MeshPtr mesh) { _mesh = std::move(mesh); }
+
+  // The first slot's material as shared with others; setting it drops this renderer's instances.
+  MaterialPtr SharedMaterial() const { return _shared.empty() ? nullptr : _shared.front(); }
+  void SetSharedMaterial(MaterialPtr material);
+  const std::vector<MaterialPtr>& SharedMaterials() const { return _shared; }
+  void SetSharedMaterials(std::vector<MaterialPtr> materials);
+  // This renderer's own copy of the first slot ("<name> (Instance)"); null without materials.
+  Material* GetMaterial();
+  // Own copies of every slot, in slot order.
+  std::vector<Material*> Materials();
+  // What draws sub-mesh `slot`: the instance if one was made, else the shared material. Slots
+  // past the material list reuse the last material.
+  const Material* DrawMaterial(size_t slot) const;
+
+  bool CastShadows() const { return _castShadows; }
+  void SetCastShadows(bool cast) { _castShadows = cast; }
+  bool ReceiveShadows() const { return _receiveShadows; }
+  void SetReceiveShadows(bool receive) { _receiveShadows = receive; }
+
+  // The mesh's bounds in world space at the transform's current placement.
+  Bounds WorldBounds() const;
+  // Drawn when enabled and its object active.
+  bool IsVisible() const { return _mesh && IsActiveAndEnabled(); }
+
+  // Navigation: off by default; walkable ground or an obstacle standing on it.
+  void SetNavigationContribution(bool contributes, bool walkable = true);
+  bool ContributesToNavigation() const { return _navContributes; }
+  void AppendWorldGeometry(MeshData& out) const override;
+  bool IsWalkableGround() const override { return _navWalkable; }
+
+ private:
+  void MakeInstances();
+
+  MeshPtr _mesh;
+  std::vector<MaterialPtr> _shared;
+  std::vector<MaterialPtr> _instances;  // empty until first asked for
+  bool _castShadows = true;
+  bool _receiveShadows = true;
+  bool _navContributes = false;
+  bool _navWalkable = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// A label floating above its object (a fighter's name and flag), always facing the camera and
+// drawn over the world at a size given in world units, so it shrinks with distance like the
+// fighter does. The flag is a small rectangle of horizontal bands, top band first.
+
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/Color.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class NameTag : public Component {
+ public:
+  const std::string& Text() const { return _text; }
+  void SetText(std::string text) { _text = std::move(text); }
+  const Color& TextColor() const { return _textColor; }
+  void SetTextColor(const Color& color) { _textColor = color; }
+  // Height of a line of text in world units.
+  float TextHeight() const { return _textHeight; }
+  void SetTextHeight(float height) { _textHeight = height; }
+  // Offset of the label's anchor from the object's position, world units.
+  const glm::vec3& Offset() const { return _offset; }
+  void SetOffset(const glm::vec3& offset) { _offset = offset; }
+
+  // Bands from top to bottom; empty: no flag.
+  const std::vector<Color>& FlagBands() const { return _flagBands; }
+  void SetFlagBands(std::vector<Color> bands) { _flagBands = std::move(bands); }
+  bool Bold() const { return _bold; }
+  void SetBold(bool bold) { _bold = bold; }
+  // Text outline for readability over bright ground.
+  const Color& OutlineColor() const { return _outline; }
+  void SetOutlineColor(const Color& color) { _outline = color; }
+
+  glm::vec3 AnchorPosition() const;
+
+ private:
+  std::string _text;
+  Color _textColor = Colors::White;
+  Color _outline{0, 0, 0, 0.75f};
+  float _textHeight = 0.45f;
+  glm::vec3 _offset{0, 2.4f, 0};
+  std::vector<Color> _flagBands;
+  bool _bold = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// The look of a scene's world beyond its objects: ambient light, fog toward the horizon, the sky
+// gradient and the sea around the island. Each world look of the game is one Environment.
+
+#include "engine/core/Color.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+struct Environment {
+  Color ambient{0.45f, 0.5f, 0.6f, 1.0f};
+  Color skyTop{0.25f, 0.5f, 0.9f, 1.0f};
+  Color skyHorizon{0.75f, 0.88f, 1.0f, 1.0f};
+  // Linear fog by distance from the camera, world units; fogEnd <= fogStart turns it off.
+  Color fogColor{0.75f, 0.88f, 1.0f, 1.0f};
+  float fogStart = 30.0f;
+  float fogEnd = 120.0f;
+  bool seaEnabled = true;
+  Color seaColor{0.15f, 0.5f, 0.75f, 1.0f};
+  float seaLevel = -0.6f;    // world height of the sea surface
+  float seaRadius = 400.0f;  // reaches past the fog so its edge is never seen
+};
+
+class RenderSettings final : public SceneSystem {
+ public:
+  explicit RenderSettings(Scene&) {}
+  // The active scene's settings (made on first use), or defaults when no engine runs.
+  static RenderSettings* Active();
+
+  const Environment& GetEnvironment() const { return _environment; }
+  Environment& GetEnvironment() { return _environment; }
+  void SetEnvironment(const Environment& environment) { _environment = environment; }
+
+ private:
+  Environment _environment;
+};
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+// Draws what one camera sees of the world into the bound framebuffer: the directional light's
+// shadow map, lit meshes (opaque, then transparent far to near), the sea, the sky and particles.
+
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/render/RenderSettings.h"
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlResources.h"
+
+namespace engine {
+class Camera;
+class Light;
+class MeshRenderer;
+class ParticleSystem;
+}  // namespace engine
+
+namespace engine::gl {
+
+// The drawable contents of the loaded scenes, gathered once per frame.
+struct SceneContents {
+  std::vector<MeshRenderer*> renderers;
+  std::vector<ParticleSystem*> particles;
+  Light* light = nullptr;
+  Environment environment;
+};
+
+struct PassStats {
+  int drawCalls = 0;
+  int particles = 0;
+};
+
+class ScenePass {
+ public:
+  ScenePass();
+  ~ScenePass();
+  bool Init();
+  // Shadow map side in texels; 0 turns map shadows off.
+  void SetShadowMapSize(int size);
+
+  // `framebuffer` is bound by the caller and restored here after the shadow pass.
+  void Render(const Camera& camera, glm::ivec2 size, GLuint framebuffer, const SceneContents& scene, MeshCache& meshes,
+              PassStats& stats);
+
+ private:
+  struct View;
+  glm::mat4 RenderShadowMap(const SceneContents& scene, MeshCache& meshes, PassStats& stats);
+  void DrawMeshes(const View& view, const SceneContents& scene, MeshCache& meshes, bool transparent, PassStats& stats);
+  void DrawSea(const View& view, const Environment& environment, MeshCache& meshes, PassStats& stats);
+  void DrawSky(const View& view, const Environment& environment);
+  void DrawParticles(const View& view, const SceneContents& scene, PassStats& stats);
+  void SetLightUniforms(const View& view, const SceneContents& scene);
+
+  Program _lit, _depth, _sky, _particle;
+  MeshPtr _seaMesh;
+  GLuint _skyVao = 0, _skyBuffer = 0;
+  GLuint _particleVao = 0, _particleBuffer = 0;
+  RenderTarget _shadowMap;
+  int _shadowMapSize = 1024;
+  std::vector<float> _particleVertices;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,228 @@
+#pragma once
+// GLSL sources. Written as "#version 330 core" but kept to what GLSL ES 3.00 also has, so a phone
+// port only changes the first line.
+
+namespace engine::gl::shaders {
+
+inline constexpr const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+uniform vec3 uLightDirection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec4 vShadow;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = normalize(uNormalMatrix * aNormal);
+  vColor = aColor;
+  // Sampling a little off the surface along the normal keeps lit faces free of shadow acne.
+  vShadow = uLightViewProjection * vec4(world.xyz + vNormal * 0.04, 1.0);
+  gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* kLitFragment = R"(#version 330 core
+precision highp float;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec4 vShadow;
+uniform vec4 uBaseColor;
+uniform vec3 uEmission;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+uniform float uFogOn;
+uniform float uShadowOn;
+uniform float uShadowStrength;
+uniform vec2 uShadowTexel;
+uniform sampler2DShadow uShadowMap;
+out vec4 fragColor;
+
+float ShadowFactor() {
+  vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  // Four bilinear comparisons a texel and a half apart: a soft edge for four taps.
+  float sum = texture(uShadowMap, vec3(p.xy + vec2(-0.75, -0.75) * uShadowTexel, p.z));
+  sum += texture(uShadowMap, vec3(p.xy + vec2(0.75, -0.75) * uShadowTexel, p.z));
+  sum += texture(uShadowMap, vec3(p.xy + vec2(-0.75, 0.75) * uShadowTexel, p.z));
+  sum += texture(uShadowMap, vec3(p.xy + vec2(0.75, 0.75) * uShadowTexel, p.z));
+  return sum * 0.25;
+}
+
+void main() {
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  float diffuse = max(dot(n, uLightDirection), 0.0);
+  float lit = diffuse;
+  if (uShadowOn > 0.5 && diffuse > 0.0) lit *= mix(1.0 - uShadowStrength, 1.0, ShadowFactor());
+  vec3 albedo = uBaseColor.rgb * vColor.rgb;
+  // Faces turned to the sky get a little more of the ambient than those facing the ground.
+  vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
+  vec3 color = albedo * (ambient + uLightColor * lit) + uEmission;
+  if (uFogOn > 0.5) {
+    float d = distance(vWorld, uCameraPosition);
+    color = mix(color, uFogColor, clamp((d - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0));
+  }
+  fragColor = vec4(color, uBaseColor.a * vColor.a);
+}
+)";
+
+inline constexpr const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uLightViewProjection;
+void main() { gl_Position = uLightViewProjection * uModel * vec4(aPosition, 1.0); }
+)";
+
+inline constexpr const char* kDepthFragment = R"(#version 330 core
+precision highp float;
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+inline constexpr const char* kSkyVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+out vec2 vNdc;
+void main() {
+  vNdc = aPosition;
+  gl_Position = vec4(aPosition, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(#version 330 core
+precision highp float;
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uSkyTop;
+uniform vec3 uSkyHorizon;
+out vec4 fragColor;
+void main() {
+  vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+  vec3 direction = normalize(far.xyz / far.w - uCameraPosition);
+  float t = smoothstep(0.0, 0.55, direction.y);
+  fragColor = vec4(mix(uSkyHorizon, uSkyTop, t), 1.0);
+}
+)";
+
+inline constexpr const char* kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec3 aCenter;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in float aSize;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+  vCorner = aCorner;
+  vColor = aColor;
+  vec3 world = aCenter + (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * (aSize * 0.5);
+  gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+inline constexpr const char* kParticleFragment = R"(#version 330 core
+precision highp float;
+in vec2 vCorner;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  float r2 = dot(vCorner, vCorner);
+  if (r2 >= 1.0) discard;
+  float soft = 1.0 - r2;
+  fragColor = vec4(vColor.rgb, vColor.a * soft * soft);
+}
+)";
+
+inline constexpr const char* kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;
+layout(location = 4) in vec4 aShape;
+layout(location = 5) in vec2 aFill;
+uniform vec2 uScreenSize;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vLocal;
+out vec4 vShape;
+out vec2 vFill;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vLocal = aLocal;
+  vShape = aShape;
+  vFill = aFill;
+  vec2 ndc = aPosition / uScreenSize * 2.0 - 1.0;
+  gl_Position = vec4(ndc.x, -ndc.y, 0.0, 1.0);
+}
+)";
+
+// vShape: half width, half height, corner radius or text threshold, mode.
+// Modes: 0 rect, 1 rounded rect, 2 ellipse, 3 sprite, 4 regular text, 5 bold text, 6 render texture.
+inline constexpr const char* kUiFragment = R"(#version 330 core
+precision highp float;
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vLocal;
+in vec4 vShape;
+in vec2 vFill;
+uniform sampler2D uSprites;
+uniform sampler2D uFontRegular;
+uniform sampler2D uFontBold;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+const float kTau = 6.2831853;
+
+float Coverage(float distance) { return clamp(0.5 - distance, 0.0, 1.0); }
+
+void main() {
+  int mode = int(vShape.w + 0.5);
+  vec2 half_ = vShape.xy;
+  if (vFill.x > 2.5) {
+    // Radial fill from twelve o'clock, clockwise.
+    float angle = atan(vLocal.x, -vLocal.y);
+    if (angle < 0.0) angle += kTau;
+    if (angle > vFill.y * kTau) discard;
+  }
+  vec4 color = vColor;
+  if (mode == 1) {
+    float r = min(vShape.z, min(half_.x, half_.y));
+    vec2 q = abs(vLocal) - half_ + r;
+    color.a *= Coverage(length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r);
+  } else if (mode == 2) {
+    float r = min(half_.x, half_.y);
+    color.a *= Coverage((length(vLocal / half_) - 1.0) * r);
+  } else if (mode == 3) {
+    vec4 sprite = texture(uSprites, vUv);  // premultiplied
+    fragColor = vec4(color.rgb * sprite.rgb, sprite.a) * color.a;
+    if (fragColor.a <= 0.0) discard;
+    return;
+  } else if (mode == 4 || mode == 5) {
+    float d = mode == 4 ? texture(uFontRegular, vUv).r : texture(uFontBold, vUv).r;
+    float w = max(fwidth(d), 1e-4) * 0.7;
+    color.a *= smoothstep(vShape.z - w, vShape.z + w, d);
+  } else if (mode == 6) {
+    color *= texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
+  }
+  if (color.a <= 0.0) discard;
+  // Premultiplied output: the pass blends with (one, one minus source alpha).
+  fragColor = vec4(color.rgb * color.a, color.a);
+}
+)";
+
+}  // namespace engine::gl::shaders

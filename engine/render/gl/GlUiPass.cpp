@@ -1,0 +1,317 @@
+#include "engine/render/gl/GlUiPass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/trigonometric.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/render/NameTag.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/gl/GlShaderSources.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr int kFloatsPerVertex = 16;  // position 2, uv 2, colour 4, local 2, shape 4, fill 2
+constexpr int kAtlasSize = 1024;
+constexpr int kSpriteCell = 128;
+constexpr float kTextEdge = 128.0f / 255.0f;
+
+GLuint UploadFontAtlas(const Font& font) {
+  const FontAtlas& atlas = font.Atlas();
+  return CreateTexture(FontAtlas::kSize, FontAtlas::kSize, GL_RED, atlas.pixels.data());
+}
+
+float FillCode(UiFillMethod fill) {
+  switch (fill) {
+    case UiFillMethod::None: return 0;
+    case UiFillMethod::Horizontal: return 1;
+    case UiFillMethod::Vertical: return 2;
+    case UiFillMethod::Radial360: return 3;
+  }
+  return 0;
+}
+
+bool SameClip(const std::optional<UiRect>& a, const std::optional<UiRect>& b) {
+  if (a.has_value() != b.has_value()) return false;
+  return !a || (a->min == b->min && a->max == b->max);
+}
+
+}  // namespace
+
+UiPass::UiPass() = default;
+
+UiPass::~UiPass() {
+  glDeleteVertexArrays(1, &_vao);
+  glDeleteBuffers(1, &_buffer);
+  for (GLuint texture : {_spriteAtlas, _fontRegular, _fontBold}) {
+    if (texture) glDeleteTextures(1, &texture);
+  }
+}
+
+bool UiPass::Init() {
+  if (!_program.Build("ui", shaders::kUiVertex, shaders::kUiFragment)) return false;
+  glGenVertexArrays(1, &_vao);
+  glBindVertexArray(_vao);
+  glGenBuffers(1, &_buffer);
+  glBindBuffer(GL_ARRAY_BUFFER, _buffer);
+  const int sizes[6] = {2, 2, 4, 2, 4, 2};
+  size_t offset = 0;
+  for (GLuint attribute = 0; attribute < 6; ++attribute) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, sizes[attribute], GL_FLOAT, GL_FALSE, kFloatsPerVertex * sizeof(float),
+                          reinterpret_cast<const void*>(offset));
+    offset += static_cast<size_t>(sizes[attribute]) * sizeof(float);
+  }
+  glBindVertexArray(0);
+  _fontRegular = UploadFontAtlas(Font::Regular());
+  _fontBold = UploadFontAtlas(Font::Bold());
+  RefreshSprites();
+  return true;
+}
+
+void UiPass::RefreshSprites() {
+  const uint64_t version = SpriteLibrary::Version();
+  if (version == _spriteVersion) return;
+  _spriteVersion = version;
+  std::vector<uint8_t> atlas(static_cast<size_t>(kAtlasSize) * kAtlasSize * 4, 0);
+  _spriteUvs.clear();
+  const int perRow = kAtlasSize / kSpriteCell;
+  int index = 0;
+  for (const std::string& name : SpriteLibrary::Names()) {
+    if (index >= perRow * perRow) {
+      Log::Warning("Sprite atlas is full; '" + name + "' and later sprites will not show");
+      break;
+    }
+    const Image image = SpriteLibrary::Paint(name, kSpriteCell - 2);
+    const int x0 = (index % perRow) * kSpriteCell + 1, y0 = (index / perRow) * kSpriteCell + 1;
+    for (int y = 0; y < image.height; ++y) {
+      for (int x = 0; x < image.width; ++x) {
+        const uint8_t* src = &image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4];
+        uint8_t* dst = &atlas[(static_cast<size_t>(y0 + y) * kAtlasSize + static_cast<size_t>(x0 + x)) * 4];
+        for (int k = 0; k < 3; ++k) dst[k] = static_cast<uint8_t>(src[k] * src[3] / 255);  // premultiplied
+        dst[3] = src[3];
+      }
+    }
+    const float inv = 1.0f / kAtlasSize;
+    _spriteUvs[name] = {glm::vec2(x0, y0) * inv, glm::vec2(x0 + image.width, y0 + image.height) * inv};
+    ++index;
+  }
+  if (_spriteAtlas) glDeleteTextures(1, &_spriteAtlas);
+  _spriteAtlas = CreateTexture(kAtlasSize, kAtlasSize, GL_RGBA, atlas.data());
+}
+
+void UiPass::Begin(glm::ivec2 size) {
+  _size = glm::max(size, glm::ivec2(1));
+  _vertices.clear();
+  _batches.clear();
+  _clip.reset();
+  RefreshSprites();
+}
+
+void UiPass::SetClip(const std::optional<UiRect>& clip) { _clip = clip; }
+
+void UiPass::AddQuad(const QuadSpec& spec) {
+  UiRect rect = spec.rect;
+  UiRect uv = spec.uv;
+  const glm::vec2 centre = (spec.rect.min + spec.rect.max) * 0.5f;
+  const glm::vec2 half = spec.rect.Size() * 0.5f;
+  const float amount = std::clamp(spec.fillAmount, 0.0f, 1.0f);
+  if (spec.fill == UiFillMethod::Horizontal) {
+    rect.max.x = rect.min.x + spec.rect.Size().x * amount;
+    uv.max.x = uv.min.x + (spec.uv.max.x - spec.uv.min.x) * amount;
+  } else if (spec.fill == UiFillMethod::Vertical) {
+    rect.min.y = rect.max.y - spec.rect.Size().y * amount;
+    uv.min.y = uv.max.y - (spec.uv.max.y - spec.uv.min.y) * amount;
+  }
+  if (rect.Size().x <= 0 || rect.Size().y <= 0 || spec.color.a <= 0) return;
+
+  if (_batches.empty() || !SameClip(_batches.back().clip, _clip) ||
+      (spec.mode == kTexture && _batches.back().texture != spec.texture)) {
+    _batches.push_back({_vertices.size() / kFloatsPerVertex, 0, _clip, spec.mode == kTexture ? spec.texture : 0});
+  }
+  const float angle = glm::radians(spec.rotationDegrees);
+  const float cs = std::cos(angle), sn = std::sin(angle);
+  const glm::vec2 corners[6] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
+  for (const glm::vec2& corner : corners) {
+    glm::vec2 position = rect.min + rect.Size() * corner;
+    const glm::vec2 texcoord = uv.min + (uv.max - uv.min) * corner;
+    const glm::vec2 local = position - centre;
+    if (angle != 0) {
+      const glm::vec2 d = position - spec.pivot;
+      position = spec.pivot + glm::vec2(d.x * cs - d.y * sn, d.x * sn + d.y * cs);
+    }
+    _vertices.insert(_vertices.end(), {position.x, position.y, texcoord.x, texcoord.y, spec.color.r, spec.color.g,
+                                       spec.color.b, spec.color.a, local.x, local.y, half.x, half.y, spec.shapeParam,
+                                       static_cast<float>(spec.mode), FillCode(spec.fill), amount});
+  }
+  _batches.back().vertexCount += 6;
+}
+
+void UiPass::AddQuadCommand(const UiQuadCommand& quad, const TargetCache& targets) {
+  QuadSpec spec;
+  spec.rect = quad.rect;
+  spec.color = quad.color;
+  spec.fill = quad.fillMethod;
+  spec.fillAmount = quad.fillAmount;
+  spec.rotationDegrees = quad.rotationDegrees;
+  spec.pivot = (quad.rect.min + quad.rect.max) * 0.5f;
+  switch (quad.shape) {
+    case UiShape::Rect: spec.mode = kRect; break;
+    case UiShape::RoundedRect:
+      spec.mode = kRounded;
+      spec.shapeParam = quad.cornerRadius;
+      break;
+    case UiShape::Circle: spec.mode = kEllipse; break;
+    case UiShape::Sprite: {
+      auto it = _spriteUvs.find(quad.sprite);
+      if (it != _spriteUvs.end()) {
+        spec.mode = kSprite;
+        spec.uv = it->second;
+        break;
+      }
+      const RenderTexturePtr texture = RenderTexture::Find(quad.sprite);
+      spec.texture = texture ? targets.ColorOf(texture->Id()) : 0;
+      if (spec.texture) {
+        spec.mode = kTexture;
+        break;
+      }
+      if (_warnedSprites.insert(quad.sprite).second) Log::Warning("No sprite named '" + quad.sprite + "'");
+      spec.mode = kRect;
+      break;
+    }
+  }
+  AddQuad(spec);
+}
+
+void UiPass::AddGlyphs(const std::vector<UiTextRun>& runs, float fontSize, const UiRect& box, UiTextAlign align, bool wrap,
+                       float rotationDegrees, float threshold, const Color* colorOverride) {
+  const TextLayout layout = LayoutTextInBox(runs, fontSize, box.Size(), align, wrap);
+  const glm::vec2 pivot = (box.min + box.max) * 0.5f;
+  for (const PlacedGlyph& glyph : layout.glyphs) {
+    const Font& font = Font::Get(glyph.bold);
+    const FontAtlas& atlas = font.Atlas();
+    const AtlasGlyph* entry = atlas.Find(font.Resolve(glyph.codepoint));
+    if (!entry || entry->size.x <= 0) continue;
+    const float scale = fontSize / atlas.emSize;
+    QuadSpec spec;
+    spec.rect.min = box.min + glyph.pen + entry->offset * scale;
+    spec.rect.max = spec.rect.min + entry->size * scale;
+    spec.uv = {entry->uvMin, entry->uvMax};
+    spec.color = colorOverride ? *colorOverride : glyph.color;
+    spec.mode = glyph.bold ? kTextBold : kTextRegular;
+    spec.shapeParam = threshold;
+    spec.rotationDegrees = rotationDegrees;
+    spec.pivot = pivot;
+    AddQuad(spec);
+  }
+}
+
+void UiPass::AddText(const UiTextCommand& text) {
+  const float size = text.autoShrink ? FitFontSize(text.runs, text.fontSize, text.rect.Size(), text.wrap) : text.fontSize;
+  AddGlyphs(text.runs, size, text.rect, text.align, text.wrap, text.rotationDegrees, kTextEdge, nullptr);
+}
+
+void UiPass::Add(const UiDrawList& list, const TargetCache& targets) {
+  for (const UiDrawCommand& command : list.commands) {
+    SetClip(command.clip);
+    if (command.quad) AddQuadCommand(*command.quad, targets);
+    if (command.text) AddText(*command.text);
+  }
+  SetClip(std::nullopt);
+}
+
+void UiPass::AddNameTags(const Camera& camera, const std::vector<NameTag*>& tags) {
+  struct Placed {
+    NameTag* tag;
+    glm::vec3 screen;
+  };
+  std::vector<Placed> placed;
+  for (NameTag* tag : tags) {
+    const glm::vec3 screen = camera.WorldToScreenPoint(tag->AnchorPosition());
+    if (screen.z > camera.NearClipPlane() && screen.z < camera.FarClipPlane()) placed.push_back({tag, screen});
+  }
+  // Far tags first, so near ones draw over them.
+  std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.screen.z > b.screen.z; });
+  const float pixelsPerUnitAtOne = camera.PixelSize().y / (2.0f * std::tan(glm::radians(camera.FieldOfView()) * 0.5f));
+  for (const Placed& p : placed) {
+    const NameTag& tag = *p.tag;
+    const float fontSize = tag.TextHeight() * pixelsPerUnitAtOne / p.screen.z;
+    if (fontSize < 3) continue;
+    const glm::vec2 anchor{p.screen.x, camera.PixelSize().y - p.screen.y};
+    const std::vector<UiTextRun> runs{{tag.Text(), tag.TextColor(), tag.Bold()}};
+    const float textWidth = Font::Get(tag.Bold()).Measure(tag.Text(), fontSize);
+    const float lineHeight = Font::Regular().LineHeight(fontSize);
+    const bool hasFlag = !tag.FlagBands().empty();
+    const glm::vec2 flagSize = hasFlag ? glm::vec2(lineHeight * 0.95f, lineHeight * 0.65f) : glm::vec2(0.0f);
+    const float gap = hasFlag ? fontSize * 0.3f : 0.0f;
+    const float left = anchor.x - (flagSize.x + gap + textWidth) * 0.5f;
+    if (hasFlag) {
+      const UiRect flag{{left, anchor.y - flagSize.y * 0.5f}, {left + flagSize.x, anchor.y + flagSize.y * 0.5f}};
+      const float border = std::max(1.0f, fontSize * 0.06f);
+      AddQuad({{flag.min - border, flag.max + border}, {{0, 0}, {1, 1}}, tag.OutlineColor()});
+      const float band = flagSize.y / static_cast<float>(tag.FlagBands().size());
+      for (size_t i = 0; i < tag.FlagBands().size(); ++i) {
+        const float top = flag.min.y + band * static_cast<float>(i);
+        AddQuad({{{flag.min.x, top}, {flag.max.x, top + band}}, {{0, 0}, {1, 1}}, tag.FlagBands()[i]});
+      }
+    }
+    const UiRect textBox{{left + flagSize.x + gap, anchor.y - lineHeight * 0.5f},
+                         {left + flagSize.x + gap + textWidth + 1, anchor.y + lineHeight * 0.5f}};
+    const Color outline = tag.OutlineColor();
+    if (outline.a > 0) AddGlyphs(runs, fontSize, textBox, UiTextAlign::MiddleLeft, false, 0, kTextEdge - 0.2f, &outline);
+    AddGlyphs(runs, fontSize, textBox, UiTextAlign::MiddleLeft, false, 0, kTextEdge, nullptr);
+  }
+}
+
+int UiPass::Flush() {
+  if (_vertices.empty()) return 0;
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glViewport(0, 0, _size.x, _size.y);
+  _program.Use();
+  _program.Set("uScreenSize", glm::vec2(_size));
+  _program.Set("uSprites", 0);
+  _program.Set("uFontRegular", 1);
+  _program.Set("uFontBold", 2);
+  _program.Set("uTexture", 3);
+  const GLuint textures[3] = {_spriteAtlas, _fontRegular, _fontBold};
+  for (GLuint unit = 0; unit < 3; ++unit) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, textures[unit]);
+  }
+  glBindVertexArray(_vao);
+  glBindBuffer(GL_ARRAY_BUFFER, _buffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(float)), _vertices.data(), GL_STREAM_DRAW);
+  int draws = 0;
+  for (const Batch& batch : _batches) {
+    if (batch.vertexCount == 0) continue;
+    if (batch.clip) {
+      glEnable(GL_SCISSOR_TEST);
+      // Scissor rects count from the bottom left.
+      const glm::ivec2 min = glm::ivec2(glm::floor(batch.clip->min));
+      const glm::ivec2 max = glm::ivec2(glm::ceil(batch.clip->max));
+      glScissor(min.x, _size.y - max.y, std::max(0, max.x - min.x), std::max(0, max.y - min.y));
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    glActiveTexture(GL_TEXTURE3);
+    glBindTexture(GL_TEXTURE_2D, batch.texture);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex), static_cast<GLsizei>(batch.vertexCount));
+    ++draws;
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+  return draws;
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/Engine.h"
+#include "engine/geometry/MeshBuilders.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "tests/support/RenderScenes.h"
+#include "tests/support/TestApp.h"
+
+namespace {
+
+using engine::Color;
+
+// One window and renderer for the whole suite: a GL context costs a moment to make.
+class GlRendererTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::string error;
+    window = engine::Window::Create({.title = "test", .width = 270, .height = 480, .vsync = false}, &error).release();
+    if (!window) skipReason = new std::string(error);
+  }
+  static void TearDownTestSuite() {
+    delete window;
+    window = nullptr;
+    delete skipReason;
+    skipReason = nullptr;
+  }
+  void SetUp() override {
+    if (!window) GTEST_SKIP() << "no GL context: " << *skipReason;
+    renderer = std::make_unique<engine::GlRenderer>(*window, engine::GlRendererDef{.present = false});
+    ASSERT_TRUE(renderer->Valid());
+  }
+  void TearDown() override { renderer.reset(); }
+
+  static bool Near(const Color& actual, const Color& expected, float tolerance = 0.12f) {
+    return glm::all(glm::lessThan(glm::abs(glm::vec3(actual) - glm::vec3(expected)), glm::vec3(tolerance)));
+  }
+  static glm::ivec2 ToPixel(const engine::Camera& camera, glm::vec3 world) {
+    const glm::vec3 screen = camera.WorldToScreenPoint(world);
+    return {static_cast<int>(screen.x), static_cast<int>(camera.PixelSize().y - screen.y)};
+  }
+
+  static inline engine::Window* window = nullptr;
+  static inline std::string* skipReason = nullptr;
+  test::TestApp app;
+  std::unique_ptr<engine::GlRenderer> renderer;
+};
+
+TEST_F(GlRendererTest, WorldDrawsWhereTheCameraProjectsItAndTheUiDrawsOnTop) {
+  engine::Camera* camera = nullptr;
+  app.LoadScene("s", [&](engine::Scene& scene) {
+    engine::Environment environment;
+    environment.fogEnd = 0;  // colours as lit, without haze
+    environment.seaColor = {0, 0, 0.6f, 1};
+    scene.System<engine::RenderSettings>().SetEnvironment(environment);
+    auto* sun = scene.CreateObject("Sun");
+    sun->GetTransform().SetEulerAngles({90, 0, 0});  // straight down: flat ground is fully lit
+    sun->AddComponent<engine::Light>()->SetShadows(false);
+    auto* island = scene.CreateObject("Island");
+    island->AddComponent<engine::MeshRenderer>(engine::Mesh::Create(engine::MeshBuilders::Disc(6, 32)),
+                                               engine::Material::Create("Grass", {0, 0.8f, 0, 1}));
+    auto* fighter = scene.CreateObject("Fighter");
+    fighter->GetTransform().SetPosition({1.5f, 1, 0});
+    fighter->AddComponent<engine::MeshRenderer>(engine::Mesh::Create(engine::MeshBuilders::Capsule(0.5f, 2)),
+                                                engine::Material::Create("Red", {0.9f, 0, 0, 1}));
+    auto* eye = scene.CreateObject("Camera");
+    eye->GetTransform().SetPosition({0, 6.6f, -6.56f});
+    eye->GetTransform().SetEulerAngles({20, 0, 0});
+    camera = eye->AddComponent<engine::Camera>();
+  });
+  renderer->SetUiSource([](engine::UiDrawList& list) {
+    engine::UiDrawCommand command;
+    engine::UiQuadCommand quad;
+    quad.rect = {{10, 10}, {60, 60}};
+    quad.color = {0, 0, 1, 1};
+    command.quad = quad;
+    list.commands.push_back(command);
+  });
+  app.Step();
+  const engine::Image image = renderer->RenderToImage(app.GetEngine());
+  if (const char* keep = std::getenv("BLADEISLE_RENDER_SHOTS")) image.WritePng(std::string(keep) + "/probe.png");
+  ASSERT_EQ(image.width, 270);
+  ASSERT_EQ(image.height, 480);
+
+  // The capsule's top faces the sun; its side gets the ambient light only, but is still red.
+  const glm::ivec2 top = ToPixel(*camera, {1.5f, 1.9f, 0});
+  const glm::ivec2 side = ToPixel(*camera, {1.5f, 1, -0.5f});
+  const glm::ivec2 ground = ToPixel(*camera, {-2, 0, 2});
+  const glm::ivec2 sea = ToPixel(*camera, {0, -0.6f, 14});
+  EXPECT_TRUE(Near(image.At(top.x, top.y), {0.9f, 0, 0, 1}, 0.25f)) << "capsule top at " << top.x << "," << top.y;
+  const Color sideColor = image.At(side.x, side.y);
+  EXPECT_TRUE(sideColor.r > 0.2f && sideColor.g < 0.1f && sideColor.b < 0.1f) << "capsule side at " << side.x << "," << side.y;
+  EXPECT_TRUE(Near(image.At(ground.x, ground.y), {0, 0.8f, 0, 1}, 0.3f)) << "island at " << ground.x << "," << ground.y;
+  EXPECT_GT(image.At(sea.x, sea.y).b, image.At(sea.x, sea.y).g) << "sea beyond the island's edge";
+  EXPECT_TRUE(Near(image.At(35, 35), {0, 0, 1, 1}, 0.02f)) << "the UI quad covers the world";
+  EXPECT_TRUE(Near(image.At(135, 2), engine::Environment{}.skyHorizon, 0.3f)) << "sky above the horizon";
+}
+
+TEST_F(GlRendererTest, FullLevelCapturesToPng) {
+  app.LoadScene("level", [](engine::Scene& scene) { test::BuildRenderLevel(scene); });
+  renderer->SetUiSource([](engine::UiDrawList& list) { list = test::MakeHudList({270, 480}); });
+  app.Step(30);
+  const char* keep = std::getenv("BLADEISLE_RENDER_SHOTS");
+  const std::filesystem::path dir = keep ? std::filesystem::path(keep) : app.DataDir();
+  std::filesystem::create_directories(dir);
+  ASSERT_TRUE(renderer->CapturePng((dir / "level.png").string()));
+  EXPECT_GT(std::filesystem::file_size(dir / "level.png"), 1000u);
+  EXPECT_GT(renderer->LastStats().particles, 0);
+  renderer->SetUiSource(nullptr);
+  ASSERT_TRUE(renderer->CapturePng((dir / "level_world.png").string()));
+
+  engine::Camera* camera = engine::Camera::Main();
+  ASSERT_NE(camera, nullptr);
+  ASSERT_TRUE(renderer->CaptureCameraPng(*camera, 128, 128, (dir / "camera.png").string()));
+  EXPECT_EQ(camera->TargetTexture(), nullptr) << "the camera draws to the window again afterwards";
+}
+
+}  // namespace
