@@ -124,8 +124,8 @@ void GlRenderer::RenderFrame(Engine& engine) {
 
 namespace {
 
-Image ReadBack(const gl::RenderTarget& target) {
-  Image image;
+PixelImage ReadBack(const gl::RenderTarget& target) {
+  PixelImage image;
   image.width = target.width;
   image.height = target.height;
   image.rgba.resize(static_cast<size_t>(target.width) * static_cast<size_t>(target.height) * 4);
@@ -146,12 +146,12 @@ Image ReadBack(const gl::RenderTarget& target) {
 
 }  // namespace
 
-Image GlRenderer::RenderToImage(Engine& engine) {
+PixelImage GlRenderer::RenderToImage(Engine& engine) {
   if (!_impl->valid) return {};
   const glm::ivec2 size = _impl->window.DrawableSize();
   gl::RenderTarget target = gl::CreateColorTarget(size.x, size.y);
   _impl->DrawFrame(engine, size, target.framebuffer);
-  Image image = ReadBack(target);
+  PixelImage image = ReadBack(target);
   gl::DestroyTarget(target);
   return image;
 }
@@ -159,7 +159,7 @@ Image GlRenderer::RenderToImage(Engine& engine) {
 bool GlRenderer::CapturePng(const std::string& path) {
   Engine* engine = Engine::TryCurrent();
   if (!engine) return false;
-  const Image image = RenderToImage(*engine);
+  const PixelImage image = RenderToImage(*engine);
   return !image.Empty() && image.WritePng(path);
 }
 
@@ -174,7 +174,7 @@ bool GlRenderer::CaptureCameraPng(Camera& camera, int width, int height, const s
   gl::PassStats pass;
   _impl->scenePass.Render(camera, {target.width, target.height}, target.framebuffer, _impl->Gather(*engine), _impl->meshes,
                           pass);
-  const Image image = ReadBack(target);
+  const PixelImage image = ReadBack(target);
   camera.SetTargetTexture(previous);
   texture.reset();
   _impl->targets.Sweep();

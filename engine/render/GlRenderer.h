@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Image.h"
+#include "engine/render/PixelImage.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiDrawList.h"
 
@@ -41,7 +41,7 @@ class GlRenderer final : public Renderer {
 
   // The whole picture (world, tags, UI) drawn again off screen at the window's size. The scene
   // does not move between a frame and this, so it is that frame's picture.
-  Image RenderToImage(Engine& engine);
+  PixelImage RenderToImage(Engine& engine);
   bool CapturePng(const std::string& path) override;
   bool CaptureCameraPng(Camera& camera, int width, int height, const std::string& path) override;
 

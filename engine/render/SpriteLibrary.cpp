@@ -175,7 +175,7 @@ uint64_t SpriteLibrary::Version() {
   return library.version;
 }
 
-Image SpriteLibrary::Paint(const std::string& name, int size) {
+PixelImage SpriteLibrary::Paint(const std::string& name, int size) {
   Painter painter;
   {
     Library& library = GetLibrary();
@@ -184,7 +184,7 @@ Image SpriteLibrary::Paint(const std::string& name, int size) {
       if (entry.name == name) painter = entry.painter;
     }
   }
-  Image image;
+  PixelImage image;
   if (!painter || size <= 0) return image;
   image.width = image.height = size;
   image.rgba.resize(static_cast<size_t>(size) * static_cast<size_t>(size) * 4);

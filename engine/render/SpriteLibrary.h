@@ -11,7 +11,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Color.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelImage.h"
 
 namespace engine {
 
@@ -26,7 +26,7 @@ class SpriteLibrary {
   // Registered names in registration order (the built-in ones first).
   static std::vector<std::string> Names();
   // The sprite painted (straight alpha) at `size` x `size` with 4 x 4 samples per pixel; empty when unknown.
-  static Image Paint(const std::string& name, int size);
+  static PixelImage Paint(const std::string& name, int size);
   // Changes whenever a sprite is registered, so a backend knows to repaint its atlas.
   static uint64_t Version();
 };

@@ -88,7 +88,7 @@ void UiPass::RefreshSprites() {
       Log::Warning("Sprite atlas is full; '" + name + "' and later sprites will not show");
       break;
     }
-    const Image image = SpriteLibrary::Paint(name, kSpriteCell - 2);
+    const PixelImage image = SpriteLibrary::Paint(name, kSpriteCell - 2);
     const int x0 = (index % perRow) * kSpriteCell + 1, y0 = (index / perRow) * kSpriteCell + 1;
     for (int y = 0; y < image.height; ++y) {
       for (int x = 0; x < image.width; ++x) {

@@ -176,7 +176,7 @@ TEST(SdlInputTest, TheStrongestSourceDrivesAnAxis) {
   EXPECT_FLOAT_EQ(input.GetAxis("Horizontal"), 0.3f) << "an unplugged pad lets go of the axis";
 }
 
-class PointerTest : public ::testing::Test {
+class SdlPointerTest : public ::testing::Test {
  protected:
   void Feed(const SDL_Event& event) { sdl.Translate(event, input); }
   std::vector<PointerEvent> Take() {
@@ -189,7 +189,7 @@ class PointerTest : public ::testing::Test {
   SdlInput sdl;
 };
 
-TEST_F(PointerTest, TouchesBecomePointersAndSdlsMouseCopiesOfThemAreIgnored) {
+TEST_F(SdlPointerTest, TouchesBecomePointersAndSdlsMouseCopiesOfThemAreIgnored) {
   Feed(FingerEvent(SDL_FINGERDOWN, 100, 0.5f, 0.25f));
   Feed(MouseButton(true, 270, 240, SDL_TOUCH_MOUSEID));
   Feed(FingerEvent(SDL_FINGERDOWN, 200, 0.1f, 0.1f));
@@ -215,7 +215,7 @@ TEST_F(PointerTest, TouchesBecomePointersAndSdlsMouseCopiesOfThemAreIgnored) {
   EXPECT_TRUE(Take().empty()) << "touches SDL makes up from the mouse are ignored too";
 }
 
-TEST_F(PointerTest, TheLeftMouseButtonDragsPointerZero) {
+TEST_F(SdlPointerTest, TheLeftMouseButtonDragsPointerZero) {
   Feed(MouseMotion(10, 10));  // hovering
   Feed(MouseButton(true, 10, 10, 0, SDL_BUTTON_RIGHT));
   EXPECT_TRUE(Take().empty());
@@ -233,7 +233,7 @@ TEST_F(PointerTest, TheLeftMouseButtonDragsPointerZero) {
   EXPECT_EQ(events[2].pointerId, 0);
 }
 
-TEST_F(PointerTest, AResizeSetsTheScreenSizeTouchesScaleTo) {
+TEST_F(SdlPointerTest, AResizeSetsTheScreenSizeTouchesScaleTo) {
   Feed(WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 1280, 720));
   EXPECT_EQ(input.ScreenSize(), glm::vec2(1280, 720));
   Feed(FingerEvent(SDL_FINGERDOWN, 1, 0.5f, 0.5f));

@@ -91,7 +91,7 @@ TEST(TextLayoutTest, AlignsInTheBoxAndShrinksToFit) {
 
 TEST(SpriteLibraryTest, BuiltInSpritesArePaintedAndGameSpritesCanBeAdded) {
   for (const char* name : {"coin", "star", "lock", "arrow", "circle", "skull", "crown"}) {
-    const engine::Image image = engine::SpriteLibrary::Paint(name, 32);
+    const engine::PixelImage image = engine::SpriteLibrary::Paint(name, 32);
     ASSERT_EQ(image.width, 32) << name;
     EXPECT_GT(image.At(16, 16).a, 0.5f) << name << " is drawn in the middle";
     EXPECT_LT(image.At(0, 0).a, 0.1f) << name << " leaves its corner clear";

@@ -85,7 +85,7 @@ TEST_F(GlRendererTest, WorldDrawsWhereTheCameraProjectsItAndTheUiDrawsOnTop) {
     list.commands.push_back(command);
   });
   app.Step();
-  const engine::Image image = renderer->RenderToImage(app.GetEngine());
+  const engine::PixelImage image = renderer->RenderToImage(app.GetEngine());
   if (const char* keep = std::getenv("BLADEISLE_RENDER_SHOTS")) image.WritePng(std::string(keep) + "/probe.png");
   ASSERT_EQ(image.width, 270);
   ASSERT_EQ(image.height, 480);
