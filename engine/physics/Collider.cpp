@@ -1,5 +1,8 @@
 #include "engine/physics/Collider.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/PhysicsState.h"
@@ -17,7 +20,14 @@ Collider::~Collider() {
   if (_world) _world->Unregister(*this, false);
 }
 
-void Collider::OnEnable() { GetGameObject().GetScene().System<PhysicsWorld>().Register(*this); }
+void Collider::OnEnable() {
+  const int layer = GetGameObject().Layer();
+  if (layer < 0 || layer >= kPhysicsLayerCount) {
+    Log::Error("Collider on '" + GetGameObject().Name() + "': layer " + std::to_string(layer) +
+               " is outside 0.." + std::to_string(kPhysicsLayerCount - 1) + "; it counts as layer 0");
+  }
+  GetGameObject().GetScene().System<PhysicsWorld>().Register(*this);
+}
 
 void Collider::OnDisable() {
   if (_world) _world->Unregister(*this, true);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/PhysicsState.h"
@@ -30,7 +32,16 @@ Rigidbody::~Rigidbody() {
   if (_world) _world->Unregister(*this);
 }
 
-void Rigidbody::OnEnable() { GetGameObject().GetScene().System<PhysicsWorld>().Register(*this); }
+void Rigidbody::OnEnable() {
+  CheckMass();
+  GetGameObject().GetScene().System<PhysicsWorld>().Register(*this);
+}
+
+void Rigidbody::CheckMass() const {
+  if (_def.mass >= kMinMass || _def.isKinematic) return;
+  Log::Error("Rigidbody on '" + GetGameObject().Name() + "': mass must be at least " + std::to_string(kMinMass) +
+             ", got " + std::to_string(_def.mass) + "; using " + std::to_string(kMinMass));
+}
 
 void Rigidbody::OnDisable() {
   if (_world) _world->Unregister(*this);
@@ -71,6 +82,7 @@ void Rigidbody::ApplyDef() {
 
 void Rigidbody::SetMass(float mass) {
   _def.mass = mass;
+  CheckMass();
   ApplyDef();
 }
 

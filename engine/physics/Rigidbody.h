@@ -80,6 +80,7 @@ class Rigidbody final : public Component {
   friend class PhysicsAccess;
 
   void ApplyDef();
+  void CheckMass() const;
 
   BodyDef _def;
   PhysicsWorld* _world = nullptr;  // set while registered

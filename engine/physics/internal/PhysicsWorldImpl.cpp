@@ -280,7 +280,6 @@ void PhysicsWorld::Impl::PushBody(Rigidbody& body) {
     state.version = transform.Version();
     moved = true;
   }
-  const btTransform toBody = state.body.getWorldTransform().inverse();
   for (size_t i = 0; i < state.solids.size(); ++i) {
     Collider& collider = *state.solids[i];
     ColliderState& child = A::State(collider);
@@ -289,7 +288,7 @@ void PhysicsWorld::Impl::PushBody(Rigidbody& body) {
       RebuildBody(body);
       return;
     }
-    child.local = toBody * ColliderPose(collider);
+    child.local = state.body.getWorldTransform().inverse() * ColliderPose(collider);
     child.version = collider.GetTransform().Version();
     state.compound.updateChildTransform(static_cast<int>(i), child.local, true);
     moved = true;

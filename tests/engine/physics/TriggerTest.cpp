@@ -69,7 +69,7 @@ TEST_F(TriggerTest, OnlyRealTouchCounts) {
   };
   const Case cases[] = {
       {"through the face", -0.2f, true},
-      {"past the face closer than Bullet's contact margin", 0.01f, false},
+      {"past the face closer than Bullet's contact margin", 0.001f, false},
       {"through the bounding box only", 0.25f, false},
   };
   for (const Case& c : cases) {
