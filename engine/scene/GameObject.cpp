@@ -103,6 +103,7 @@ void GameObject::OnParentChanged(Transform* /*oldParent*/) {
       }
     }
   }
+  ++_scene->_hierarchyVersion;
   RefreshActiveInHierarchy();
 }
 

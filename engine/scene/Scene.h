@@ -44,6 +44,9 @@ class Scene {
   void FindObjectsOfType(std::vector<T*>& found, bool includeInactive = false) const;
   std::vector<GameObject*> RootObjects() const;
   size_t ObjectCount() const;
+  // Counts re-parentings of this scene's objects, so systems that cache who is under whom (which
+  // rigid body a collider belongs to) know when to look again.
+  uint64_t HierarchyVersion() const { return _hierarchyVersion; }
 
   // The scene's system of type S, created on first use; destroyed after the scene's objects.
   template <class S>
@@ -73,6 +76,7 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> _objects;  // null slots are compacted at frame end
   std::vector<std::unique_ptr<SceneSystem>> _systems;
   std::vector<std::type_index> _systemTypes;
+  uint64_t _hierarchyVersion = 0;
 };
 
 template <class F>

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "tests/support/TestApp.h"
+
+using engine::Collider;
+using engine::GameObject;
+using engine::kAllLayers;
+using engine::PhysicsWorld;
+using engine::QueryTriggers;
+using engine::Scene;
+
+namespace {
+
+constexpr int kCrateLayer = 3;
+
+// A crate (box of size 2 at the origin, its own layer), a coin (trigger) and a fighter whose
+// shield is a collider on a child object.
+class PhysicsQueryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app.LoadScene("s", [](Scene& scene) {
+      GameObject* crate = scene.CreateObject("crate");
+      crate->SetLayer(kCrateLayer);
+      crate->AddComponent<engine::BoxCollider>(glm::vec3(2.0f));
+
+      GameObject* coin = scene.CreateObject("coin");
+      coin->GetTransform().SetPosition({5, 0, 0});
+      coin->AddComponent<engine::SphereCollider>(0.5f)->SetIsTrigger(true);
+
+      GameObject* fighter = scene.CreateObject("fighter");
+      fighter->GetTransform().SetPosition({10, 0, 0});
+      fighter->AddComponent<engine::CapsuleCollider>(0.5f, 2.0f);
+      fighter->AddComponent<engine::Rigidbody>(engine::BodyDef{.useGravity = false});
+      GameObject* shield = scene.CreateObject("shield", &fighter->GetTransform());
+      shield->GetTransform().SetLocalPosition({0, 0, 1.5f});
+      shield->AddComponent<engine::SphereCollider>(0.5f);
+    });
+  }
+
+  PhysicsWorld& World() { return app.ActiveScene().System<PhysicsWorld>(); }
+
+  static std::vector<std::string> Names(const std::vector<Collider*>& colliders) {
+    std::vector<std::string> names;
+    for (const Collider* collider : colliders) names.push_back(collider->GetGameObject().Name());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  test::TestApp app;
+};
+
+TEST_F(PhysicsQueryTest, OverlapSphereFindsRealOverlapsOnTheMaskedLayers) {
+  struct Case {
+    const char* name;
+    glm::vec3 center;
+    float radius;
+    uint32_t mask;
+    QueryTriggers triggers;
+    std::vector<std::string> expected;
+  };
+  const uint32_t notCrates = kAllLayers & ~(1u << kCrateLayer);
+  const Case cases[] = {
+      // The corner (1, 1, 1) is 0.35 from (1.2, 1.2, 1.2): inside the bounding box, off the box.
+      {"near a corner", {1.2f, 1.2f, 1.2f}, 0.3f, kAllLayers, QueryTriggers::Include, {}},
+      {"on a corner", {1.2f, 1.2f, 1.2f}, 0.4f, kAllLayers, QueryTriggers::Include, {"crate"}},
+      {"crate layer masked out", {0, 0, 0}, 1.0f, notCrates, QueryTriggers::Include, {}},
+      {"only the crate layer", {0, 0, 0}, 6.0f, 1u << kCrateLayer, QueryTriggers::Include, {"crate"}},
+      {"trigger included", {5, 0, 0}, 0.1f, kAllLayers, QueryTriggers::Include, {"coin"}},
+      {"trigger ignored", {5, 0, 0}, 0.1f, kAllLayers, QueryTriggers::Ignore, {}},
+      {"a body's child collider is itself", {10, 0, 1.9f}, 0.3f, kAllLayers, QueryTriggers::Include, {"shield"}},
+      {"a body's colliders once each", {10, 0, 0.75f}, 0.5f, kAllLayers, QueryTriggers::Include,
+       {"fighter", "shield"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Names(World().OverlapSphere(c.center, c.radius, c.mask, c.triggers)), c.expected);
+  }
+}
+
+TEST_F(PhysicsQueryTest, QueriesSeeObjectsMovedAndMadeSinceTheLastStep) {
+  app.Step(3);
+  app.ActiveScene().Find("crate")->GetTransform().SetPosition({0, 0, -20});
+  GameObject* rock = app.ActiveScene().CreateObject("rock");
+  rock->GetTransform().SetPosition({0, 0, 20});
+  rock->AddComponent<engine::BoxCollider>();
+
+  EXPECT_EQ(Names(World().OverlapSphere({0, 0, 0}, 0.5f)), std::vector<std::string>{});
+  EXPECT_EQ(Names(World().OverlapSphere({0, 0, -20}, 0.5f)), std::vector<std::string>{"crate"});
+  EXPECT_EQ(Names(World().OverlapSphere({0, 0, 20}, 0.1f)), std::vector<std::string>{"rock"});
+}
+
+TEST_F(PhysicsQueryTest, RaycastHitsTheNearestSolidColliderOnTheMask) {
+  engine::RaycastHit hit;
+  ASSERT_TRUE(World().Raycast({0, 5, 0}, {0, -2, 0}, 10, hit));
+  EXPECT_EQ(hit.collider->GetGameObject().Name(), "crate");
+  EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);
+  EXPECT_NEAR(hit.point.y, 1.0f, 1e-3f);
+  EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);
+
+  EXPECT_FALSE(World().Raycast({0, 5, 0}, {0, -1, 0}, 3.5f, hit)) << "beyond the distance";
+  EXPECT_FALSE(World().Raycast({0, 5, 0}, {0, -1, 0}, 10, hit, kAllLayers & ~(1u << kCrateLayer)));
+
+  ASSERT_TRUE(World().Raycast({10, 0, 5}, {0, 0, -1}, 10, hit)) << "straight at the fighter's shield";
+  EXPECT_EQ(hit.collider->GetGameObject().Name(), "shield");
+  EXPECT_NEAR(hit.point.z, 2.0f, 1e-3f);
+
+  EXPECT_FALSE(World().Raycast({5, 5, 0}, {0, -1, 0}, 10, hit)) << "triggers are ignored unless asked";
+  EXPECT_TRUE(World().Raycast({5, 5, 0}, {0, -1, 0}, 10, hit, kAllLayers, QueryTriggers::Include));
+}
+
+}  // namespace
