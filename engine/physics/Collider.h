@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "engine/physics/Bounds.h"
+#include "engine/geometry/Bounds.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/scene/Component.h"
