@@ -47,6 +47,12 @@ const std::map<std::string, ValueReader>& ValueOptions() {
          options.dataDir = value;
          return {};
        }},
+      {"--screenshot",
+       [](const std::string& value, RunOptions& options) -> std::string {
+         if (value.empty()) return "a file name";
+         options.screenshot = value;
+         return {};
+       }},
       {"--log-level",
        [](const std::string& value, RunOptions& options) -> std::string {
          if (!engine::ParseLogLevel(value, options.logLevel)) return "one of debug, info, warning, error";
@@ -91,11 +97,15 @@ std::string UsageText() {
   return "Usage: bladeisle [options]\n"
          "Blade Isle: an arena brawler on a small round island.\n"
          "\n"
+         "  (no options)       play in a window: mouse, touch, keyboard (WASD, arrows, Esc,\n"
+         "                     F11 fullscreen) or gamepad\n"
          "  --headless         run without a window, sound or waiting (virtual clock)\n"
          "  --frames N         stop after N frames\n"
          "  --seconds S        stop after S seconds of game-loop time (virtual when headless)\n"
          "  --seed N           seed the random generator, for reproducible runs\n"
          "  --data-dir DIR     keep saves in DIR (default $XDG_DATA_HOME/bladeisle)\n"
+         "  --screenshot FILE  write a PNG of the last frame to FILE when the run ends\n"
+         "                     (headless too: drawn off screen)\n"
          "  --log-level L      debug, info, warning or error (default info)\n"
          "  --help             show this text\n";
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/Engine.h"
+#include "engine/audio/StockClips.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/DataDirectory.h"
@@ -50,6 +51,7 @@ std::string PrepareRun(const RunOptions& options, engine::Engine& engine, const 
   const auto now = std::chrono::steady_clock::now().time_since_epoch();
   engine::Random::Seed(options.seed ? *options.seed : static_cast<uint64_t>(now.count()));
 
+  engine::StockClips::RegisterAll();
   game::RegisterScenes();
   engine.Scenes().LoadSceneNow(game::FirstSceneName);
   return {};

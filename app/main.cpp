@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DesktopRunner.h"
 #include "app/HeadlessRunner.h"
 
 int main(int argc, char** argv) {
@@ -18,9 +19,5 @@ int main(int argc, char** argv) {
     std::cout << app::UsageText();
     return 0;
   }
-  if (!parsed.options.headless) {
-    std::cerr << "bladeisle: the desktop window is not available in this build; run with --headless\n";
-    return 1;
-  }
-  return app::RunHeadless(parsed.options, argv[0]);
+  return parsed.options.headless ? app::RunHeadless(parsed.options, argv[0]) : app::RunDesktop(parsed.options, argv[0]);
 }

@@ -1,5 +1,7 @@
 #include "engine/platform/SdlInput.h"
 
+#include "engine/platform/Window.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -60,6 +62,8 @@ SdlInput::~SdlInput() {
   for (auto& [instance, controller] : _controllers) SDL_GameControllerClose(controller);
   if (_controllersStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
+
+void SdlInput::Attach(Window& window, Input& input) { Attach(SDL_GetWindowFromID(window.Id()), input); }
 
 void SdlInput::Attach(SDL_Window* window, Input& input) {
   _window = window;

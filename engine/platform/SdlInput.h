@@ -17,6 +17,8 @@ struct _SDL_GameController;
 
 namespace engine {
 
+class Window;
+
 class Engine;
 class Input;
 
@@ -37,6 +39,8 @@ class SdlInput {
   // Starts SDL's game controller support (plugged-in pads then arrive as added events) and
   // reads the window's sizes; `window` may be null (headless).
   void Attach(SDL_Window* window, Input& input);
+  // The same for the engine's window, so the app never touches SDL itself.
+  void Attach(Window& window, Input& input);
 
   // Turns one event into input state. Calls no SDL function, so tests feed hand-made events.
   Effect Translate(const SDL_Event& event, Input& input);

@@ -1,0 +1,69 @@
+#include "app/DesktopRunner.h"
+
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+#include "app/Display.h"
+#include "app/FrameLoop.h"
+#include "app/GameSetup.h"
+#include "engine/Engine.h"
+#include "engine/audio/SdlMixerBackend.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/SdlInput.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Time.h"
+
+namespace app {
+
+namespace {
+
+// Sleeps off what is left of the frame when the swap did not wait for the display.
+class FramePacer {
+ public:
+  void Wait() {
+    const int rate = engine::Time::TargetFrameRate() > 0 ? engine::Time::TargetFrameRate() : 60;
+    const auto period = std::chrono::duration<double>(1.0 / rate);
+    const auto next = _last + std::chrono::duration_cast<std::chrono::steady_clock::duration>(period);
+    const auto now = std::chrono::steady_clock::now();
+    if (now < next) std::this_thread::sleep_until(next);
+    _last = std::max(next, now);
+  }
+
+ private:
+  std::chrono::steady_clock::time_point _last = std::chrono::steady_clock::now();
+};
+
+}  // namespace
+
+int RunDesktop(const RunOptions& options, const char* argv0) {
+  engine::Engine engine(std::make_unique<engine::MonotonicClock>());
+  std::string error;
+  std::unique_ptr<Display> display = OpenDisplay(engine, false, error);
+  if (!display) {
+    std::cerr << "bladeisle: no window could be opened (" << error << "); try bladeisle --headless\n";
+    return 1;
+  }
+  engine::SoundManager::Instance().SetBackend(engine::CreateAudioBackend());
+  engine::SdlInput input;
+  input.Attach(*display->window, engine.GetInput());
+  if (std::string failure = PrepareRun(options, engine, argv0); !failure.empty()) {
+    std::cerr << "bladeisle: " << failure << "\n";
+    return 1;
+  }
+  FramePacer pacer;
+  RunFrames(
+      engine, options,
+      [&] {
+        input.Pump(engine);
+        if (engine.GetInput().GetKeyDown(engine::Key::F11)) display->window->ToggleFullscreen();
+      },
+      [&] { pacer.Wait(); });
+  const bool shot = !options.screenshot || WriteScreenshot(*display->renderer, *options.screenshot);
+  // The mixer closes before SDL does: the engine and its sound manager go first.
+  engine::SoundManager::Instance().SetBackend(nullptr);
+  return shot ? 0 : 1;
+}
+
+}  // namespace app
