@@ -53,6 +53,12 @@ const std::map<std::string, ValueReader>& ValueOptions() {
          options.screenshot = value;
          return {};
        }},
+      {"--script",
+       [](const std::string& value, RunOptions& options) -> std::string {
+         if (value.empty()) return "a file name";
+         options.script = value;
+         return {};
+       }},
       {"--log-level",
        [](const std::string& value, RunOptions& options) -> std::string {
          if (!engine::ParseLogLevel(value, options.logLevel)) return "one of debug, info, warning, error";
@@ -106,6 +112,8 @@ std::string UsageText() {
          "  --data-dir DIR     keep saves in DIR (default $XDG_DATA_HOME/bladeisle)\n"
          "  --screenshot FILE  write a PNG of the last frame to FILE when the run ends\n"
          "                     (headless too: drawn off screen)\n"
+         "  --script FILE      drive the game with an automation script (wait, frames, tap,\n"
+         "                     play, joystick, release, key escape, dump, expect)\n"
          "  --log-level L      debug, info, warning or error (default info)\n"
          "  --help             show this text\n";
 }

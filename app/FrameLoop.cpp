@@ -1,7 +1,9 @@
 #include "app/FrameLoop.h"
 
 #include <csignal>
+#include <iostream>
 
+#include "app/automation/ScriptRunner.h"
 #include "engine/Engine.h"
 #include "engine/platform/Application.h"
 
@@ -20,19 +22,32 @@ bool LimitReached(const RunOptions& options, const engine::Engine& engine, int64
 
 }  // namespace
 
-int64_t RunFrames(engine::Engine& engine, const RunOptions& options, const std::function<void()>& beforeFrame,
-                  const std::function<void()>& afterFrame) {
+int64_t RunFrames(engine::Engine& engine, const RunOptions& options, ScriptRunner* script,
+                  const std::function<void()>& beforeFrame, const std::function<void()>& afterFrame) {
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
   int64_t frames = 0;
   while (!interrupted && !engine::Application::IsQuitRequested() && !LimitReached(options, engine, frames)) {
     if (beforeFrame) beforeFrame();
+    if (script) script->BeforeFrame(engine);
+    if (engine::Application::IsQuitRequested()) break;
     engine.Frame();
     ++frames;
     if (afterFrame) afterFrame();
   }
   engine.NotifyQuit();
   return frames;
+}
+
+std::unique_ptr<ScriptRunner> LoadScript(const RunOptions& options, std::string& error) {
+  if (!options.script) return nullptr;
+  return ScriptRunner::Load(*options.script, error);
+}
+
+int ScriptExitCode(const ScriptRunner* script) {
+  if (!script || !script->Failed()) return 0;
+  std::cerr << "bladeisle: script " << script->Failure() << "\n";
+  return 1;
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "app/Display.h"
 #include "app/FrameLoop.h"
 #include "app/GameSetup.h"
+#include "app/automation/ScriptRunner.h"
 #include "engine/Engine.h"
 #include "engine/time/Clock.h"
 
@@ -21,13 +22,19 @@ int RunHeadless(const RunOptions& options, const char* argv0) {
       return 1;
     }
   }
+  std::string scriptError;
+  std::unique_ptr<ScriptRunner> script = LoadScript(options, scriptError);
+  if (options.script && !script) {
+    std::cerr << "bladeisle: " << scriptError << "\n";
+    return 1;
+  }
   if (std::string error = PrepareRun(options, engine, argv0); !error.empty()) {
     std::cerr << "bladeisle: " << error << "\n";
     return 1;
   }
-  RunFrames(engine, options, {}, {});
+  RunFrames(engine, options, script.get(), {}, {});
   if (options.screenshot && !WriteScreenshot(*display->renderer, *options.screenshot)) return 1;
-  return 0;
+  return ScriptExitCode(script.get());
 }
 
 }  // namespace app

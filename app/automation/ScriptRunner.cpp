@@ -1,0 +1,147 @@
+#include "app/automation/ScriptRunner.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/widgets/Button.h"
+#include "game/core/StateDump.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* ScriptAxisSource = "script";
+
+// "round.kills" or "/round/kills" as a JSON pointer.
+nlohmann::json::json_pointer PointerOf(std::string path) {
+  if (path.empty() || path[0] != '/') {
+    std::replace(path.begin(), path.end(), '.', '/');
+    path.insert(path.begin(), '/');
+  }
+  return nlohmann::json::json_pointer(path);
+}
+
+bool Compare(const nlohmann::json& actual, const std::string& op, const nlohmann::json& expected) {
+  if (op == "==") return actual == expected;
+  if (op == "!=") return actual != expected;
+  if (!actual.is_number() || !expected.is_number()) return false;
+  const double a = actual.get<double>();
+  const double b = expected.get<double>();
+  if (op == "<") return a < b;
+  if (op == "<=") return a <= b;
+  if (op == ">") return a > b;
+  return a >= b;
+}
+
+}  // namespace
+
+std::unique_ptr<ScriptRunner> ScriptRunner::Load(const std::filesystem::path& file, std::string& error) {
+  const auto text = engine::ReadWholeFile(file);
+  if (!text) {
+    error = "cannot read the script " + file.string();
+    return nullptr;
+  }
+  auto parsed = ParseScript(*text, file.string());
+  if (auto* problem = std::get_if<std::string>(&parsed)) {
+    error = *problem;
+    return nullptr;
+  }
+  return std::make_unique<ScriptRunner>(std::get<Script>(std::move(parsed)));
+}
+
+void ScriptRunner::BeforeFrame(engine::Engine& engine) {
+  if (_releaseEscape) {
+    engine.GetInput().SetKey(engine::Key::Escape, false);
+    _releaseEscape = false;
+  }
+  while (_next < _script.steps.size() && !Failed()) {
+    if (!Run(_script.steps[_next], engine)) return;
+    ++_next;
+    _stepStarted = false;
+  }
+  engine::Application::Quit();
+}
+
+bool ScriptRunner::Run(const ScriptStep& step, engine::Engine& engine) {
+  using Kind = ScriptStep::Kind;
+  const double now = engine.GetTime().realTime;
+  switch (step.kind) {
+    case Kind::Wait:
+      if (!_stepStarted) _waitUntil = now + step.number;
+      _stepStarted = true;
+      return now >= _waitUntil - 1e-9;
+    case Kind::Frames:
+      if (!_stepStarted) _framesLeft = static_cast<int>(step.number);
+      _stepStarted = true;
+      return _framesLeft-- <= 0;
+    case Kind::Tap:
+      return Tap(step);
+    case Kind::Joystick:
+      engine.GetInput().SetAxis("Horizontal", ScriptAxisSource, step.x);
+      engine.GetInput().SetAxis("Vertical", ScriptAxisSource, step.y);
+      return true;
+    case Kind::Release:
+      engine.GetInput().SetAxis("Horizontal", ScriptAxisSource, 0);
+      engine.GetInput().SetAxis("Vertical", ScriptAxisSource, 0);
+      return true;
+    case Kind::KeyEscape:
+      engine.GetInput().SetKey(engine::Key::Escape, true);
+      _releaseEscape = true;
+      return true;
+    case Kind::Dump:
+      return Dump(step);
+    case Kind::Expect:
+      return Expect(step);
+  }
+  return true;
+}
+
+bool ScriptRunner::Tap(const ScriptStep& step) {
+  auto& ui = engine::Engine::Current().System<engine::UiSystem>();
+  engine::Button* button = ui.FindButton(step.text);
+  if (!button) {
+    Fail(step, "no button named '" + step.text + "' is on screen");
+    return false;
+  }
+  if (!ui.Click(*button)) {
+    Fail(step, "the button '" + step.text + "' is covered or cannot be pressed");
+    return false;
+  }
+  return true;
+}
+
+bool ScriptRunner::Dump(const ScriptStep& step) {
+  std::string error;
+  if (!engine::WriteFileAtomically(step.text, game::DumpGameState().dump(2) + "\n", &error)) {
+    Fail(step, "cannot write the dump: " + error);
+    return false;
+  }
+  return true;
+}
+
+bool ScriptRunner::Expect(const ScriptStep& step) {
+  const nlohmann::json state = game::DumpGameState();
+  const auto pointer = PointerOf(step.text);
+  if (!state.contains(pointer)) {
+    Fail(step, "the state has no '" + step.text + "'");
+    return false;
+  }
+  nlohmann::json expected = nlohmann::json::parse(step.value, nullptr, false);
+  if (expected.is_discarded()) expected = step.value;  // a bare word is a string
+  const nlohmann::json& actual = state.at(pointer);
+  if (!Compare(actual, step.op, expected)) {
+    Fail(step, "expected " + step.text + " " + step.op + " " + expected.dump() + ", but it is " + actual.dump());
+    return false;
+  }
+  return true;
+}
+
+void ScriptRunner::Fail(const ScriptStep& step, const std::string& problem) {
+  _failure = "line " + std::to_string(step.line) + ": " + problem;
+}
+
+}  // namespace app

@@ -1,0 +1,45 @@
+#pragma once
+// Plays an automation script against the running game, a few steps before each frame.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/automation/Script.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+class ScriptRunner {
+ public:
+  explicit ScriptRunner(Script script) : _script(std::move(script)) {}
+  // The script of that file, or null and the reason (a missing file, a bad line).
+  static std::unique_ptr<ScriptRunner> Load(const std::filesystem::path& file, std::string& error);
+
+  // Runs every step that is due; asks the game to quit when the script ends or fails.
+  void BeforeFrame(engine::Engine& engine);
+  bool Failed() const { return !_failure.empty(); }
+  // "line N: <what went wrong>" once a step has failed.
+  const std::string& Failure() const { return _failure; }
+
+ private:
+  // True when the step is done and the next may run in the same frame.
+  bool Run(const ScriptStep& step, engine::Engine& engine);
+  bool Tap(const ScriptStep& step);
+  bool Dump(const ScriptStep& step);
+  bool Expect(const ScriptStep& step);
+  void Fail(const ScriptStep& step, const std::string& problem);
+
+  Script _script;
+  size_t _next = 0;
+  bool _stepStarted = false;
+  double _waitUntil = 0;
+  int _framesLeft = 0;
+  bool _releaseEscape = false;
+  std::string _failure;
+};
+
+}  // namespace app

@@ -1,0 +1,48 @@
+#include "game/core/StateDump.h"
+
+#include "engine/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "game/combat/CharactersController.h"
+#include "game/core/GameManager.h"
+#include "game/core/SwordsGame.h"
+#include "game/progression/DataManager.h"
+#include "game/ui/GUIScreen.h"
+
+namespace game {
+
+namespace {
+
+nlohmann::json DumpRound() {
+  nlohmann::json round = nlohmann::json::object();
+  SwordsGame* session = engine::FindObjectOfType<SwordsGame>();
+  if (!session) return round;
+  round["endGame"] = session->IsEndGame();
+  round["canExtraLife"] = session->IsCanExtraLife();
+  if (CharactersController* fighters = session->CharactersController()) {
+    round["kills"] = fighters->CountKilled();
+    round["killsNeeded"] = fighters->CountBot();
+  }
+  return round;
+}
+
+nlohmann::json DumpScreens() {
+  nlohmann::json shown = nlohmann::json::array();
+  for (GUIScreen* screen : engine::FindObjectsOfType<GUIScreen>(true)) {
+    if (screen->IsShown()) shown.push_back(screen->GetGameObject().Name());
+  }
+  return shown;
+}
+
+}  // namespace
+
+nlohmann::json DumpGameState() {
+  nlohmann::json state;
+  state["scene"] = engine::Engine::Current().Scenes().ActiveScene().Name();
+  state["state"] = static_cast<int>(GameManager::Instance().CurrentStateGame());
+  state["level"] = DataManager::Instance().LastLevel();
+  state["round"] = DumpRound();
+  state["screens"] = DumpScreens();
+  return state;
+}
+
+}  // namespace game

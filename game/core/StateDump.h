@@ -1,0 +1,11 @@
+#pragma once
+// The game's state as JSON, for automation scripts and tests: the game state, the saved level,
+// the round's kills, the player and the live fighters, and the screens shown.
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+nlohmann::json DumpGameState();
+
+}  // namespace game
