@@ -7,7 +7,6 @@
 #include "app/Display.h"
 #include "app/FrameLoop.h"
 #include "app/GameSetup.h"
-#include "app/automation/ScriptRunner.h"
 #include "engine/Engine.h"
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/audio/SoundManager.h"
@@ -49,19 +48,14 @@ int RunDesktop(const RunOptions& options, const char* argv0) {
   engine::SoundManager::Instance().SetBackend(engine::CreateAudioBackend());
   engine::SdlInput input;
   input.Attach(*display->window, engine.GetInput());
-  std::string scriptError;
-  std::unique_ptr<ScriptRunner> script = LoadScript(options, scriptError);
-  if (options.script && !script) {
-    std::cerr << "bladeisle: " << scriptError << "\n";
-    return 1;
-  }
-  if (std::string failure = PrepareRun(options, engine, argv0); !failure.empty()) {
-    std::cerr << "bladeisle: " << failure << "\n";
+  PreparedRun run = PrepareRun(options, engine, argv0);
+  if (!run.error.empty()) {
+    std::cerr << "bladeisle: " << run.error << "\n";
     return 1;
   }
   FramePacer pacer;
   RunFrames(
-      engine, options, script.get(),
+      engine, options, run.script.get(),
       [&] {
         input.Pump(engine);
         if (engine.GetInput().GetKeyDown(engine::Key::F11)) display->window->ToggleFullscreen();
@@ -70,7 +64,7 @@ int RunDesktop(const RunOptions& options, const char* argv0) {
   const bool shot = !options.screenshot || WriteScreenshot(*display->renderer, *options.screenshot);
   // The mixer closes before SDL does: the engine and its sound manager go first.
   engine::SoundManager::Instance().SetBackend(nullptr);
-  return shot ? ScriptExitCode(script.get()) : 1;
+  return shot ? ScriptExitCode(run.script.get()) : 1;
 }
 
 }  // namespace app

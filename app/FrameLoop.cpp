@@ -39,11 +39,6 @@ int64_t RunFrames(engine::Engine& engine, const RunOptions& options, ScriptRunne
   return frames;
 }
 
-std::unique_ptr<ScriptRunner> LoadScript(const RunOptions& options, std::string& error) {
-  if (!options.script) return nullptr;
-  return ScriptRunner::Load(*options.script, error);
-}
-
 int ScriptExitCode(const ScriptRunner* script) {
   if (!script || !script->Failed()) return 0;
   std::cerr << "bladeisle: script " << script->Failure() << "\n";

@@ -3,8 +3,6 @@
 // asks to quit or the process is interrupted.
 
 #include <functional>
-#include <memory>
-#include <string>
 
 #include "app/CommandLine.h"
 
@@ -21,9 +19,6 @@ class ScriptRunner;
 // Ends with the quit notification, so pending saves are written. Returns the frames run.
 int64_t RunFrames(engine::Engine& engine, const RunOptions& options, ScriptRunner* script,
                   const std::function<void()>& beforeFrame, const std::function<void()>& afterFrame);
-
-// The script of --script, or null when none was given or it cannot be read (then `error` says why).
-std::unique_ptr<ScriptRunner> LoadScript(const RunOptions& options, std::string& error);
 
 // 0 when the script (if any) ran to its end, else 1 with the failing line on stderr.
 int ScriptExitCode(const ScriptRunner* script);

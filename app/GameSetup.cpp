@@ -30,22 +30,30 @@ std::filesystem::path FindAssets(const char* argv0) {
 
 }  // namespace
 
-std::string PrepareRun(const RunOptions& options, engine::Engine& engine, const char* argv0) {
+PreparedRun PrepareRun(const RunOptions& options, engine::Engine& engine, const char* argv0) {
   engine::Log::SetConsoleLevel(options.logLevel);
+  PreparedRun prepared;
+  if (options.script) {
+    prepared.script = ScriptRunner::Load(*options.script, prepared.error);
+    if (!prepared.script) return prepared;
+  }
 
   const auto dataDir = options.dataDir ? *options.dataDir : engine::DataDirectory::FromEnvironment(ApplicationName);
-  std::string error;
-  if (!engine::DataDirectory::Use(dataDir, &error)) return error;
+  if (!engine::DataDirectory::Use(dataDir, &prepared.error)) return prepared;
   engine::Prefs::Store().Open(dataDir / PrefsFileName);
 
   const auto assets = FindAssets(argv0);
-  if (!std::filesystem::is_directory(assets)) return "no assets directory at " + assets.string();
+  if (!std::filesystem::is_directory(assets)) {
+    prepared.error = "no assets directory at " + assets.string();
+    return prepared;
+  }
   engine::Resources::SetRoot(assets);
   try {
     game::DeclareAssets();
     engine::Resources::LoadDeclared();
   } catch (const std::exception& broken) {
-    return broken.what();
+    prepared.error = broken.what();
+    return prepared;
   }
 
   const auto now = std::chrono::steady_clock::now().time_since_epoch();
@@ -54,7 +62,7 @@ std::string PrepareRun(const RunOptions& options, engine::Engine& engine, const 
   engine::StockClips::RegisterAll();
   game::RegisterScenes();
   engine.Scenes().LoadSceneNow(game::FirstSceneName);
-  return {};
+  return prepared;
 }
 
 }  // namespace app

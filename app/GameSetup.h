@@ -2,9 +2,11 @@
 // What every way of running the game does first: the data directory and the key-value store,
 // the assets (checked), the seed, the scenes, and the first scene loaded.
 
+#include <memory>
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/automation/ScriptRunner.h"
 
 namespace engine {
 class Engine;
@@ -12,7 +14,11 @@ class Engine;
 
 namespace app {
 
-// Empty on success, else a one-line reason naming the file or directory at fault.
-std::string PrepareRun(const RunOptions& options, engine::Engine& engine, const char* argv0);
+struct PreparedRun {
+  std::string error;                     // empty on success, else a one-line reason naming the file at fault
+  std::unique_ptr<ScriptRunner> script;  // the --script steps, when given
+};
+
+PreparedRun PrepareRun(const RunOptions& options, engine::Engine& engine, const char* argv0);
 
 }  // namespace app

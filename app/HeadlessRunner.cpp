@@ -5,7 +5,6 @@
 #include "app/Display.h"
 #include "app/FrameLoop.h"
 #include "app/GameSetup.h"
-#include "app/automation/ScriptRunner.h"
 #include "engine/Engine.h"
 #include "engine/time/Clock.h"
 
@@ -22,19 +21,14 @@ int RunHeadless(const RunOptions& options, const char* argv0) {
       return 1;
     }
   }
-  std::string scriptError;
-  std::unique_ptr<ScriptRunner> script = LoadScript(options, scriptError);
-  if (options.script && !script) {
-    std::cerr << "bladeisle: " << scriptError << "\n";
+  PreparedRun run = PrepareRun(options, engine, argv0);
+  if (!run.error.empty()) {
+    std::cerr << "bladeisle: " << run.error << "\n";
     return 1;
   }
-  if (std::string error = PrepareRun(options, engine, argv0); !error.empty()) {
-    std::cerr << "bladeisle: " << error << "\n";
-    return 1;
-  }
-  RunFrames(engine, options, script.get(), {}, {});
+  RunFrames(engine, options, run.script.get(), {}, {});
   if (options.screenshot && !WriteScreenshot(*display->renderer, *options.screenshot)) return 1;
-  return ScriptExitCode(script.get());
+  return ScriptExitCode(run.script.get());
 }
 
 }  // namespace app
