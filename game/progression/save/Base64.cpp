@@ -1,7 +1,9 @@
 #include "game/progression/save/Base64.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace game::Base64 {
 namespace {

@@ -1,5 +1,7 @@
 #include "game/progression/save/SaveFile.h"
 
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
 #include "game/progression/save/Base64.h"
