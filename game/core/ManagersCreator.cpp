@@ -8,6 +8,7 @@
 #include "game/localization/DLocalizationManager.h"
 #include "game/progression/DataManager.h"
 #include "game/progression/ShopManager.h"
+#include "game/progression/save/DefaultProfile.h"
 #include "game/services/LevelAnalytics.h"
 
 namespace game {
@@ -15,6 +16,9 @@ namespace game {
 void ManagersCreator::Awake() {
   if (GameManager::IsAwake()) return;
 
+  if (!defaultProfile && engine::Resources::Exists(DefaultProfile::AssetName)) {
+    defaultProfile = &engine::Resources::Load<DefaultProfile>(DefaultProfile::AssetName);
+  }
   DataManager::Instance().Init(profileName, clearProfile, defaultProfile, DLocalizationManager::Instance().Language());
   const RuntimeConsoleConfig* options = engine::Resources::Exists(RuntimeConsoleConfig::AssetName)
                                             ? &engine::Resources::Load<RuntimeConsoleConfig>(RuntimeConsoleConfig::AssetName)

@@ -1,6 +1,7 @@
 #include "game/localization/DLocalizationManager.h"
 
 #include "engine/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
 namespace game {
@@ -9,7 +10,12 @@ DLocalizationManager& DLocalizationManager::Instance() {
   static engine::Ref<DLocalizationManager> instance;
   if (DLocalizationManager* alive = instance.Get()) return *alive;
   DLocalizationManager* found = engine::FindObjectOfType<DLocalizationManager>();
-  if (!found) found = engine::CreateGameObject(AutoObjectName)->AddComponent<DLocalizationManager>();
+  if (!found) {
+    found = engine::CreateGameObject(AutoObjectName)->AddComponent<DLocalizationManager>();
+    found->resource = ResourceName;
+    found->runtimeLanguageDefinition = true;
+    found->Init();
+  }
   instance = found;
   return *found;
 }

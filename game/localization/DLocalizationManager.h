@@ -1,24 +1,21 @@
 #pragma once
-// The application-wide dictionary of texts, found in the scene or created on first use.
+// The application-wide dictionary every screen reads its texts from: the one in the loaded scenes,
+// or, when there is none, one created on first use as "Auto_DLocalizationManager" reading the
+// asset "Localization" in the system language. It survives scene loads.
 
-#include <string>
-
-#include "engine/scene/Component.h"
+#include "game/localization/DTextSource.h"
 
 namespace game {
 
-class DLocalizationManager final : public engine::Component {
+class DLocalizationManager final : public DTextSource {
  public:
   static constexpr const char* AutoObjectName = "Auto_DLocalizationManager";
-  static DLocalizationManager& Instance();
+  static constexpr const char* ResourceName = "Localization";
 
-  const std::string& Language() const { return _language; }
+  static DLocalizationManager& Instance();
 
  protected:
   void Awake() override;
-
- private:
-  std::string _language = "EN";
 };
 
 }  // namespace game

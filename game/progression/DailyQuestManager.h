@@ -2,6 +2,7 @@
 // The daily quests: their progress, timer and payouts.
 
 #include "engine/scene/Component.h"
+#include "game/progression/DailyQuestType.h"
 
 namespace game {
 
@@ -10,6 +11,8 @@ struct ConfigDailyQuests;
 class DailyQuestManager final : public engine::Component {
  public:
   void Init(const ConfigDailyQuests* config) { _config = config; }
+  // Progress of one kind of quest event; the quests themselves are still to come.
+  void HandleQuestEvent(DailyQuestType /*eventType*/, int /*progress*/, bool /*needUpdate*/) {}
 
  private:
   const ConfigDailyQuests* _config = nullptr;

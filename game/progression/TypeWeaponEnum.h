@@ -1,0 +1,21 @@
+#pragma once
+// The weapon kinds; saved as their integer values. Random stands for "draw one from the catalogue".
+
+#include <cstdint>
+
+namespace game {
+
+enum class TypeWeaponEnum : int32_t {
+  SimpleSword = 0,
+  LongSword = 1,
+  Machete = 2,
+  Axe = 3,
+  Lightsaber = 4,
+  IceCream = 5,
+  Lolipop = 6,
+  Pan = 7,
+  Guitar = 8,
+  Random = 100,
+};
+
+}  // namespace game

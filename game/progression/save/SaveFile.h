@@ -1,0 +1,16 @@
+#pragma once
+// The save file's text: the record as compact UTF-8 JSON (see SaveJson.h), then standard Base64.
+
+#include <optional>
+#include <string>
+
+#include "game/progression/save/GameData.h"
+
+namespace game::SaveFile {
+
+std::string Encode(const GameData& data);
+// The record, or nothing with `problem` saying why: not Base64, not JSON (or not UTF-8), or not
+// the record's shape.
+std::optional<GameData> Decode(const std::string& text, std::string* problem = nullptr);
+
+}  // namespace game::SaveFile

@@ -1,0 +1,23 @@
+#pragma once
+// The JSON form of the save records. Writing gives one compact object with the members in
+// declaration order and enumerations as integers. Reading keeps the default of a new record for
+// every member the document lacks, and throws nlohmann::json::exception (naming the member) for a
+// member of the wrong type.
+
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "game/progression/save/GameData.h"
+
+namespace game {
+
+std::string ToJsonText(const GameData& data);
+
+void from_json(const nlohmann::json& json, GameData& data);
+void from_json(const nlohmann::json& json, PlayerData& data);
+void from_json(const nlohmann::json& json, UpgradeData& data);
+void from_json(const nlohmann::json& json, DailyQuestInfoObject& data);
+void from_json(const nlohmann::json& json, DailyQuestInfo& data);
+
+}  // namespace game
