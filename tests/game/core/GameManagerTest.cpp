@@ -59,6 +59,7 @@ TEST_F(GameManagerTest, SettingTheSameStateTellsEveryListenerAgain) {
 }
 
 TEST_F(GameManagerTest, FirstFrameStartsTheSessionInADevelopmentBuildAskingForPlay) {
+  engine::Application::SetDevelopmentBuild(true);  // the optimised test builds are release builds
   struct Case {
     StateGameEnum start;
     int games;
