@@ -3,8 +3,15 @@
 #include <string>
 
 #include "engine/core/JsonFields.h"
+#include "engine/render/NameTag.h"
 
 namespace game {
+
+void FlagSprite::ApplyTo(engine::NameTag& tag) const {
+  tag.SetFlagBands(_bands);
+  tag.SetFlagVertical(_vertical);
+  tag.SetFlagDisc(_disc, _discSize);
+}
 
 void from_json(const nlohmann::json& json, FlagSprite& flag) {
   engine::ReadField(json, "_bands", flag._bands);

@@ -8,6 +8,10 @@
 
 #include "engine/core/Color.h"
 
+namespace engine {
+class NameTag;
+}
+
 namespace game {
 
 struct FlagSprite {
@@ -19,6 +23,9 @@ struct FlagSprite {
   const engine::Color& Disc() const { return _disc; }
   // Disc diameter as a share of the flag's height.
   float DiscSize() const { return _discSize; }
+
+  // Draws this flag on a fighter's name tag; a flag without bands clears the tag's flag.
+  void ApplyTo(engine::NameTag& tag) const;
 
   friend void from_json(const nlohmann::json& json, FlagSprite& flag);
 
