@@ -1,7 +1,8 @@
 #pragma once
 // A label floating above its object (a fighter's name and flag), always facing the camera and
 // drawn over the world at a size given in world units, so it shrinks with distance like the
-// fighter does. The flag is a small rectangle of horizontal bands, top band first.
+// fighter does. The flag is a small rectangle of equal bands, stacked or side by side, with an
+// optional disc in its middle.
 
 #include <string>
 #include <vector>
@@ -29,6 +30,16 @@ class NameTag : public Component {
   // Bands from top to bottom; empty: no flag.
   const std::vector<Color>& FlagBands() const { return _flagBands; }
   void SetFlagBands(std::vector<Color> bands) { _flagBands = std::move(bands); }
+  // Bands side by side, left first, instead of stacked.
+  bool FlagVertical() const { return _flagVertical; }
+  void SetFlagVertical(bool vertical) { _flagVertical = vertical; }
+  // A disc in the flag's middle, `size` its diameter over the flag's height; a clear colour: none.
+  const Color& FlagDisc() const { return _flagDisc; }
+  float FlagDiscSize() const { return _flagDiscSize; }
+  void SetFlagDisc(const Color& color, float size) {
+    _flagDisc = color;
+    _flagDiscSize = size;
+  }
   bool Bold() const { return _bold; }
   void SetBold(bool bold) { _bold = bold; }
   // Text outline for readability over bright ground.
@@ -44,6 +55,9 @@ class NameTag : public Component {
   float _textHeight = 0.45f;
   glm::vec3 _offset{0, 2.4f, 0};
   std::vector<Color> _flagBands;
+  bool _flagVertical = false;
+  Color _flagDisc = Colors::Clear;
+  float _flagDiscSize = 0.6f;
   bool _bold = true;
 };
 

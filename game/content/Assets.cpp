@@ -1,8 +1,12 @@
 #include "game/content/Assets.h"
 
 #include "engine/core/Resources.h"
+#include "game/arena/LevelConfig.h"
+#include "game/arena/ObjectsConfig.h"
+#include "game/arena/WorldConfig.h"
 #include "game/core/RuntimeConsoleConfig.h"
 #include "game/localization/DLocalizationManager.h"
+#include "game/progression/ProfileConfig.h"
 #include "game/progression/save/DefaultProfile.h"
 
 namespace game {
@@ -10,6 +14,11 @@ namespace game {
 void DeclareAssets() {
   engine::Resources::Declare<RuntimeConsoleConfig>(RuntimeConsoleConfig::AssetName);
   engine::Resources::Declare<DefaultProfile>(DefaultProfile::AssetName);
+  // The world looks' ObjectsLocationConfig assets load with the WorldConfig that names them.
+  engine::Resources::Declare<LevelConfig>(LevelConfig::AssetName);
+  engine::Resources::Declare<WorldConfig>(WorldConfig::AssetName);
+  engine::Resources::Declare<ObjectsConfig>(ObjectsConfig::AssetName);
+  engine::Resources::Declare<ProfileConfig>(ProfileConfig::AssetName);
   // The dictionary is XML, not a JSON asset, so it is checked here rather than declared.
   DTextSource::CheckAsset(DLocalizationManager::ResourceName);
 }

@@ -1,7 +1,11 @@
 #include "game/content/GameSceneBuilder.h"
 
+#include "engine/core/Resources.h"
 #include "engine/scene/Scene.h"
+#include "game/arena/LevelConfig.h"
+#include "game/arena/ObjectsConfig.h"
 #include "game/arena/SpawnController.h"
+#include "game/arena/WorldConfig.h"
 #include "game/combat/CameraController.h"
 #include "game/combat/CharactersController.h"
 #include "game/combat/InputsController.h"
@@ -10,6 +14,7 @@
 #include "game/core/SwordsGame.h"
 #include "game/core/UpdaterController.h"
 #include "game/progression/DailyQuestManager.h"
+#include "game/progression/ProfileConfig.h"
 #include "game/progression/ProfileController.h"
 #include "game/progression/RouletteController.h"
 #include "game/progression/SkinsController.h"
@@ -34,6 +39,16 @@ T* AddChild(engine::Scene& scene, engine::GameObject& parent, const char* name) 
   return scene.CreateObject(name, &parent.GetTransform())->AddComponent<T>();
 }
 
+// The assets were checked at start-up; here they come from the resource cache.
+SessionConfigs LoadSessionConfigs() {
+  SessionConfigs configs;
+  configs.levelConfig = &engine::Resources::Load<LevelConfig>(LevelConfig::AssetName);
+  configs.worldConfig = &engine::Resources::Load<WorldConfig>(WorldConfig::AssetName);
+  configs.objectsConfig = &engine::Resources::Load<ObjectsConfig>(ObjectsConfig::AssetName);
+  configs.profileConfig = &engine::Resources::Load<ProfileConfig>(ProfileConfig::AssetName);
+  return configs;
+}
+
 void BuildSession(engine::Scene& scene) {
   engine::GameObject* session = scene.CreateObject("SwordsGame");
   AddChild<InputsController>(scene, *session, "InputsController");
@@ -48,7 +63,7 @@ void BuildSession(engine::Scene& scene) {
   AddChild<UpgradeController>(scene, *session, "UpgradeController");
   AddChild<ProfileController>(scene, *session, "ProfileController");
   AddChild<RouletteController>(scene, *session, "RouletteController");
-  session->AddComponent<SwordsGame>();
+  session->AddComponent<SwordsGame>()->SetConfigs(LoadSessionConfigs());
 }
 
 template <class T>

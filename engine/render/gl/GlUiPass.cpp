@@ -255,10 +255,18 @@ void UiPass::AddNameTags(const Camera& camera, const std::vector<NameTag*>& tags
       const UiRect flag{{left, anchor.y - flagSize.y * 0.5f}, {left + flagSize.x, anchor.y + flagSize.y * 0.5f}};
       const float border = std::max(1.0f, fontSize * 0.06f);
       AddQuad({{flag.min - border, flag.max + border}, {{0, 0}, {1, 1}}, tag.OutlineColor()});
-      const float band = flagSize.y / static_cast<float>(tag.FlagBands().size());
+      const int axis = tag.FlagVertical() ? 0 : 1;
+      const float band = flagSize[axis] / static_cast<float>(tag.FlagBands().size());
       for (size_t i = 0; i < tag.FlagBands().size(); ++i) {
-        const float top = flag.min.y + band * static_cast<float>(i);
-        AddQuad({{{flag.min.x, top}, {flag.max.x, top + band}}, {{0, 0}, {1, 1}}, tag.FlagBands()[i]});
+        UiRect stripe = flag;
+        stripe.min[axis] = flag.min[axis] + band * static_cast<float>(i);
+        stripe.max[axis] = stripe.min[axis] + band;
+        AddQuad({stripe, {{0, 0}, {1, 1}}, tag.FlagBands()[i]});
+      }
+      if (tag.FlagDisc().a > 0) {
+        const glm::vec2 centre = (flag.min + flag.max) * 0.5f;
+        const float radius = flagSize.y * tag.FlagDiscSize() * 0.5f;
+        AddQuad({{centre - radius, centre + radius}, {{0, 0}, {1, 1}}, tag.FlagDisc(), kEllipse});
       }
     }
     const UiRect textBox{{left + flagSize.x + gap, anchor.y - lineHeight * 0.5f},
