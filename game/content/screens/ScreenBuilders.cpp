@@ -182,7 +182,7 @@ void BuildLoadingScreen(engine::Scene& scene) {
   auto* loading = root->AddComponent<ScreenLoadingScene>();
   loading->SetProgressSlider(kit::LoadingBar(*root, BarSize, BarOffset));
   loading->SetLoadingPercentsText(
-      kit::Label(*root, "Percent", "0%", kit::BodySize, BarOffset + glm::vec2(0, -110), kit::TextColor, {400, 100}));
+      kit::Label(*root, "Percent", "", kit::BodySize, BarOffset + glm::vec2(0, -110), kit::TextColor, {400, 100}));
 }
 
 }  // namespace game
