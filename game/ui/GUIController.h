@@ -28,7 +28,8 @@ class GUIController final : public Singleton<GUIController> {
   void SetCanvasRectTransform(engine::RectTransform* rect) { _canvasRectTransform = rect; }
   // Parent of the screens built from templates; the manager's own object when unset.
   void SetScreensRoot(engine::GameObject* root) { _screensRoot = root; }
-  // Templates built (hidden) when the manager is created, in this order.
+  // Templates built (hidden) when the manager is created, in this order: set them while the
+  // scene is built, before the manager wakes.
   void SetScreenTemplates(std::vector<std::string> templates) { _screenTemplates = std::move(templates); }
   // Screens already in the scene: registered after the templates' ones, and shown.
   void SetCurrentScreens(std::vector<GUIScreen*> screens);

@@ -71,10 +71,12 @@ void GUIScreen::AppearAlpha() {
   if (engine::RectTransform* panel = _panelScreenTransform.Get()) panel->GetGameObject().SetActive(true);
   group->SetAlpha(0.0f);
   engine::Ref<engine::CanvasGroup> target(group);
-  _effect = engine::Tween::FadeTo(*group, 1.0f, EffectDuration).SetUpdate(true).OnComplete(Guarded([target](GUIScreen& screen) {
-    target->SetAlpha(1.0f);
-    screen.EndEffect();
-  }));
+  _effect = engine::Tween::FadeTo(*group, 1.0f, EffectDuration)
+                .SetUpdate(true)
+                .OnComplete(Guarded([target](GUIScreen& screen) {
+                  target->SetAlpha(1.0f);
+                  screen.EndEffect();
+                }));
 }
 
 void GUIScreen::AppearScale() {
@@ -91,11 +93,12 @@ void GUIScreen::AppearScale() {
   engine::Transform& panelTransform = panel->GetTransform();
   engine::Tween::Kill(&panelTransform);
   panelTransform.SetLocalScale(glm::vec3(0.0f));
-  _effect = engine::Tween::ScaleTo(panelTransform, 1.0f, EffectDuration).SetUpdate(true).OnComplete(
-      Guarded([&panelTransform](GUIScreen& screen) {
-        panelTransform.SetLocalScale(glm::vec3(1.0f));
-        screen.EndEffect();
-      }));
+  _effect = engine::Tween::ScaleTo(panelTransform, 1.0f, EffectDuration)
+                .SetUpdate(true)
+                .OnComplete(Guarded([&panelTransform](GUIScreen& screen) {
+                  panelTransform.SetLocalScale(glm::vec3(1.0f));
+                  screen.EndEffect();
+                }));
 }
 
 void GUIScreen::DisappearAlpha() {
@@ -108,10 +111,12 @@ void GUIScreen::DisappearAlpha() {
   }
   if (engine::RectTransform* panel = _panelScreenTransform.Get()) panel->GetGameObject().SetActive(false);
   engine::Ref<engine::CanvasGroup> target(group);
-  _effect = engine::Tween::FadeTo(*group, 0.0f, EffectDuration).SetUpdate(true).OnComplete(Guarded([target](GUIScreen& screen) {
-    target->SetAlpha(0.0f);
-    screen.Deactivate();
-  }));
+  _effect = engine::Tween::FadeTo(*group, 0.0f, EffectDuration)
+                .SetUpdate(true)
+                .OnComplete(Guarded([target](GUIScreen& screen) {
+                  target->SetAlpha(0.0f);
+                  screen.Deactivate();
+                }));
 }
 
 void GUIScreen::DisappearScale() {
@@ -125,8 +130,9 @@ void GUIScreen::DisappearScale() {
   }
   engine::Transform& panelTransform = panel->GetTransform();
   engine::Tween::Kill(&panelTransform);
-  _effect = engine::Tween::ScaleTo(panelTransform, 0.0f, EffectDuration).SetUpdate(true).OnComplete(
-      Guarded([](GUIScreen& screen) { screen.Deactivate(); }));
+  _effect = engine::Tween::ScaleTo(panelTransform, 0.0f, EffectDuration)
+                .SetUpdate(true)
+                .OnComplete(Guarded([](GUIScreen& screen) { screen.Deactivate(); }));
 }
 
 engine::TweenHandle GUIScreen::FadeOwnGraphics(float alpha) {

@@ -63,7 +63,8 @@ void LoadingContent(engine::GameObject& root) {
 }
 
 engine::GameObject* BuildFakeLoading(engine::Transform* parent) {
-  auto* screen = ScreenRoot<ScreenFakeLoading>(parent, "ScreenFakeLoading", ScreenLayer::Popup, Effect::None, Effect::None);
+  auto* screen =
+      ScreenRoot<ScreenFakeLoading>(parent, "ScreenFakeLoading", ScreenLayer::Popup, Effect::None, Effect::None);
   engine::GameObject& root = screen->GetGameObject();
   LoadingContent(root);
   screen->SetProgressSlider(kit::LoadingBar(root, BarSize, BarOffset));
@@ -123,7 +124,7 @@ engine::GameObject* BuildExtraLife(engine::Transform* parent) {
              {780, 240});
   engine::Button* watch = kit::RoundButton(*panel, "ButtonWatch", "WATCH", {560, 200}, {0, -160});
   engine::Button* noThanks =
-      kit::RoundButton(*panel, "ButtonNoThanks", "No, thanks", {420, 130}, {0, -400}, kit::SecondaryColor);
+      kit::RoundButton(*panel, "ButtonNoThanks", "No, thanks", {500, 130}, {0, -400}, kit::SecondaryColor);
   screen->SetButtons(watch, noThanks);
   return &screen->GetGameObject();
 }
@@ -146,9 +147,14 @@ struct ScreenTemplate {
 // Creation order; the manager sorts them into drawing order by layer when it first shows one.
 const std::vector<ScreenTemplate>& ScreenTemplates() {
   static const std::vector<ScreenTemplate> templates = {
-      {"ScreenFakeLoading", BuildFakeLoading}, {"ScreenGame", BuildGame},         {"ScreenMenu", BuildMenu},
-      {"ScreenTop", BuildTop},                 {"ScreenWin", BuildWin},           {"ScreenExtraLife", BuildExtraLife},
-      {"ScreenFail", BuildFail},               {"ScreenMessageExit", BuildMessageExit},
+      {"ScreenFakeLoading", BuildFakeLoading},
+      {"ScreenGame", BuildGame},
+      {"ScreenMenu", BuildMenu},
+      {"ScreenTop", BuildTop},
+      {"ScreenWin", BuildWin},
+      {"ScreenExtraLife", BuildExtraLife},
+      {"ScreenFail", BuildFail},
+      {"ScreenMessageExit", BuildMessageExit},
   };
   return templates;
 }

@@ -24,7 +24,7 @@ inline const engine::Color TitleColor{1.00f, 0.82f, 0.30f, 1.0f};
 inline const engine::Color TextColor{0.94f, 0.95f, 0.98f, 1.0f};
 inline const engine::Color PlayColor{0.26f, 0.74f, 0.36f, 1.0f};
 inline const engine::Color SecondaryColor{0.36f, 0.40f, 0.52f, 1.0f};
-inline const engine::Color BarBackColor{0.08f, 0.10f, 0.16f, 1.0f};
+inline const engine::Color BarBackColor{0.20f, 0.24f, 0.34f, 1.0f};
 inline const engine::Color BarFillColor{0.98f, 0.72f, 0.20f, 1.0f};
 
 inline constexpr float TitleSize = 120.0f;

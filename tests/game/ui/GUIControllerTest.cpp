@@ -1,5 +1,3 @@
-#include "game/ui/GUIController.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -14,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/ui/GUIController.h"
 #include "game/ui/ScreenMessageExit.h"
 #include "game/ui/ScreenWin.h"
 #include "tests/support/TestApp.h"
@@ -105,7 +104,9 @@ class GUIControllerTest : public ::testing::Test {
   }
 
   static bool Active(const GUIScreen& screen) { return screen.GetGameObject().ActiveSelf(); }
-  static float PanelScale(const GUIScreen& screen) { return screen.PanelScreenTransform()->GetTransform().LocalScale().x; }
+  static float PanelScale(const GUIScreen& screen) {
+    return screen.PanelScreenTransform()->GetTransform().LocalScale().x;
+  }
 
   test::TestApp app;
   GUIController* gui = nullptr;
@@ -236,7 +237,8 @@ TEST_P(GUIControllerEffectTest, ShowingAScreenThatIsStillDisappearingCancelsTheD
 }
 
 TEST_F(GUIControllerTest, TheBackKeyGoesToTheTopmostEligibleScreenOrOpensTheExitPrompt) {
-  Build({ScreenLayer::Main}, {ScreenLayer::Popup, Effect::None, Effect::None, false, false, true}, {ScreenLayer::Bottom});
+  Build({ScreenLayer::Main}, {ScreenLayer::Popup, Effect::None, Effect::None, false, false, true},
+        {ScreenLayer::Bottom});
   PressBack();
   EXPECT_TRUE(exitPrompt->IsShowed()) << "no screen shown";
   gui->HideScreen(exitPrompt);
