@@ -9,6 +9,7 @@
 #include "game/combat/CameraController.h"
 #include "game/combat/CharactersController.h"
 #include "game/combat/InputsController.h"
+#include "game/content/screens/ScreenBuilders.h"
 #include "game/core/MainMenuGame.h"
 #include "game/core/ManagersCreator.h"
 #include "game/core/SwordsGame.h"
@@ -21,14 +22,6 @@
 #include "game/progression/UpgradeController.h"
 #include "game/progression/WeaponController.h"
 #include "game/services/AdsController.h"
-#include "game/ui/GUIController.h"
-#include "game/ui/ScreenExtraLife.h"
-#include "game/ui/ScreenFail.h"
-#include "game/ui/ScreenFakeLoading.h"
-#include "game/ui/ScreenGame.h"
-#include "game/ui/ScreenMenu.h"
-#include "game/ui/ScreenTop.h"
-#include "game/ui/ScreenWin.h"
 
 namespace game {
 
@@ -66,25 +59,6 @@ void BuildSession(engine::Scene& scene) {
   session->AddComponent<SwordsGame>()->SetConfigs(LoadSessionConfigs());
 }
 
-template <class T>
-void AddScreen(engine::Scene& scene, engine::GameObject& canvas, const char* name) {
-  engine::GameObject* screen = scene.CreateObject(name, &canvas.GetTransform());
-  screen->AddComponent<T>();
-  screen->SetActive(false);
-}
-
-void BuildScreens(engine::Scene& scene) {
-  engine::GameObject* canvas = scene.CreateObject("GUIController");
-  canvas->AddComponent<GUIController>();
-  AddScreen<ScreenFakeLoading>(scene, *canvas, "ScreenFakeLoading");
-  AddScreen<ScreenMenu>(scene, *canvas, "ScreenMenu");
-  AddScreen<ScreenTop>(scene, *canvas, "ScreenTop");
-  AddScreen<ScreenGame>(scene, *canvas, "ScreenGame");
-  AddScreen<ScreenWin>(scene, *canvas, "ScreenWin");
-  AddScreen<ScreenExtraLife>(scene, *canvas, "ScreenExtraLife");
-  AddScreen<ScreenFail>(scene, *canvas, "ScreenFail");
-}
-
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene) {
@@ -92,7 +66,7 @@ void BuildGameScene(engine::Scene& scene) {
   scene.CreateObject("ManagersCreator")->AddComponent<ManagersCreator>();
   BuildSession(scene);
   scene.CreateObject("MainMenuGame")->AddComponent<MainMenuGame>();
-  BuildScreens(scene);
+  BuildScreenCanvas(scene);
   scene.CreateObject("AdsController")->AddComponent<AdsController>();
 }
 

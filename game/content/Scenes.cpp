@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "game/content/FirstSceneStarter.h"
 #include "game/content/GameSceneBuilder.h"
+#include "game/content/screens/ScreenBuilders.h"
 #include "game/core/GameManager.h"
 #include "game/core/ManagersCreator.h"
 #include "game/ui/ScreenLoadingScene.h"
@@ -16,16 +17,12 @@ void BuildBootScene(engine::Scene& scene) {
   scene.CreateObject("FirstSceneStarter")->AddComponent<FirstSceneStarter>();
 }
 
-void BuildLoadingScene(engine::Scene& scene) {
-  scene.CreateObject("ScreenLoadingScene")->AddComponent<ScreenLoadingScene>();
-}
-
 }  // namespace
 
 void RegisterScenes() {
   auto& scenes = engine::Engine::Current().Scenes();
   scenes.Register(FirstSceneName, BuildBootScene);
-  scenes.Register(GameManager::LoadingSceneName, BuildLoadingScene);
+  scenes.Register(GameManager::LoadingSceneName, BuildLoadingScreen);
   scenes.Register(ScreenLoadingScene::GAME_SCENE_NAME, BuildGameScene);
 }
 

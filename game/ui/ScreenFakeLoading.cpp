@@ -18,7 +18,10 @@ void ScreenFakeLoading::Init(float fakeTimeValue, float startSliderValue, std::f
   _fill = StartRoutine(Fill());
 }
 
-void ScreenFakeLoading::SetProgress(float value) { _progress = std::min(value, 1.0f); }
+void ScreenFakeLoading::SetProgress(float value) {
+  _progress = std::min(value, 1.0f);
+  if (engine::Slider* slider = _progressSlider.Get()) slider->SetValue(_progress);
+}
 
 engine::Routine ScreenFakeLoading::Fill() {
   float elapsed = 0;

@@ -4,7 +4,9 @@
 
 #include <functional>
 
+#include "engine/scene/Ref.h"
 #include "engine/time/Routine.h"
+#include "engine/ui/widgets/Slider.h"
 #include "game/ui/GUIScreen.h"
 
 namespace game {
@@ -15,7 +17,9 @@ class ScreenFakeLoading final : public GUIScreen {
   // of game time: startFakeAction at once, endFakeAction when full, hidden 0.1 s later.
   void Init(float fakeTimeValue, float startSliderValue, std::function<void()> startFakeAction,
             std::function<void()> endFakeAction);
+  // The bar's fill, 0 to 1.
   float Progress() const { return _progress; }
+  void SetProgressSlider(engine::Slider* slider) { _progressSlider = slider; }
 
  private:
   engine::Routine Fill();
@@ -26,6 +30,7 @@ class ScreenFakeLoading final : public GUIScreen {
   std::function<void()> _startFakeAction;
   std::function<void()> _fakeEndAction;
   float _progress = 0;
+  engine::Ref<engine::Slider> _progressSlider;
   engine::RoutineHandle _fill;
 };
 

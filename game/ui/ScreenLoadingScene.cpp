@@ -23,6 +23,8 @@ void ScreenLoadingScene::SetProgress(float value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.7g%%", static_cast<double>(value * 100.0f));
   _percentText = text;
+  if (engine::Slider* slider = _progressSlider.Get()) slider->SetValue(value);
+  if (engine::Text* label = _loadingPercentsText.Get()) label->SetText(_percentText);
 }
 
 engine::Routine ScreenLoadingScene::Load() {

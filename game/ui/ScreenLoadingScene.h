@@ -6,8 +6,11 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Routine.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Slider.h"
 
 namespace game {
 
@@ -16,6 +19,9 @@ class ScreenLoadingScene final : public engine::Component {
   static constexpr const char* GAME_SCENE_NAME = "game_universal";
 
   void SetHelperGameValue(float value) { _helperGameValue = value; }
+  void SetProgressSlider(engine::Slider* slider) { _progressSlider = slider; }
+  void SetLoadingPercentsText(engine::Text* text) { _loadingPercentsText = text; }
+  // The bar's fill, 0 to the share of the real load.
   float Progress() const { return _progress; }
   // The percentage label's text, "0%" to "40%" with the default share.
   const std::string& PercentText() const { return _percentText; }
@@ -32,6 +38,8 @@ class ScreenLoadingScene final : public engine::Component {
   float _helperValue = 0;
   float _progress = 0;
   std::string _percentText;
+  engine::Ref<engine::Slider> _progressSlider;
+  engine::Ref<engine::Text> _loadingPercentsText;
   std::shared_ptr<const engine::AsyncOperation> _asyncLoad;
 };
 
