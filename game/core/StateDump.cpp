@@ -28,7 +28,11 @@ nlohmann::json DumpRound() {
 nlohmann::json DumpScreens() {
   nlohmann::json shown = nlohmann::json::array();
   for (GUIScreen* screen : engine::FindObjectsOfType<GUIScreen>(true)) {
-    if (screen->IsShown()) shown.push_back(screen->GetGameObject().Name());
+    if (!screen->IsShown()) continue;
+    // Screens are built from templates; the dump names them by their template.
+    std::string name = screen->GetGameObject().Name();
+    if (const auto clone = name.rfind("(Clone)"); clone != std::string::npos) name.erase(clone);
+    shown.push_back(name);
   }
   return shown;
 }
