@@ -1,10 +1,12 @@
 #include "game/content/GameSceneBuilder.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/arena/SpawnController.h"
 #include "game/combat/CameraController.h"
 #include "game/combat/CharactersController.h"
 #include "game/combat/InputsController.h"
+#include "game/content/NpcArrow.h"
 #include "game/core/MainMenuGame.h"
 #include "game/core/ManagersCreator.h"
 #include "game/core/SwordsGame.h"
@@ -38,11 +40,14 @@ void BuildSession(engine::Scene& scene) {
   engine::GameObject* session = scene.CreateObject("SwordsGame");
   AddChild<InputsController>(scene, *session, "InputsController");
   AddChild<UpdaterController>(scene, *session, "UpdaterController");
-  AddChild<CharactersController>(scene, *session, "CharactersController");
+  auto* registry = AddChild<CharactersController>(scene, *session, "CharactersController");
+  registry->SetNpcDetector(content::BuildNpcDetector(scene, registry->GetGameObject()));
   AddChild<WeaponController>(scene, *session, "WeaponController");
   AddChild<SkinsController>(scene, *session, "SkinsController");
   auto* camera = AddChild<CameraController>(scene, *session, "CameraController");
-  camera->SetCameraFollow(AddChild<CameraFollow>(scene, camera->GetGameObject(), "CameraFollow"));
+  auto* follow = AddChild<CameraFollow>(scene, camera->GetGameObject(), "CameraFollow");
+  camera->SetCameraFollow(follow);
+  camera->SetCamera(follow->GetGameObject().AddComponent<engine::Camera>());
   AddChild<SpawnController>(scene, *session, "SpawnController");
   AddChild<DailyQuestManager>(scene, *session, "DailyQuestManager");
   AddChild<UpgradeController>(scene, *session, "UpgradeController");
