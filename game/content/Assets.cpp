@@ -4,6 +4,9 @@
 #include "game/arena/LevelConfig.h"
 #include "game/arena/ObjectsConfig.h"
 #include "game/arena/WorldConfig.h"
+#include "game/combat/CameraConfig.h"
+#include "game/combat/CharactersConfig.h"
+#include "game/combat/WeaponConfig.h"
 #include "game/core/RuntimeConsoleConfig.h"
 #include "game/localization/DLocalizationManager.h"
 #include "game/progression/ProfileConfig.h"
@@ -21,6 +24,17 @@ void DeclareAssets() {
   engine::Resources::Declare<ProfileConfig>(ProfileConfig::AssetName);
   // The dictionary is XML, not a JSON asset, so it is checked here rather than declared.
   DTextSource::CheckAsset(DLocalizationManager::ResourceName);
+  engine::Resources::Declare<CameraConfig>(CameraConfig::AssetName);
+  engine::Resources::Declare<CharactersConfig>(CharactersConfig::AssetName);
+  engine::Resources::Declare<WeaponConfig>("config/weapons/SimpleSword");
+  engine::Resources::Declare<WeaponConfig>("config/weapons/LongSword");
+  engine::Resources::Declare<WeaponConfig>("config/weapons/Machete");
+  engine::Resources::Declare<WeaponConfig>("config/weapons/Axe");
+  engine::Resources::Declare<WeaponConfig>("config/weapons/Lightsaber");
+  engine::Resources::Declare<WeaponConfig>("config/weapons/IceCream");
+  engine::Resources::Declare<WeaponConfig>("config/weapons/Lolipop");
+  engine::Resources::Declare<WeaponConfig>("config/weapons/Pan");
+  engine::Resources::Declare<WeaponConfig>("config/weapons/Guitar");
 }
 
 }  // namespace game

@@ -1,15 +1,19 @@
 #include "game/content/GameSceneBuilder.h"
 
 #include "engine/core/Resources.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/arena/LevelConfig.h"
 #include "game/arena/ObjectsConfig.h"
 #include "game/arena/SpawnController.h"
 #include "game/arena/WorldConfig.h"
+#include "game/combat/CameraConfig.h"
 #include "game/combat/CameraController.h"
+#include "game/combat/CharactersConfig.h"
 #include "game/combat/CharactersController.h"
 #include "game/combat/InputsController.h"
 #include "game/content/screens/ScreenBuilders.h"
+#include "game/content/NpcArrow.h"
 #include "game/core/MainMenuGame.h"
 #include "game/core/ManagersCreator.h"
 #include "game/core/SwordsGame.h"
@@ -39,6 +43,8 @@ SessionConfigs LoadSessionConfigs() {
   configs.worldConfig = &engine::Resources::Load<WorldConfig>(WorldConfig::AssetName);
   configs.objectsConfig = &engine::Resources::Load<ObjectsConfig>(ObjectsConfig::AssetName);
   configs.profileConfig = &engine::Resources::Load<ProfileConfig>(ProfileConfig::AssetName);
+  configs.cameraConfig = &engine::Resources::Load<CameraConfig>(CameraConfig::AssetName);
+  configs.charactersConfig = &engine::Resources::Load<CharactersConfig>(CharactersConfig::AssetName);
   return configs;
 }
 
@@ -46,11 +52,14 @@ void BuildSession(engine::Scene& scene) {
   engine::GameObject* session = scene.CreateObject("SwordsGame");
   AddChild<InputsController>(scene, *session, "InputsController");
   AddChild<UpdaterController>(scene, *session, "UpdaterController");
-  AddChild<CharactersController>(scene, *session, "CharactersController");
+  auto* registry = AddChild<CharactersController>(scene, *session, "CharactersController");
+  registry->SetNpcDetector(content::BuildNpcDetector(scene, registry->GetGameObject()));
   AddChild<WeaponController>(scene, *session, "WeaponController");
   AddChild<SkinsController>(scene, *session, "SkinsController");
   auto* camera = AddChild<CameraController>(scene, *session, "CameraController");
-  camera->SetCameraFollow(AddChild<CameraFollow>(scene, camera->GetGameObject(), "CameraFollow"));
+  auto* follow = AddChild<CameraFollow>(scene, camera->GetGameObject(), "CameraFollow");
+  camera->SetCameraFollow(follow);
+  camera->SetCamera(follow->GetGameObject().AddComponent<engine::Camera>());
   AddChild<SpawnController>(scene, *session, "SpawnController");
   AddChild<DailyQuestManager>(scene, *session, "DailyQuestManager");
   AddChild<UpgradeController>(scene, *session, "UpgradeController");

@@ -1,6 +1,7 @@
 #include "game/content/Scenes.h"
 
 #include "engine/Engine.h"
+#include "game/content/CombatTemplates.h"
 #include "game/content/FirstSceneStarter.h"
 #include "game/content/GameSceneBuilder.h"
 #include "game/content/screens/ScreenBuilders.h"
@@ -20,6 +21,7 @@ void BuildBootScene(engine::Scene& scene) {
 }  // namespace
 
 void RegisterScenes() {
+  content::RegisterCombatTemplates();
   auto& scenes = engine::Engine::Current().Scenes();
   scenes.Register(FirstSceneName, BuildBootScene);
   scenes.Register(GameManager::LoadingSceneName, BuildLoadingScreen);

@@ -28,9 +28,10 @@ class SwordsGameTest : public ::testing::Test {
     ASSERT_TRUE(app.StepUntil([] { return Screen<game::ScreenMenu>()->IsShown(); }, 600));
     session = &game::SwordsGame::Instance();
     player = engine::CreateGameObject("Player")->AddComponent<game::Player>();
-    session->CharactersController()->SetPlayer(player);
+    session->CharactersController()->AddCharacter(player);
     session->CharactersController()->SetCountBot(2);
     session->SpawnController()->SetRewardLevel(75);
+    viewAtMenu = session->CameraController()->CameraFallow()->CurrentView();
     session->Play();
   }
 
@@ -43,13 +44,14 @@ class SwordsGameTest : public ::testing::Test {
   test::TestApp app;
   game::SwordsGame* session = nullptr;
   game::Player* player = nullptr;
+  game::CameraFollow::View viewAtMenu = game::CameraFollow::View::Play;
 };
 
 TEST_F(SwordsGameTest, PlayStartsTheRoundWithTheHudAndTheCameraAtItsPlace) {
   EXPECT_EQ(GameManager::Instance().CurrentStateGame(), StateGameEnum::Game);
   EXPECT_TRUE(Screen<game::ScreenGame>()->IsShown());
-  EXPECT_EQ(session->CameraController()->CameraFallow()->ToStartPosCount(), 1);
-  EXPECT_EQ(session->CameraController()->CameraFallow()->StartAnimCount(), 1) << "the menu's intro move";
+  EXPECT_EQ(session->CameraController()->CameraFallow()->CurrentView(), game::CameraFollow::View::Play);
+  EXPECT_EQ(viewAtMenu, game::CameraFollow::View::Close) << "the menu's intro move";
 }
 
 TEST_F(SwordsGameTest, KillingTheLevelsBotsWinsOnceAndPaysTheLevelsReward) {
@@ -61,7 +63,7 @@ TEST_F(SwordsGameTest, KillingTheLevelsBotsWinsOnceAndPaysTheLevelsReward) {
   EXPECT_EQ(GameManager::Instance().CurrentStateGame(), StateGameEnum::Pause);
   EXPECT_EQ(session->CharactersController()->CountKilled(), 2);
   EXPECT_EQ(player->LastRoundEnd(), 1);
-  EXPECT_EQ(session->CameraController()->CameraFallow()->WinAnimCount(), 1);
+  EXPECT_EQ(session->CameraController()->CameraFallow()->CurrentView(), game::CameraFollow::View::Close);
 
   app.RunFor(game::SwordsGame::ResultDelaySeconds - 0.1f);
   EXPECT_FALSE(Screen<game::ScreenWin>()->IsShown()) << "the result waits 2.5 s";

@@ -1,0 +1,20 @@
+#include "game/combat/CharacterConfig.h"
+
+#include "engine/core/JsonFields.h"
+
+namespace game {
+
+void from_json(const nlohmann::json& json, CharacterConfig& config) {
+  engine::ReadField(json, "BaseColor", config._baseColor);
+  engine::ReadField(json, "EmissionColor", config._emissionColor);
+  engine::ReadField(json, "MoveSpeed", config._moveSpeed);
+  engine::ReadField(json, "RotateSpeed", config._rotateSpeed);
+  engine::ReadField(json, "TimeSpawnImmortality", config._timeSpawnImmortality);
+  int baseWeapon = static_cast<int>(config._baseWeapon);
+  engine::ReadField(json, "BaseWeapon", baseWeapon);
+  config._baseWeapon = static_cast<TypeWeaponEnum>(baseWeapon);
+  engine::ReadField(json, "AddSizeWeapon", config._addSizeWeapon);
+  engine::ReadField(json, "AddUltimate", config._addUltimate);
+}
+
+}  // namespace game

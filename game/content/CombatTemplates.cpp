@@ -1,0 +1,15 @@
+#include "game/content/CombatTemplates.h"
+
+#include "game/content/FighterTemplates.h"
+#include "game/content/SkinTemplates.h"
+#include "game/content/WeaponTemplates.h"
+
+namespace game::content {
+
+void RegisterCombatTemplates() {
+  RegisterFighterTemplates();
+  RegisterWeaponTemplates();
+  RegisterSkinTemplates();
+}
+
+}  // namespace game::content

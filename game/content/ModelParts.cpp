@@ -1,0 +1,43 @@
+#include "game/content/ModelParts.h"
+
+#include <map>
+
+#include "engine/Engine.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+
+namespace game::content {
+
+engine::GameObject* AddNode(engine::Transform* parent, const std::string& name, const glm::vec3& position,
+                            const glm::vec3& euler) {
+  engine::GameObject* node = engine::CreateGameObject(name, parent);
+  node->GetTransform().SetLocalPosition(position);
+  node->GetTransform().SetLocalEulerAngles(euler);
+  return node;
+}
+
+engine::GameObject* AddPart(engine::Transform* parent, const std::string& name, const engine::MeshPtr& mesh,
+                            const engine::MaterialPtr& material, const glm::vec3& position, const glm::vec3& euler) {
+  engine::GameObject* part = AddNode(parent, name, position, euler);
+  part->AddComponent<engine::MeshRenderer>(mesh, material);
+  return part;
+}
+
+engine::MaterialPtr SharedMaterial(const std::string& name, const engine::Color& color, const engine::Color& emission) {
+  static std::map<std::string, engine::MaterialPtr> materials;
+  engine::MaterialPtr& material = materials[name];
+  if (!material) {
+    material = engine::Material::Create(name, color);
+    material->SetColor(engine::Material::kEmissionColor, emission);
+  }
+  return material;
+}
+
+engine::MeshPtr SharedMesh(const std::string& key, const std::function<engine::MeshData()>& build) {
+  static std::map<std::string, engine::MeshPtr> meshes;
+  engine::MeshPtr& mesh = meshes[key];
+  if (!mesh) mesh = engine::Mesh::Create(build(), key);
+  return mesh;
+}
+
+}  // namespace game::content

@@ -1,0 +1,139 @@
+#include "game/combat/CameraController.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "game/combat/CameraConfig.h"
+#include "game/combat/CameraFollow.h"
+#include "tests/support/TestApp.h"
+
+namespace {
+
+// The world point whose viewport x is exactly the wanted one (the inverse projection rounds), found
+// by stepping the world x one float at a time.
+glm::vec3 OnViewportX(const engine::Camera& camera, const glm::vec3& viewport) {
+  glm::vec3 world = camera.ViewportToWorldPoint(viewport);
+  for (int step = 0; step < 64; ++step) {
+    const float x = camera.WorldToViewportPoint(world).x;
+    if (x == viewport.x) break;
+    world.x = std::nextafter(world.x, x < viewport.x ? 1e9f : -1e9f);
+  }
+  return world;
+}
+
+// The camera rig following a player at the origin, with the default configuration.
+class FollowCameraTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app.LoadScene("camera", [&](engine::Scene& scene) {
+      engine::GameObject* controllerObject = scene.CreateObject("CameraController");
+      controller = controllerObject->AddComponent<game::CameraController>();
+      engine::GameObject* rig = scene.CreateObject("CameraFollow", &controllerObject->GetTransform());
+      follow = rig->AddComponent<game::CameraFollow>();
+      follow->SetConfig(&config);
+      controller->SetCameraFollow(follow);
+      controller->SetCamera(rig->AddComponent<engine::Camera>());
+      fireworks = scene.CreateObject("Fireworks");
+      fireworks->SetActive(false);
+      follow->SetWinObjects({fireworks}, nullptr);
+      player = &scene.CreateObject("Player")->GetTransform();
+    });
+    follow->SetPlayerInfo(player, nullptr);
+    app.Step();
+  }
+
+  engine::Transform& Rig() { return follow->GetTransform(); }
+
+  test::TestApp app;
+  game::CameraConfig config;
+  game::CameraController* controller = nullptr;
+  game::CameraFollow* follow = nullptr;
+  engine::GameObject* fireworks = nullptr;
+  engine::Transform* player = nullptr;
+};
+
+TEST_F(FollowCameraTest, ZoomGrowsWithEachSizeChangeAndStaysInItsRange) {
+  follow->SetHelperOffset(2);  // a kill that brings the reach to 2
+  app.RunFor(0.6f);
+  EXPECT_NEAR(follow->HelperOffsetValue(), 1.02f, 1e-5f);
+  for (int i = 0; i < 40; ++i) {
+    follow->SetHelperOffset(20);
+    app.RunFor(0.6f);
+    ASSERT_LE(follow->HelperOffsetValue(), config.HelperMaxOffset());
+  }
+  EXPECT_FLOAT_EQ(follow->HelperOffsetValue(), config.HelperMaxOffset());
+  follow->SetHelperOffset(-1000);
+  app.RunFor(0.6f);
+  EXPECT_FLOAT_EQ(follow->HelperOffsetValue(), config.HelperMinOffset());
+}
+
+TEST_F(FollowCameraTest, RigSettlesAtTheZoomedOffsetFromThePlayer) {
+  player->SetPosition({3, 0, 4});
+  app.RunFor(5);
+  EXPECT_NEAR(glm::distance(Rig().Position(), glm::vec3(3, 6.6f, 4 - 6.56f)), 0, 1e-3f);
+}
+
+TEST_F(FollowCameraTest, OnlyPointsStrictlyInsideTheViewportAndInFrontAreOnScreen) {
+  Rig().SetParent(nullptr);
+  Rig().SetPosition({0, 0, 0});
+  Rig().SetRotation(glm::quat(1, 0, 0, 0));
+  const engine::Camera& camera = *controller->GetCamera();
+  struct Case {
+    glm::vec3 viewport;
+    bool onScreen;
+  };
+  const Case cases[] = {
+      {{0.5f, 0.5f, 10}, true}, {{0.01f, 0.99f, 10}, true}, {{0.5f, 0.5f, -10}, false},
+      {{0, 0.5f, 10}, false},   {{1, 0.5f, 10}, false},     {{0.5f, 0, 10}, false},
+      {{0.5f, 1, 10}, false},   {{1.01f, 0.5f, 10}, false},
+  };
+  for (const Case& c : cases) {
+    const glm::vec3 world = OnViewportX(camera, c.viewport);
+    const glm::vec3 back = camera.WorldToViewportPoint(world);
+    SCOPED_TRACE(testing::Message() << "viewport " << back.x << ", " << back.y << ", " << back.z);
+    EXPECT_EQ(controller->CheckInCameraFrustum(world), c.onScreen);
+  }
+}
+
+TEST_F(FollowCameraTest, PlayViewTakesOverAMenuMoveAtOnceAndTheMenuViewTakesOverBack) {
+  follow->StartAnim();
+  app.RunFor(0.5f);
+  EXPECT_EQ(follow->CurrentView(), game::CameraFollow::View::Close);
+  follow->ToStartPos();
+  app.RunFor(1.05f);
+  EXPECT_EQ(follow->CurrentView(), game::CameraFollow::View::Play);
+  EXPECT_NEAR(glm::distance(follow->OffsetValue(), config.Offset()), 0, 1e-4f);
+  app.RunFor(1);
+  EXPECT_NEAR(glm::distance(follow->OffsetValue(), config.Offset()), 0, 1e-4f) << "the menu move was killed";
+
+  follow->WinAnim();
+  EXPECT_TRUE(fireworks->ActiveSelf());
+  app.RunFor(config.WinAnimDuration() + 0.05f);
+  EXPECT_NEAR(glm::distance(follow->OffsetValue(), config.WinOffset()), 0, 1e-4f);
+  follow->ToStartPos();
+  EXPECT_FALSE(fireworks->ActiveSelf());
+}
+
+TEST_F(FollowCameraTest, ATargetThatFellOffTheIslandIsDroppedAndTheRigStays) {
+  app.RunFor(2);
+  player->SetPosition({0, -6, 0});
+  app.Step();
+  const glm::vec3 kept = Rig().Position();
+  app.RunFor(1);
+  EXPECT_EQ(Rig().Position(), kept);
+  EXPECT_EQ(follow->Target(), nullptr);
+  EXPECT_EQ(Rig().Parent(), nullptr);
+}
+
+TEST(CameraConfigTest, ReadsEasingByNameAndRejectsAnUnknownOne) {
+  const auto config = nlohmann::json{{"AnimType", "OutQuad"}}.get<game::CameraConfig>();
+  EXPECT_EQ(config.AnimType(), engine::Ease::OutQuad);
+  EXPECT_FLOAT_EQ(config.HelperMaxOffset(), 3) << "missing fields keep the defaults";
+  EXPECT_THROW(nlohmann::json({{"AnimType", "Wobbly"}}).get<game::CameraConfig>(), std::exception);
+}
+
+}  // namespace
