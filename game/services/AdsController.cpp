@@ -70,6 +70,7 @@ void AdsController::Awake() {
 }
 
 void AdsController::Start() {
+  if (_instance != this) return;  // a duplicate, destroyed at the end of this frame
   if (!_provider) {
     engine::Ref<AdsController> self(this);
     auto open = [self](const std::string& message, Action finish, Action cancel, Action skip) {
@@ -78,6 +79,8 @@ void AdsController::Start() {
     _provider = _isDebug ? std::shared_ptr<AdProvider>(std::make_shared<PlaceholderAdProvider>(open))
                          : std::make_shared<NoAdNetwork>();
   }
+  // The zone takes the default banner height as it starts, before any banner reports one.
+  UpdateBannerZone::Instance();
   _provider->Initialized.Subscribe(this, [this] { Init(); });
   _provider->Initialize();
 }
