@@ -95,7 +95,8 @@ void AdsController::OnDestroy() {
       _provider->UnsubscribeAll(key);
     }
   }
-  if (_fakeAdUp) CloseFakeAd();
+  // The panel goes with this object; the game must not stay frozen or muted.
+  RestoreAfterFakeAd();
 }
 
 void AdsController::Init() {
@@ -251,10 +252,15 @@ void AdsController::ShowFakeAd(const std::string& message, Action finishAction, 
 
 void AdsController::CloseFakeAd() {
   if (!_fakeAdUp) return;
+  RestoreAfterFakeAd();
+  if (engine::GameObject* canvas = _adCanvasGO.Get()) canvas->SetActive(false);
+}
+
+void AdsController::RestoreAfterFakeAd() {
+  if (!_fakeAdUp) return;
   _fakeAdUp = false;
   engine::Time::SetTimeScale(_timeScaleBeforeAd);
   engine::SoundManager::Instance().SetListenerVolume(_volumeBeforeAd);
-  if (engine::GameObject* canvas = _adCanvasGO.Get()) canvas->SetActive(false);
 }
 
 void AdsController::ShowBanner() {

@@ -86,6 +86,7 @@ class AdsController final : public engine::Component, public IDisableAdsListener
  private:
   void Init();
   void InitIds();
+  void RestoreAfterFakeAd();
   void InitPlugins();
   void RequestBanner();
   void RequestIngameInterstitial();
