@@ -9,7 +9,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "game/core/GameManager.h"
@@ -18,6 +20,7 @@
 #include "game/services/BannerBack.h"
 #include "game/services/BannerOffset.h"
 #include "game/services/UpdateBannerZone.h"
+#include "game/ui/GUIController.h"
 #include "tests/game/services/ScriptedAdProvider.h"
 #include "tests/support/TestApp.h"
 
@@ -66,6 +69,17 @@ TEST_F(AdsOnScriptedNetworkTest, TheBannerZoneNeverReservesLessThanTheDefaultHei
   }
   ads->SetAdBannerHeight(120);
   EXPECT_FLOAT_EQ(ads->AdBannerHeight(), 120) << "a larger zone set by the game is kept";
+}
+
+TEST_F(AdsOnScriptedNetworkTest, WithAScreenManagerTheZoneIsInItsCanvasUnits) {
+  Start();
+  engine::GameObject* screens = engine::CreateUiObject("GUIController", nullptr);
+  screens->AddComponent<engine::Canvas>();
+  screens->AddComponent<game::GUIController>();
+  engine::Input::Current().SetScreenSize({540, 960});  // half the reference resolution
+  network->BannerLoaded.Invoke(50);
+  EXPECT_FLOAT_EQ(zone->AdBannerHeight(), 100);
+  EXPECT_EQ(heights.back(), 100.0f);
 }
 
 TEST_F(AdsOnScriptedNetworkTest, InterstitialsShowOnlyWhenTheirUnitHasLoaded) {
