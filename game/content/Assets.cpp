@@ -8,6 +8,8 @@
 #include "game/combat/CharactersConfig.h"
 #include "game/combat/WeaponConfig.h"
 #include "game/core/RuntimeConsoleConfig.h"
+#include "game/progression/UpgradeConfig.h"
+#include "game/services/AdsConfig.h"
 #include "game/localization/DLocalizationManager.h"
 #include "game/progression/ProfileConfig.h"
 #include "game/progression/save/DefaultProfile.h"
@@ -16,6 +18,8 @@ namespace game {
 
 void DeclareAssets() {
   engine::Resources::Declare<RuntimeConsoleConfig>(RuntimeConsoleConfig::AssetName);
+  engine::Resources::Declare<AdsConfig>(AdsConfig::AssetName);
+  engine::Resources::Declare<UpgradeConfig>(UpgradeConfig::AssetName);
   engine::Resources::Declare<DefaultProfile>(DefaultProfile::AssetName);
   // The world looks' ObjectsLocationConfig assets load with the WorldConfig that names them.
   engine::Resources::Declare<LevelConfig>(LevelConfig::AssetName);

@@ -23,6 +23,7 @@
 #include "game/progression/ProfileController.h"
 #include "game/progression/RouletteController.h"
 #include "game/progression/SkinsController.h"
+#include "game/progression/UpgradeConfig.h"
 #include "game/progression/UpgradeController.h"
 #include "game/progression/WeaponController.h"
 #include "game/services/AdsController.h"
@@ -45,6 +46,7 @@ SessionConfigs LoadSessionConfigs() {
   configs.profileConfig = &engine::Resources::Load<ProfileConfig>(ProfileConfig::AssetName);
   configs.cameraConfig = &engine::Resources::Load<CameraConfig>(CameraConfig::AssetName);
   configs.charactersConfig = &engine::Resources::Load<CharactersConfig>(CharactersConfig::AssetName);
+  configs.upgradeConfig = &engine::Resources::Load<UpgradeConfig>(UpgradeConfig::AssetName);
   return configs;
 }
 

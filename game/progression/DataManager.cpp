@@ -14,6 +14,7 @@
 #include "game/progression/DailyQuestManager.h"
 #include "game/progression/save/PrefsKeys.h"
 #include "game/progression/save/SaveFile.h"
+#include "game/services/AdsStaticData.h"
 
 namespace game {
 namespace {
@@ -216,6 +217,7 @@ void DataManager::RemoveMoneyListener(IMoneyListener* listener) { Remove(_moneyL
 
 void DataManager::DisableAds() {
   _data.PlayerData.adsDisabled = true;
+  AdsStaticData::DisableAds();
   SetDataDirty();
 }
 

@@ -1,0 +1,100 @@
+#include "game/progression/UpgradeController.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/DeviceServices.h"
+#include "engine/scene/Ref.h"
+#include "game/core/GameManager.h"
+#include "game/core/SwordsGame.h"
+#include "game/localization/DLocalizationManager.h"
+#include "game/progression/DailyQuestManager.h"
+#include "game/progression/DataManager.h"
+#include "game/progression/UpgradeConfig.h"
+#include "game/services/RewardedVideoController.h"
+
+namespace game {
+namespace {
+
+constexpr int32_t VideoPrice = -1;
+
+bool AdsSwitchedOff() { return GameManager::Instance().RuntimeConfig().DisableAds; }
+
+}  // namespace
+
+void UpgradeController::Init(const UpgradeConfig* upgradeConfig) {
+  _upgradeConfig = upgradeConfig;
+  if (!upgradeConfig) engine::Log::Error("UpgradeController: no upgrade configuration; nothing can be bought");
+}
+
+const UpgradeInfo* UpgradeController::Info(TypeUpgradeEnum type) const {
+  return _upgradeConfig ? _upgradeConfig->Find(type) : nullptr;
+}
+
+int32_t UpgradeController::Level(TypeUpgradeEnum type) { return DataManager::Instance().GetLevelUpgrade(type); }
+
+float UpgradeController::GetValue(TypeUpgradeEnum type) const {
+  const UpgradeInfo* info = Info(type);
+  return info ? info->AddValue * static_cast<float>(Level(type)) : 0.0f;
+}
+
+bool UpgradeController::IsMaxLevel(TypeUpgradeEnum type) const {
+  const UpgradeInfo* info = Info(type);
+  return !info || Level(type) > info->MaxLevel();
+}
+
+int32_t UpgradeController::GetCostUpgrade(TypeUpgradeEnum type) const {
+  if (IsMaxLevel(type)) return 0;
+  const CostUpgrade& step = Info(type)->CostUpgrade[Level(type) - 1];
+  return step.IsAds ? VideoPrice : step.Cost;
+}
+
+UpgradeController::Offer UpgradeController::GetOffer(TypeUpgradeEnum type) const {
+  Offer offer;
+  offer.level = Level(type);
+  offer.isMaxLevel = IsMaxLevel(type);
+  if (offer.isMaxLevel) return offer;
+  const int32_t cost = GetCostUpgrade(type);
+  offer.isVideo = cost == VideoPrice && !AdsSwitchedOff();
+  offer.price = cost == VideoPrice ? (offer.isVideo ? 0 : PriceWithoutAds) : cost;
+  return offer;
+}
+
+bool UpgradeController::LevelUpUpgrade(TypeUpgradeEnum type, Action successAction) {
+  if (IsMaxLevel(type)) return false;
+  int32_t price = GetCostUpgrade(type);
+  if (price == VideoPrice && !AdsSwitchedOff()) {
+    RewardedVideoController* videos = RewardedVideoController::Instance();
+    if (!videos) {
+      engine::Log::Error("UpgradeController: no rewarded video controller; the video step is not offered");
+      return true;
+    }
+    engine::Ref<UpgradeController> self(this);
+    videos->ShowRewardedVideo([self, type, successAction] {
+      if (UpgradeController* upgrades = self.Get()) upgrades->CompletePurchase(type, successAction);
+    });
+    return true;
+  }
+  // With ads switched off a video step costs the coins its button shows.
+  if (price == VideoPrice) price = PriceWithoutAds;
+  if (!DataManager::Instance().SpendMoney(price)) {
+    engine::DeviceServices::Instance().ShowToast(DLocalizationManager::Instance().GetLocalText(keyNotMoney));
+    return false;
+  }
+  CompletePurchase(type, successAction);
+  return true;
+}
+
+void UpgradeController::CompletePurchase(TypeUpgradeEnum type, const Action& successAction) {
+  DataManager::Instance().LevelUpUpgrade(type);
+  if (successAction) successAction();
+  UseNewParametersUpgrade(type);
+}
+
+void UpgradeController::UseNewParametersUpgrade(TypeUpgradeEnum type) {
+  UpgradeApplied.Invoke(type);
+  if (!SwordsGame::IsAwake()) return;
+  if (game::DailyQuestManager* quests = SwordsGame::Instance().DailyQuestManager()) {
+    quests->HandleQuestEvent(DailyQuestType::LevelUp, 1, false);
+  }
+}
+
+}  // namespace game
