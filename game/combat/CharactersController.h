@@ -43,6 +43,8 @@ class CharactersController final : public engine::Component {
   // Removes and destroys every registered fighter but the player.
   void ClearCharacters();
   size_t CharacterCount() const { return _characters.size(); }
+  // The registered fighters in registration order; entries of destroyed ones read empty.
+  const std::vector<engine::Ref<IDamageReceiver>>& Characters() const { return _characters; }
 
   IDamageReceiver* GetPlayerReceiver() const { return _player.Get(); }
   // The registered player as the player's fighter.

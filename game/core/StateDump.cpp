@@ -2,7 +2,10 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/core/JsonMath.h"
+#include "game/combat/Character.h"
 #include "game/combat/CharactersController.h"
+#include "game/combat/WeaponMelee.h"
 #include "game/core/GameManager.h"
 #include "game/core/SwordsGame.h"
 #include "game/progression/DataManager.h"
@@ -11,6 +14,29 @@
 namespace game {
 
 namespace {
+
+nlohmann::json DumpFighter(const IDamageReceiver& receiver) {
+  nlohmann::json fighter;
+  fighter["kind"] = static_cast<int>(receiver.GetTypeObject());
+  fighter["position"] = receiver.Node().Position();
+  fighter["dead"] = receiver.IsDead();
+  if (const auto* character = dynamic_cast<const Character*>(&receiver)) {
+    fighter["index"] = character->IndexCharacter();
+    fighter["state"] = static_cast<int>(character->CurrentCharacterState());
+    if (const auto* weapon = character->GetGameObject().GetComponentInChildren<WeaponMelee>()) {
+      fighter["weaponSize"] = weapon->CurrentSizeWeapon();
+    }
+  }
+  return fighter;
+}
+
+nlohmann::json DumpFighters(const CharactersController& registry) {
+  nlohmann::json fighters = nlohmann::json::array();
+  for (const auto& entry : registry.Characters()) {
+    if (const IDamageReceiver* receiver = entry.Get()) fighters.push_back(DumpFighter(*receiver));
+  }
+  return fighters;
+}
 
 nlohmann::json DumpRound() {
   nlohmann::json round = nlohmann::json::object();
@@ -21,6 +47,8 @@ nlohmann::json DumpRound() {
   if (CharactersController* fighters = session->CharactersController()) {
     round["kills"] = fighters->CountKilled();
     round["killsNeeded"] = fighters->CountBot();
+    if (const IDamageReceiver* player = fighters->GetPlayerReceiver()) round["player"] = DumpFighter(*player);
+    round["fighters"] = DumpFighters(*fighters);
   }
   return round;
 }
@@ -44,6 +72,7 @@ nlohmann::json DumpGameState() {
   state["scene"] = engine::Engine::Current().Scenes().ActiveScene().Name();
   state["state"] = static_cast<int>(GameManager::Instance().CurrentStateGame());
   state["level"] = DataManager::Instance().LastLevel();
+  state["money"] = DataManager::Instance().Money();
   state["round"] = DumpRound();
   state["screens"] = DumpScreens();
   return state;
