@@ -59,6 +59,13 @@ const std::map<std::string, ValueReader>& ValueOptions() {
          options.script = value;
          return {};
        }},
+      {"--autoplay",
+       [](const std::string& value, RunOptions& options) -> std::string {
+         int levels = 0;
+         if (!ParseNumber(value, levels) || levels < 1) return "a number of levels, 1 or more";
+         options.autoplay = levels;
+         return {};
+       }},
       {"--log-level",
        [](const std::string& value, RunOptions& options) -> std::string {
          if (!engine::ParseLogLevel(value, options.logLevel)) return "one of debug, info, warning, error";
@@ -114,6 +121,7 @@ std::string UsageText() {
          "                     (headless too: drawn off screen)\n"
          "  --script FILE      drive the game with an automation script (wait, frames, tap,\n"
          "                     play, joystick, release, key escape, dump, expect)\n"
+         "  --autoplay N       a built-in player plays N levels and prints one JSON line each\n"
          "  --log-level L      debug, info, warning or error (default info)\n"
          "  --help             show this text\n";
 }

@@ -19,7 +19,8 @@ struct RunOptions {
   std::optional<uint64_t> seed;     // the random generator's seed
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> screenshot;
-  std::optional<std::filesystem::path> script;  // automation steps that drive the game  // a PNG of the last frame, written at the end
+  std::optional<std::filesystem::path> script;  // automation steps that drive the game
+  std::optional<int> autoplay;                   // levels the built-in player plays  // a PNG of the last frame, written at the end
   engine::LogLevel logLevel = engine::LogLevel::Info;
 };
 

@@ -55,7 +55,7 @@ int RunDesktop(const RunOptions& options, const char* argv0) {
   }
   FramePacer pacer;
   RunFrames(
-      engine, options, run.script.get(),
+      engine, options, run,
       [&] {
         input.Pump(engine);
         if (engine.GetInput().GetKeyDown(engine::Key::F11)) display->window->ToggleFullscreen();
@@ -64,7 +64,7 @@ int RunDesktop(const RunOptions& options, const char* argv0) {
   const bool shot = !options.screenshot || WriteScreenshot(*display->renderer, *options.screenshot);
   // The mixer closes before SDL does: the engine and its sound manager go first.
   engine::SoundManager::Instance().SetBackend(nullptr);
-  return shot ? ScriptExitCode(run.script.get()) : 1;
+  return shot ? ScriptExitCode(run) : 1;
 }
 
 }  // namespace app

@@ -3,7 +3,7 @@
 #include <csignal>
 #include <iostream>
 
-#include "app/automation/ScriptRunner.h"
+#include "app/GameSetup.h"
 #include "engine/Engine.h"
 #include "engine/platform/Application.h"
 
@@ -22,14 +22,15 @@ bool LimitReached(const RunOptions& options, const engine::Engine& engine, int64
 
 }  // namespace
 
-int64_t RunFrames(engine::Engine& engine, const RunOptions& options, ScriptRunner* script,
+int64_t RunFrames(engine::Engine& engine, const RunOptions& options, PreparedRun& run,
                   const std::function<void()>& beforeFrame, const std::function<void()>& afterFrame) {
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
   int64_t frames = 0;
   while (!interrupted && !engine::Application::IsQuitRequested() && !LimitReached(options, engine, frames)) {
     if (beforeFrame) beforeFrame();
-    if (script) script->BeforeFrame(engine);
+    if (run.script) run.script->BeforeFrame(engine);
+    if (run.autoplay) run.autoplay->BeforeFrame(engine);
     if (engine::Application::IsQuitRequested()) break;
     engine.Frame();
     ++frames;
@@ -39,9 +40,9 @@ int64_t RunFrames(engine::Engine& engine, const RunOptions& options, ScriptRunne
   return frames;
 }
 
-int ScriptExitCode(const ScriptRunner* script) {
-  if (!script || !script->Failed()) return 0;
-  std::cerr << "bladeisle: script " << script->Failure() << "\n";
+int ScriptExitCode(const PreparedRun& run) {
+  if (!run.script || !run.script->Failed()) return 0;
+  std::cerr << "bladeisle: script " << run.script->Failure() << "\n";
   return 1;
 }
 

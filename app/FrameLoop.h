@@ -12,15 +12,15 @@ class Engine;
 
 namespace app {
 
-class ScriptRunner;
+struct PreparedRun;
 
-// Runs frames; `beforeFrame` (platform events) and `afterFrame` (pacing) may be empty, and
-// `script` (may be null) plays its steps before each frame and ends the run with its end.
+// Runs frames; `beforeFrame` (platform events) and `afterFrame` (pacing) may be empty. The
+// run's script and autoplayer act before each frame, and either ends the run when it is done.
 // Ends with the quit notification, so pending saves are written. Returns the frames run.
-int64_t RunFrames(engine::Engine& engine, const RunOptions& options, ScriptRunner* script,
+int64_t RunFrames(engine::Engine& engine, const RunOptions& options, PreparedRun& run,
                   const std::function<void()>& beforeFrame, const std::function<void()>& afterFrame);
 
 // 0 when the script (if any) ran to its end, else 1 with the failing line on stderr.
-int ScriptExitCode(const ScriptRunner* script);
+int ScriptExitCode(const PreparedRun& run);
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <iostream>
 
 #include "engine/Engine.h"
 #include "engine/audio/StockClips.h"
@@ -37,6 +38,7 @@ PreparedRun PrepareRun(const RunOptions& options, engine::Engine& engine, const 
     prepared.script = ScriptRunner::Load(*options.script, prepared.error);
     if (!prepared.script) return prepared;
   }
+  if (options.autoplay) prepared.autoplay = std::make_unique<AutoPlayer>(*options.autoplay, std::cout);
 
   const auto dataDir = options.dataDir ? *options.dataDir : engine::DataDirectory::FromEnvironment(ApplicationName);
   if (!engine::DataDirectory::Use(dataDir, &prepared.error)) return prepared;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/automation/AutoPlayer.h"
 #include "app/automation/ScriptRunner.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ namespace app {
 struct PreparedRun {
   std::string error;                     // empty on success, else a one-line reason naming the file at fault
   std::unique_ptr<ScriptRunner> script;  // the --script steps, when given
+  std::unique_ptr<AutoPlayer> autoplay;  // the built-in player of --autoplay, when given
 };
 
 PreparedRun PrepareRun(const RunOptions& options, engine::Engine& engine, const char* argv0);

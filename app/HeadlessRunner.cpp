@@ -26,9 +26,9 @@ int RunHeadless(const RunOptions& options, const char* argv0) {
     std::cerr << "bladeisle: " << run.error << "\n";
     return 1;
   }
-  RunFrames(engine, options, run.script.get(), {}, {});
+  RunFrames(engine, options, run, {}, {});
   if (options.screenshot && !WriteScreenshot(*display->renderer, *options.screenshot)) return 1;
-  return ScriptExitCode(run.script.get());
+  return ScriptExitCode(run);
 }
 
 }  // namespace app

@@ -29,6 +29,7 @@ class SwordsGame final : public Singleton<SwordsGame>, public IGame {
 
   void SetConfigs(const game::SessionConfigs& configs) { _configs = configs; }
   const game::PlayerConfig* PlayerConfig() const { return _configs.playerConfig; }
+  const game::LevelConfig* LevelConfig() const { return _configs.levelConfig; }
 
   game::InputsController* InputsController() const { return _inputsController; }
   game::UpdaterController* UpdaterController() const { return _updaterController; }

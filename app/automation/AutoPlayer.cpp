@@ -1,0 +1,174 @@
+#include "app/automation/AutoPlayer.h"
+
+#include <cmath>
+#include <ostream>
+
+#include <glm/geometric.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/widgets/Button.h"
+#include "game/arena/LevelConfig.h"
+#include "game/combat/CharactersController.h"
+#include "game/combat/IDamageReceiver.h"
+#include "game/combat/WeaponMelee.h"
+#include "game/core/GameManager.h"
+#include "game/core/SwordsGame.h"
+#include "game/progression/DataManager.h"
+#include "game/services/AdsController.h"
+#include "game/ui/GUIScreen.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* AxisSource = "autoplay";
+constexpr float DangerRadius = 3.5f;     // metres: a bigger blade this close is run from
+constexpr int SwingFrames = 30;          // how long to stand still for one swing
+
+game::GUIScreen* ShownScreen(const std::string& name) {
+  for (game::GUIScreen* screen : engine::FindObjectsOfType<game::GUIScreen>(true)) {
+    if (!screen->IsShown()) continue;
+    const std::string& objectName = screen->GetGameObject().Name();
+    if (objectName.rfind(name, 0) == 0) return screen;
+  }
+  return nullptr;
+}
+
+float WeaponSize(const game::IDamageReceiver& fighter) {
+  const auto* weapon = fighter.Node().GetGameObject().GetComponentInChildren<game::WeaponMelee>();
+  return weapon ? weapon->CurrentSizeWeapon() : 0.0f;
+}
+
+void SetStick(engine::Input& input, glm::vec2 direction) {
+  input.SetAxis("Horizontal", AxisSource, direction.x);
+  input.SetAxis("Vertical", AxisSource, direction.y);
+}
+
+}  // namespace
+
+void AutoPlayer::BeforeFrame(engine::Engine& engine) {
+  if (_levelsPlayed >= _levelsWanted) {
+    PrintSummary(engine);
+    engine::Application::Quit();
+    return;
+  }
+  if (game::AdsController* ads = game::AdsController::Instance(); ads && ads->IsFakeAdShown()) {
+    SetStick(engine.GetInput(), {0, 0});
+    engine::Button* close = engine.System<engine::UiSystem>().FindButton("CloseButton");
+    if (close) engine.System<engine::UiSystem>().Click(*close);
+    return;
+  }
+  if (ShownScreen("ScreenWin")) {
+    FinishRound(engine, "win");
+    PressIfShown("ScreenWin", "ButtonNext");
+    return;
+  }
+  if (ShownScreen("ScreenExtraLife")) {
+    PressIfShown("ScreenExtraLife", "ButtonNoThanks");
+    return;
+  }
+  if (ShownScreen("ScreenFail")) {
+    FinishRound(engine, "lose");
+    PressIfShown("ScreenFail", "ButtonRestart");
+    return;
+  }
+  const auto state = game::GameManager::Instance().CurrentStateGame();
+  if (state == game::StateGameEnum::Menu && ShownScreen("ScreenMenu")) {
+    if (PressIfShown("ScreenMenu", "ButtonPlay")) StartRound(engine);
+    return;
+  }
+  if (state == game::StateGameEnum::Game) Steer(engine);
+}
+
+bool AutoPlayer::PressIfShown(const char* screen, const char* button) {
+  if (!ShownScreen(screen)) return false;
+  auto& ui = engine::Engine::Current().System<engine::UiSystem>();
+  engine::Button* found = ui.FindButton(button);
+  return found && ui.Click(*found);  // mid-effect buttons are tried again next frame
+}
+
+void AutoPlayer::StartRound(engine::Engine& engine) {
+  Round round;
+  round.level = game::DataManager::Instance().LastLevel();
+  if (const auto* session = engine::FindObjectOfType<game::SwordsGame>()) {
+    if (const auto* levels = session->LevelConfig()) {
+      if (auto selection = levels->Select(round.level)) round.bonus = selection->IsBonus();
+    }
+  }
+  round.moneyAtStart = game::DataManager::Instance().Money();
+  round.startTime = engine.GetTime().gameTime;
+  _round = round;
+  _framesStill = 0;
+}
+
+void AutoPlayer::Steer(engine::Engine& engine) {
+  engine::Input& input = engine.GetInput();
+  auto* session = engine::FindObjectOfType<game::SwordsGame>();
+  game::CharactersController* registry = session ? session->CharactersController() : nullptr;
+  const game::IDamageReceiver* player = registry ? registry->GetPlayerReceiver() : nullptr;
+  if (!player || player->IsDead()) return SetStick(input, {0, 0});
+  if (_round) _lastKills = registry->CountKilled();
+
+  const glm::vec3 me = player->Node().Position();
+  const float mySize = WeaponSize(*player);
+  // Run from the nearest bigger blade that is too close.
+  for (const auto& entry : registry->Characters()) {
+    const game::IDamageReceiver* other = entry.Get();
+    if (!other || other == player || other->IsDead()) continue;
+    const glm::vec3 away = me - other->Node().Position();
+    if (glm::length(away) < DangerRadius && WeaponSize(*other) > mySize * 1.2f) {
+      _framesStill = 0;
+      return SetStick(input, glm::normalize(glm::vec2(away.x, away.z) + glm::vec2(1e-4f)));
+    }
+  }
+  glm::vec3 target;
+  if (!registry->TryGetNearNpcPosition(me, target)) return SetStick(input, {0, 0});
+  const glm::vec3 toward = target - me;
+  const auto* weapon = player->Node().GetGameObject().GetComponentInChildren<game::WeaponMelee>();
+  const float reach = weapon ? weapon->DistanceAttack() * 0.8f : 1.5f;
+  const bool inReach = glm::length(glm::vec2(toward.x, toward.z)) < reach;
+  // The fighter swings when it comes to rest: close in, stand still for a swing, repeat.
+  if (inReach && _framesStill < SwingFrames) {
+    ++_framesStill;
+    return SetStick(input, {0, 0});
+  }
+  _framesStill = 0;  // a step toward the target, then rest again for the next swing
+  SetStick(input, glm::normalize(glm::vec2(toward.x, toward.z) + glm::vec2(1e-4f)));
+}
+
+void AutoPlayer::FinishRound(engine::Engine& engine, const char* result) {
+  if (!_round) return;
+  SetStick(engine.GetInput(), {0, 0});
+  nlohmann::json line;
+  line["level"] = _round->level;
+  line["type"] = _round->bonus ? "bonus" : "normal";
+  line["result"] = result;
+  line["kills"] = _lastKills;
+  line["coins"] = game::DataManager::Instance().Money() - _round->moneyAtStart;
+  line["seconds"] = std::round((engine.GetTime().gameTime - _round->startTime) * 100.0) / 100.0;
+  _out << line.dump() << "\n";
+  ++_levelsPlayed;
+  _wins += std::string(result) == "win";
+  _totalKills += _lastKills;
+  _round.reset();
+  _lastKills = 0;
+}
+
+void AutoPlayer::PrintSummary(engine::Engine& engine) {
+  nlohmann::json summary;
+  summary["summary"] = true;
+  summary["levels"] = _levelsPlayed;
+  summary["wins"] = _wins;
+  summary["losses"] = _levelsPlayed - _wins;
+  summary["kills"] = _totalKills;
+  summary["gameSeconds"] = std::round(engine.GetTime().gameTime * 100.0) / 100.0;
+  _out << summary.dump() << std::endl;
+}
+
+}  // namespace app
