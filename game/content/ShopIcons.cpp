@@ -70,9 +70,9 @@ Icon WeaponIcon(TypeWeaponEnum type) {
               {Triangle({-0.1f, -0.45f}, {0.2f, 0.75f}, {-0.1f, 0.6f}), Steel}};
     case TypeWeaponEnum::Axe:
       return {{Rect({-0.06f, -0.92f}, {0.06f, 0.7f}), Wood},
-              {Triangle({0.04f, 0.35f}, {0.55f, 0.1f}, {0.55f, 0.85f}), Steel},
-              {Disc({0.5f, 0.47f}, 0.37f), Steel},
-              {Rect({0.04f, 0.1f}, {0.2f, 0.85f}), Color{0.6f, 0.62f, 0.66f, 1}}};
+              {Triangle({0.04f, 0.4f}, {0.42f, 0.2f}, {0.42f, 0.8f}), Steel},
+              {Disc({0.36f, 0.5f}, 0.3f), Steel},
+              {Rect({0.04f, 0.2f}, {0.16f, 0.8f}), Color{0.6f, 0.62f, 0.66f, 1}}};
     case TypeWeaponEnum::Lightsaber:
       return {{Rect({-0.13f, 0.0f}, {0.13f, 0.95f}), Color{0.3f, 0.9f, 1.0f, 0.45f}},
               {Rect({-0.07f, 0.0f}, {0.07f, 0.92f}), Color{0.85f, 1.0f, 1.0f, 1}},
@@ -176,15 +176,16 @@ Color TopColour(const Icon& icon, vec2 p) {
 }
 
 // Owned: the item's colours. Locked: its silhouette in one dark tone, under a padlock.
-engine::SpriteLibrary::Painter Painter(Icon icon, float tilt, bool locked) {
-  const float c = std::cos(tilt), s = std::sin(tilt);
+// `zoom` above 1 draws the item larger.
+engine::SpriteLibrary::Painter Painter(Icon icon, float tilt, float zoom, bool locked) {
+  const float c = std::cos(tilt) / zoom, s = std::sin(tilt) / zoom;
   return [icon = std::move(icon), c, s, locked](vec2 p) {
     if (locked) {
       const Color lock = TopColour(Padlock, p);
       if (lock.a > 0) return lock;
     }
     const vec2 q{c * p.x + s * p.y, -s * p.x + c * p.y};
-    const Color colour = TopColour(icon, q * 1.1f);
+    const Color colour = TopColour(icon, q);
     if (!locked || colour.a <= 0) return colour;
     return Color{0.16f, 0.18f, 0.24f, colour.a};
   };
@@ -206,15 +207,15 @@ std::string WeaponIconName(TypeWeaponEnum type, bool locked) {
 std::string SkinIconName(TypeSkinEnum type, bool locked) { return "skin_" + SkinName(type) + (locked ? "_locked" : ""); }
 
 void RegisterShopIcons() {
-  constexpr float WeaponTilt = -0.6f;  // radians: the blade leans to the upper right
+  constexpr float WeaponTilt = -0.7f;  // radians: the blade leans to the upper right, along the diagonal
   for (TypeWeaponEnum type : Weapons) {
     for (bool locked : {false, true}) {
-      engine::SpriteLibrary::Register(WeaponIconName(type, locked), Painter(WeaponIcon(type), WeaponTilt, locked));
+      engine::SpriteLibrary::Register(WeaponIconName(type, locked), Painter(WeaponIcon(type), WeaponTilt, 1.05f, locked));
     }
   }
   for (const SkinIconLook& look : SkinIconLooks()) {
     for (bool locked : {false, true}) {
-      engine::SpriteLibrary::Register(SkinIconName(look.type, locked), Painter(SkinIcon(look), 0, locked));
+      engine::SpriteLibrary::Register(SkinIconName(look.type, locked), Painter(SkinIcon(look), 0, 0.95f, locked));
     }
   }
 }
