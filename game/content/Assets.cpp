@@ -12,6 +12,8 @@
 #include "game/services/AdsConfig.h"
 #include "game/localization/DLocalizationManager.h"
 #include "game/progression/ProfileConfig.h"
+#include "game/progression/SkinsConfig.h"
+#include "game/progression/WeaponInformationConfig.h"
 #include "game/progression/save/DefaultProfile.h"
 
 namespace game {
@@ -39,6 +41,8 @@ void DeclareAssets() {
   engine::Resources::Declare<WeaponConfig>("config/weapons/Lolipop");
   engine::Resources::Declare<WeaponConfig>("config/weapons/Pan");
   engine::Resources::Declare<WeaponConfig>("config/weapons/Guitar");
+  engine::Resources::Declare<WeaponInformationConfig>(WeaponInformationConfig::AssetName);
+  engine::Resources::Declare<SkinsConfig>(SkinsConfig::AssetName);
 }
 
 }  // namespace game

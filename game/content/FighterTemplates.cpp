@@ -108,6 +108,8 @@ UltimateIndicator* BuildIndicator(engine::Transform& root) {
 
 }  // namespace
 
+engine::Transform* BuildFighterSkeleton(engine::Transform& root) { return BuildSkeleton(root).model; }
+
 engine::GameObject* BuildFighter(engine::Transform* parent, const FighterSpec& spec) {
   engine::GameObject* root = engine::CreateGameObject(spec.name, parent);
   engine::Transform& t = root->GetTransform();

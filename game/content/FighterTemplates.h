@@ -34,6 +34,9 @@ struct FighterSpec {
 };
 
 engine::GameObject* BuildFighter(engine::Transform* parent, const FighterSpec& spec);
+// The bare bone tree of the rig under `root` (no body, no animator), for outfits shown without
+// a fighter; returns its top, the tree an outfit's Init binds to.
+engine::Transform* BuildFighterSkeleton(engine::Transform& root);
 // Registers the player's fighter; the bots' templates are registered with their own components.
 void RegisterFighterTemplates();
 

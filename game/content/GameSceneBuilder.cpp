@@ -14,6 +14,7 @@
 #include "game/combat/InputsController.h"
 #include "game/content/screens/ScreenBuilders.h"
 #include "game/content/NpcArrow.h"
+#include "game/content/ShopPreview.h"
 #include "game/core/MainMenuGame.h"
 #include "game/core/ManagersCreator.h"
 #include "game/core/SwordsGame.h"
@@ -22,10 +23,12 @@
 #include "game/progression/ProfileConfig.h"
 #include "game/progression/ProfileController.h"
 #include "game/progression/RouletteController.h"
+#include "game/progression/SkinsConfig.h"
 #include "game/progression/SkinsController.h"
 #include "game/progression/UpgradeConfig.h"
 #include "game/progression/UpgradeController.h"
 #include "game/progression/WeaponController.h"
+#include "game/progression/WeaponInformationConfig.h"
 #include "game/services/AdsController.h"
 
 namespace game {
@@ -47,6 +50,8 @@ SessionConfigs LoadSessionConfigs() {
   configs.cameraConfig = &engine::Resources::Load<CameraConfig>(CameraConfig::AssetName);
   configs.charactersConfig = &engine::Resources::Load<CharactersConfig>(CharactersConfig::AssetName);
   configs.upgradeConfig = &engine::Resources::Load<UpgradeConfig>(UpgradeConfig::AssetName);
+  configs.weaponConfig = &engine::Resources::Load<WeaponInformationConfig>(WeaponInformationConfig::AssetName);
+  configs.skinsConfig = &engine::Resources::Load<SkinsConfig>(SkinsConfig::AssetName);
   return configs;
 }
 
@@ -56,8 +61,8 @@ void BuildSession(engine::Scene& scene) {
   AddChild<UpdaterController>(scene, *session, "UpdaterController");
   auto* registry = AddChild<CharactersController>(scene, *session, "CharactersController");
   registry->SetNpcDetector(content::BuildNpcDetector(scene, registry->GetGameObject()));
-  AddChild<WeaponController>(scene, *session, "WeaponController");
-  AddChild<SkinsController>(scene, *session, "SkinsController");
+  content::BuildWeaponPreview(scene, *AddChild<WeaponController>(scene, *session, "WeaponController"));
+  content::BuildSkinPreview(scene, *AddChild<SkinsController>(scene, *session, "SkinsController"));
   auto* camera = AddChild<CameraController>(scene, *session, "CameraController");
   auto* follow = AddChild<CameraFollow>(scene, camera->GetGameObject(), "CameraFollow");
   camera->SetCameraFollow(follow);

@@ -4,6 +4,7 @@
 #include "game/content/CombatTemplates.h"
 #include "game/content/FirstSceneStarter.h"
 #include "game/content/GameSceneBuilder.h"
+#include "game/content/ShopIcons.h"
 #include "game/content/screens/ScreenBuilders.h"
 #include "game/core/GameManager.h"
 #include "game/core/ManagersCreator.h"
@@ -22,6 +23,7 @@ void BuildBootScene(engine::Scene& scene) {
 
 void RegisterScenes() {
   content::RegisterCombatTemplates();
+  content::RegisterShopIcons();
   auto& scenes = engine::Engine::Current().Scenes();
   scenes.Register(FirstSceneName, BuildBootScene);
   scenes.Register(GameManager::LoadingSceneName, BuildLoadingScreen);

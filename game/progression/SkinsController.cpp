@@ -1,0 +1,144 @@
+#include "game/progression/SkinsController.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "game/combat/CharacterConfig.h"
+#include "game/combat/CharactersController.h"
+#include "game/combat/Skin.h"
+#include "game/core/GameManager.h"
+#include "game/core/RuntimeConsoleConfig.h"
+#include "game/core/SwordsGame.h"
+#include "game/progression/DailyQuestManager.h"
+#include "game/progression/DataManager.h"
+#include "game/progression/SkinsConfig.h"
+#include "game/progression/UnlockDraw.h"
+
+// The player's asset type arrives with the player fighter's own work; until it is in the build
+// the session's pointer cannot be read, and the preview keeps the outfits' own colours.
+#if __has_include("game/combat/PlayerConfig.h")
+#include "game/combat/PlayerConfig.h"
+#endif
+
+namespace game {
+
+namespace {
+
+std::string TypeText(TypeSkinEnum type) { return std::to_string(static_cast<int>(type)); }
+
+}  // namespace
+
+void SkinsController::SetPreview(engine::GameObject* cameraTransform, std::vector<SkinModelView> objectsModelView) {
+  _cameraTransform = cameraTransform;
+  _objectsModelView = std::move(objectsModelView);
+}
+
+#if __has_include("game/combat/PlayerConfig.h")
+void SkinsController::Init(const SkinsConfig* skinsConfig, const PlayerConfig* playerConfig) {
+  Init(skinsConfig, static_cast<const CharacterConfig*>(playerConfig));
+}
+#else
+void SkinsController::Init(const SkinsConfig* skinsConfig, const PlayerConfig* /*playerConfig*/) {
+  Init(skinsConfig, static_cast<const CharacterConfig*>(nullptr));
+}
+#endif
+
+void SkinsController::Init(const SkinsConfig* skinsConfig, const CharacterConfig* playerConfig) {
+  _skinsConfig = skinsConfig;
+  _playerConfig = playerConfig;
+  if (!GameManager::Instance().RuntimeConfig().UnlockAll || !skinsConfig) return;
+  DataManager& data = DataManager::Instance();
+  for (const SkinInfo& info : skinsConfig->SkinsInfo()) data.UnlockSkin(info.TypeSkin());
+}
+
+const SkinInfo* SkinsController::GetSkinInfo(TypeSkinEnum type) const {
+  const SkinInfo* info = _skinsConfig ? _skinsConfig->Find(type) : nullptr;
+  if (!info) engine::Log::Error("SkinsController: no skin of type " + TypeText(type) + " in the catalogue");
+  return info;
+}
+
+std::vector<const SkinInfo*> SkinsController::GetLockSkins() const {
+  std::vector<const SkinInfo*> locked;
+  if (!_skinsConfig) return locked;
+  const DataManager& data = DataManager::Instance();
+  for (const SkinInfo& info : _skinsConfig->SkinsInfo()) {
+    if (data.CheckLockSkin(info.TypeSkin())) locked.push_back(&info);
+  }
+  return locked;
+}
+
+TypeSkinEnum SkinsController::GenerateIdUnlockSkin() const {
+  std::vector<RandomUtility::RandomInfo> candidates;
+  for (const SkinInfo* info : GetLockSkins()) candidates.emplace_back(static_cast<int32_t>(info->TypeSkin()), info->Chance());
+  if (candidates.empty()) {
+    engine::Log::Error("SkinsController: a random unlock with every skin owned");
+    return TypeSkinEnum::Default;
+  }
+  return static_cast<TypeSkinEnum>(DrawUnlock(std::move(candidates)));
+}
+
+void SkinsController::UnlockSkin(TypeSkinEnum type) {
+  if (!GetSkinInfo(type)) return;
+  DataManager::Instance().UnlockSkin(type);
+  SetSkin(type);
+  const SwordsGame* session = engine::FindObjectOfType<SwordsGame>();
+  if (game::DailyQuestManager* quests = session ? session->DailyQuestManager() : nullptr) {
+    quests->HandleQuestEvent(DailyQuestType::UnlockSkin, 1, false);
+  }
+}
+
+void SkinsController::SetSkin(TypeSkinEnum type) {
+  DataManager::Instance().SetCurrentSkin(type);
+  const SkinInfo* info = GetSkinInfo(type);
+  const SwordsGame* session = engine::FindObjectOfType<SwordsGame>();
+  if (!info || !session) return;
+  const game::CharactersController* registry = session->CharactersController();
+  if (Player* player = registry ? registry->GetPlayer() : nullptr) player->SetSkin(info->Skin());
+}
+
+bool SkinsController::IsAllSkinOpen() const {
+  const size_t owned = DataManager::Instance().PlayerData().UnlockSkins.size();
+  return _skinsConfig && owned >= _skinsConfig->SkinsInfo().size();
+}
+
+void SkinsController::TestBuySkin() {
+  if (IsAllSkinOpen()) {
+    engine::Log::Info("Все скины открыты");
+    return;
+  }
+  UnlockSkin(GenerateIdUnlockSkin());
+}
+
+void SkinsController::ShowModel(TypeSkinEnum type) {
+  if (engine::GameObject* camera = _cameraTransform.Get()) camera->SetActive(true);
+  HideModels();
+  for (const SkinModelView& view : _objectsModelView) {
+    Skin* model = view.ModelTransform.Get();
+    if (view.Type != type || !model) continue;
+    model->GetGameObject().SetActive(true);
+    if (_playerConfig) model->SetColor(_playerConfig->BaseColor(), _playerConfig->EmissionColor(), nullptr);
+    return;
+  }
+  engine::Log::Error("SkinsController: no preview model for skin type " + TypeText(type));
+}
+
+void SkinsController::HideShowModel() {
+  if (engine::GameObject* camera = _cameraTransform.Get()) camera->SetActive(false);
+  HideModels();
+}
+
+void SkinsController::HideModels() {
+  for (const SkinModelView& view : _objectsModelView) {
+    if (Skin* model = view.ModelTransform.Get()) model->GetGameObject().SetActive(false);
+  }
+}
+
+int SkinsController::SkinCount() const {
+  return _skinsConfig ? static_cast<int>(_skinsConfig->SkinsInfo().size()) : 0;
+}
+
+std::string SkinsController::SkinTemplate(int index) const {
+  if (index < 0 || index >= SkinCount()) return {};
+  return _skinsConfig->SkinsInfo()[static_cast<size_t>(index)].Skin();
+}
+
+}  // namespace game

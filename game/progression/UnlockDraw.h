@@ -1,0 +1,16 @@
+#pragma once
+// The prize of a random unlock among the locked items of a collection: the shared weighted draw,
+// except that an item of weight 0 is left out while any other has weight, so it cannot win even
+// on a roll of exactly 0.
+
+#include <cstdint>
+#include <vector>
+
+#include "game/core/RandomUtility.h"
+
+namespace game {
+
+// The winner's id; -1 when there are no candidates.
+int32_t DrawUnlock(std::vector<RandomUtility::RandomInfo> candidates);
+
+}  // namespace game
