@@ -7,6 +7,7 @@
 #include "game/combat/CameraConfig.h"
 #include "game/combat/CharactersConfig.h"
 #include "game/combat/WeaponConfig.h"
+#include "game/content/BotTemplates.h"
 #include "game/core/RuntimeConsoleConfig.h"
 #include "game/localization/DLocalizationManager.h"
 #include "game/progression/ProfileConfig.h"
@@ -35,6 +36,7 @@ void DeclareAssets() {
   engine::Resources::Declare<WeaponConfig>("config/weapons/Lolipop");
   engine::Resources::Declare<WeaponConfig>("config/weapons/Pan");
   engine::Resources::Declare<WeaponConfig>("config/weapons/Guitar");
+  content::DeclareBotAssets();
 }
 
 }  // namespace game
