@@ -7,6 +7,7 @@
 #include "game/combat/CameraConfig.h"
 #include "game/combat/CharactersConfig.h"
 #include "game/combat/WeaponConfig.h"
+#include "game/content/BotTemplates.h"
 #include "game/core/RuntimeConsoleConfig.h"
 #include "game/progression/UpgradeConfig.h"
 #include "game/services/AdsConfig.h"
@@ -43,6 +44,7 @@ void DeclareAssets() {
   engine::Resources::Declare<WeaponConfig>("config/weapons/Guitar");
   engine::Resources::Declare<WeaponInformationConfig>(WeaponInformationConfig::AssetName);
   engine::Resources::Declare<SkinsConfig>(SkinsConfig::AssetName);
+  content::DeclareBotAssets();
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/content/CombatTemplates.h"
 
+#include "game/content/BotTemplates.h"
 #include "game/content/FighterTemplates.h"
 #include "game/content/SkinTemplates.h"
 #include "game/content/WeaponTemplates.h"
@@ -8,6 +9,7 @@ namespace game::content {
 
 void RegisterCombatTemplates() {
   RegisterFighterTemplates();
+  RegisterBotTemplates();
   RegisterWeaponTemplates();
   RegisterSkinTemplates();
 }

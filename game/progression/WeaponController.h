@@ -3,6 +3,7 @@
 // weapons the player owns and which one is equipped (both kept in the save data), the random
 // unlock of the weapon shop and its 3D preview. One per game session.
 
+#include "game/combat/ai/IWeaponCatalogue.h"
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -17,7 +18,7 @@ class WeaponConfig;
 class WeaponInfo;
 struct WeaponInformationConfig;
 
-class WeaponController final : public engine::Component {
+class WeaponController final : public engine::Component, public IWeaponCatalogue {
  public:
   // The preview camera's object (active only while a preview shows) and the preview models.
   void SetPreview(engine::GameObject* cameraTransform, std::vector<WeaponModelView> objectsModelView);
@@ -29,7 +30,7 @@ class WeaponController final : public engine::Component {
 
   // Random draws uniformly from the whole catalogue, owned or not. Null (and an error in the
   // log) for a type the catalogue lacks.
-  const game::WeaponConfig* GetWeaponConfig(TypeWeaponEnum type) const;
+  const game::WeaponConfig* GetWeaponConfig(TypeWeaponEnum type) const override;
   const WeaponInfo* GetWeaponInfo(TypeWeaponEnum type) const;
   // Catalogue entries not owned yet, in catalogue order.
   std::vector<const WeaponInfo*> GetLockWeapons() const;

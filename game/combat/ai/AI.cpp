@@ -1,0 +1,151 @@
+#include "game/combat/ai/AI.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/scene/GameObject.h"
+#include "game/combat/AttackZoneChecker.h"
+#include "game/combat/CharacterAnim.h"
+#include "game/combat/UltimateAttack.h"
+#include "game/combat/WeaponConfig.h"
+#include "game/combat/WeaponMelee.h"
+#include "game/combat/ai/ChaseState.h"
+#include "game/combat/ai/EnemyState.h"
+#include "game/combat/ai/IBotSpawner.h"
+#include "game/combat/ai/MoveState.h"
+#include "game/combat/ai/VisibilityChecker.h"
+#include "game/core/SwordsGame.h"
+
+namespace game {
+
+void AI::Init(const game::CharacterConfig& config, int indexCharacter) { InitBot(config, indexCharacter); }
+
+void AI::OnWeaponConfig(const WeaponConfig& weaponConfig) { _ultimateDuration = weaponConfig.UltimateDuration(); }
+
+void AI::OnUpdate() {
+  if (_currentCharacterState == State::Death) return;
+  if (FallTest()) return;
+  if (IsCurrent(EnemyStateType::EndGame)) return;
+  VisibilityChecker* sight = Visibility();
+  if (sight && sight->Target()) {
+    EnemyStateType wanted = EnemyStateType::Chase;
+    if (sight->CheckLoseByDistance() || sight->Target()->IsDead()) {
+      sight->SetTarget(nullptr);
+      wanted = EnemyStateType::Move;
+    }
+    if (!IsCurrent(wanted)) ChangeState(wanted);
+    return;
+  }
+  if (!IsCurrent(EnemyStateType::Move)) ChangeState(EnemyStateType::Move);
+}
+
+void AI::UpdateDistance(float distance, IDamageReceiver& otherReceiver) {
+  if (AttackZone() && AttackZone()->CheckCanAttack(distance)) {
+    ChangeState(_needAttack ? EnemyStateType::Idle : EnemyStateType::Move);
+  }
+  VisibilityChecker* sight = Visibility();
+  if (!sight || !sight->CheckVisibility(distance)) return;
+  if (sight->Target()) {
+    if (sight->GetCurrentDistance() < distance) return;
+    if (sight->Target() == &otherReceiver) return;
+  }
+  sight->SetTarget(&otherReceiver);
+  if (ChaseState* chase = GetChaseState()) chase->SetTarget(&otherReceiver.Node());
+  ChangeState(EnemyStateType::Chase);
+}
+
+void AI::OnChangeState(StateGameEnum newState) {
+  _isPause = newState != StateGameEnum::Game;
+  MoveState* move = GetMoveState();
+  if (newState == StateGameEnum::Game) {
+    if (_currentState) _currentState->Resume();
+    // Also when Move or EndGame is current: a revived round restarts the wander.
+    ForceState(EnemyStateType::Move);
+    if (move) move->Resume();
+    return;
+  }
+  if (_currentState) _currentState->Pause();
+  ChangeState(EnemyStateType::EndGame);
+  if (_parts.characterAnim) _parts.characterAnim->SetEndGameState();
+  if (move) move->Pause();
+}
+
+void AI::OnMove() {
+  Character::OnMove();
+  if (_needAttack) return;
+  _needAttack = true;
+  DropHesitation();
+}
+
+void AI::OnIdle() {
+  Character::OnIdle();
+  SwingTest();
+}
+
+bool AI::IsTargetPlayer() const {
+  const IDamageReceiver* target = Visibility() ? Visibility()->Target() : nullptr;
+  return target && target->GetTypeObject() == TypeObject::Player;
+}
+
+void AI::SwingTest() {
+  if (!_needAttack || _currentCharacterState == State::Death || IsCurrent(EnemyStateType::EndGame)) return;
+  if (HasHesitation()) return;
+  const float seconds = IsTargetPlayer() ? engine::Random::Range(_delayAttackVector2.x, _delayAttackVector2.y)
+                                         : engine::Random::Range(0.0f, QuickDelayAttack);
+  StartHesitation(seconds);
+}
+
+bool AI::WantsSpecialAttack() const {
+  return _botParts.ultimateAttack && _botParts.ultimateAttack->Charge() >= UltimateAttack::MaxCharge;
+}
+
+void AI::OnStartAttack(bool isSpecialAttack) {
+  _needAttack = false;
+  _specialAttack = isSpecialAttack;
+  if (_parts.characterAnim) {
+    _parts.characterAnim->SetIdleState();
+    _parts.characterAnim->SetAttackState(true, isSpecialAttack);
+  }
+  if (isSpecialAttack && _botParts.ultimateAttack) {
+    _botParts.ultimateAttack->StartUltimate(_ultimateDuration, [this] { OnUltimateEnd(); });
+    _botParts.ultimateAttack->SetEnabled(true);
+    return;
+  }
+  _currentCharacterState = State::Attack;
+  PlayClip(_parts.attackAudioClip);
+}
+
+void AI::OnEndAttack() {
+  _needAttack = false;
+  if (_parts.characterAnim) _parts.characterAnim->SetAttackState(false, false);
+  if (_currentCharacterState == State::Attack) _currentCharacterState = State::None;
+  ChangeState(EnemyStateType::Move);
+}
+
+void AI::OnEnemyDeath(std::optional<InfoDamage> info) {
+  if (!info || info->TypeObject() != TypeObject::AI) return;
+  if (_botParts.ultimateAttack) _botParts.ultimateAttack->AddCharge();
+  if (_currentWeapon) _currentWeapon->AddSize();
+}
+
+void AI::OnUltimateEnd() {
+  if (_currentWeapon) _currentWeapon->SetEnabled(true);
+  if (_botParts.ultimateAttack) {
+    _botParts.ultimateAttack->SetEnabled(false);
+    _botParts.ultimateAttack->BreakUltimate();
+  }
+  if (_parts.characterAnim) _parts.characterAnim->SetAttackState(false, false);
+  // The spin clip has no end-of-swing event: close the swing here, or the blade could never swing again.
+  if (_currentWeapon && _currentWeapon->IsSwinging()) _currentWeapon->EndAttack();
+}
+
+void AI::AccountKill() {
+  if (IsInCameraView()) {
+    SwordsGame::Instance().CheckEndGame();
+    return;
+  }
+  if (IBotSpawner* spawner = engine::FindObjectOfType<IBotSpawner>()) spawner->CreateRandomCharacters(_indexCharacter);
+}
+
+void AI::Death(bool fromWeapon) { Die(fromWeapon, false); }
+
+}  // namespace game

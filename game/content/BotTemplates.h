@@ -1,0 +1,11 @@
+#pragma once
+// The bot templates ("Fighter_AI", "Fighter_AiBonus"): the shared fighter rig with a navigation
+// agent, the bot's movement, input, sight, swing range, state components and a death burst.
+
+namespace game::content {
+
+void RegisterBotTemplates();
+// Declares the bots' configuration assets so that a broken one stops the start-up.
+void DeclareBotAssets();
+
+}  // namespace game::content
