@@ -193,13 +193,13 @@ engine::GameObject* BuildMenu(engine::Transform* parent) {
                                      kit::SecondaryColor);
 
   engine::Text* wheelLabel = nullptr;
-  buttons.quest = MenuTile(root, "ButtonQuests", "check", kit::Local("button_quests"), {-400, 250}, kit::PlayColor);
+  buttons.quest = MenuTile(root, "ButtonQuests", "check", kit::Local("button_quests"), {-385, 250}, kit::PlayColor);
   buttons.roulette =
-      MenuTile(root, "ButtonRoulette", "wheel", kit::Local("roulette_ready"), {-400, 0}, kit::AccentColor, &wheelLabel);
-  buttons.shopWeapon = MenuTile(root, "ButtonShopWeapon", "sword", kit::Local("button_shop_weapon"), {400, 250},
+      MenuTile(root, "ButtonRoulette", "wheel", kit::Local("roulette_ready"), {-385, 0}, kit::AccentColor, &wheelLabel);
+  buttons.shopWeapon = MenuTile(root, "ButtonShopWeapon", "sword", kit::Local("button_shop_weapon"), {385, 250},
                                 kit::TextColor);
   buttons.shopSkin =
-      MenuTile(root, "ButtonShopSkin", "crown", kit::Local("button_shop_skin"), {400, 0}, kit::TitleColor);
+      MenuTile(root, "ButtonShopSkin", "crown", kit::Local("button_shop_skin"), {385, 0}, kit::TitleColor);
   buttons.play = kit::RoundButton(root, "ButtonPlay", kit::Local("button_play"), {640, 210}, {0, -720});
   screen->SetButtons(buttons);
 
@@ -291,7 +291,7 @@ engine::GameObject* BuildWin(engine::Transform* parent) {
   kit::Icon(decor, "StarRight", "star", {120, 120}, {170, -20});
 
   kit::Label(*panel, "RewardTitle", kit::Local("title_reward"), kit::BodySize, {0, 110}, kit::TextColor, {800, 80});
-  parts.addMoneyText = CoinAmount(*panel, "Reward", {0, 10}, 96, 380);
+  parts.addMoneyText = CoinAmount(*panel, "Reward", {0, 10}, 96, 300);
 
   parts.addMoneyButton = FadingButton(*panel, "ButtonMultiply", "", {660, 200}, {0, -200}, kit::VideoColor,
                                       &parts.buttonBonusCanvasGroup);
