@@ -11,6 +11,9 @@
 #include "game/progression/UpgradeConfig.h"
 #include "game/services/RewardedVideoController.h"
 
+#include "game/ui/GUIController.h"
+#include "game/ui/ScreenMenu.h"
+
 namespace game {
 namespace {
 
@@ -23,6 +26,7 @@ bool AdsSwitchedOff() { return GameManager::Instance().RuntimeConfig().DisableAd
 void UpgradeController::Init(const UpgradeConfig* upgradeConfig) {
   _upgradeConfig = upgradeConfig;
   if (!upgradeConfig) engine::Log::Error("UpgradeController: no upgrade configuration; nothing can be bought");
+  if (ScreenMenu* menu = GUIController::Instance().FoundScreen<ScreenMenu>()) menu->InitUpgrade();
 }
 
 const UpgradeInfo* UpgradeController::Info(TypeUpgradeEnum type) const {

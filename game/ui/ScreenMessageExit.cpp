@@ -3,6 +3,7 @@
 #include "engine/platform/Application.h"
 #include "engine/time/Time.h"
 #include "game/ui/GUIController.h"
+#include "game/ui/UiSound.h"
 
 namespace game {
 
@@ -12,10 +13,16 @@ void ScreenMessageExit::Awake() {
   BindButton(_yesButton.Get(), [] { engine::Application::Quit(); });
 }
 
-void ScreenMessageExit::EndEffect() { engine::Time::SetTimeScale(0.0f); }
+void ScreenMessageExit::EndEffect() {
+  PlayUiSound(_openScreenAudioClip);
+  engine::Time::SetTimeScale(0.0f);
+}
 
 void ScreenMessageExit::OnHide() { engine::Time::SetTimeScale(1.0f); }
 
-void ScreenMessageExit::Close() { GUIController::Instance().HideScreen<ScreenMessageExit>(); }
+void ScreenMessageExit::Close() {
+  PlayUiSound(_buttonClickAudioClip);
+  GUIController::Instance().HideScreen<ScreenMessageExit>();
+}
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // The exit prompt that the back key opens when no screen takes it: quit or stay. The game clock
 // stands still while it is up (from the end of its appear effect until it hides).
 
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/ui/GUIScreen.h"
@@ -14,6 +15,11 @@ class ScreenMessageExit final : public GUIScreen {
     _yesButton = yesButton;
     _noButton = noButton;
     _closeButton = closeButton;
+  }
+  // The click, and the sound once the prompt is up.
+  void SetSounds(const engine::AudioClip* buttonClick, const engine::AudioClip* openScreen) {
+    _buttonClickAudioClip = buttonClick;
+    _openScreenAudioClip = openScreen;
   }
   void BackButton() override { Close(); }
 
@@ -28,6 +34,8 @@ class ScreenMessageExit final : public GUIScreen {
   engine::Ref<engine::Button> _yesButton;
   engine::Ref<engine::Button> _noButton;
   engine::Ref<engine::Button> _closeButton;
+  const engine::AudioClip* _buttonClickAudioClip = nullptr;
+  const engine::AudioClip* _openScreenAudioClip = nullptr;
 };
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/StockClips.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
@@ -11,7 +13,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Joystick.h"
+#include "engine/ui/widgets/Toggle.h"
 #include "game/content/screens/ScreenKit.h"
+#include "game/ui/AppearObject.h"
+#include "game/ui/CustomToast.h"
 #include "game/ui/GUIController.h"
 #include "game/ui/ScreenExtraLife.h"
 #include "game/ui/ScreenFail.h"
@@ -20,8 +28,11 @@
 #include "game/ui/ScreenLoadingScene.h"
 #include "game/ui/ScreenMenu.h"
 #include "game/ui/ScreenMessageExit.h"
+#include "game/ui/ScreenSetting.h"
 #include "game/ui/ScreenTop.h"
 #include "game/ui/ScreenWin.h"
+#include "game/ui/TouchPad.h"
+#include "game/ui/UpgradeButton.h"
 
 namespace game {
 
@@ -34,6 +45,12 @@ constexpr const char* GameTitle = "Blade Isle";
 const engine::Color LoadingBackground{0.05f, 0.07f, 0.12f, 1.0f};
 constexpr glm::vec2 BarSize{820, 64};
 constexpr glm::vec2 BarOffset{0, -360};
+// Above the screens' canvas: toasts show over every screen.
+constexpr int ToastCanvasOrder = 50;
+
+const engine::AudioClip* Clip(const char* name) { return engine::AudioClips::Find(name); }
+
+engine::RectTransform& RectOf(engine::GameObject& object) { return *object.GetComponent<engine::RectTransform>(); }
 
 template <class T>
 T* ScreenRoot(engine::Transform* parent, const char* name, ScreenLayer layer, Effect appear, Effect fade) {
@@ -56,6 +73,51 @@ engine::GameObject* PanelScreen(engine::Transform* parent, const char* name, Scr
   return panel;
 }
 
+// An empty box for grouping, centred `offset` away from the parent's centre.
+engine::GameObject* Group(engine::GameObject& parent, const char* name, glm::vec2 size, glm::vec2 offset) {
+  engine::GameObject* object = engine::CreateUiObject(name, &parent.GetTransform());
+  RectOf(*object).Place({0.5f, 0.5f}, size, offset);
+  return object;
+}
+
+engine::Image* RoundedFill(engine::GameObject& object, const engine::Color& color, float radius) {
+  auto* image = object.AddComponent<engine::Image>();
+  image->SetColor(color);
+  image->SetShape(engine::UiShape::RoundedRect);
+  image->SetCornerRadius(radius);
+  image->SetRaycastTarget(false);
+  return image;
+}
+
+// A coin icon with a number beside it.
+engine::Text* CoinAmount(engine::GameObject& parent, const char* name, glm::vec2 offset, float fontSize,
+                         float width = 420) {
+  engine::GameObject* row = Group(parent, name, {width, fontSize * 1.4f}, offset);
+  const float iconSize = fontSize * 1.1f;
+  kit::Icon(*row, "Coin", "coin", {iconSize, iconSize}, {-width * 0.5f + iconSize * 0.5f, 0});
+  engine::Text* amount = kit::Label(*row, "Amount", "0", fontSize, {iconSize * 0.5f + 10, 0}, kit::TitleColor,
+                                    {width - iconSize - 20, fontSize * 1.4f});
+  amount->SetAlignment(engine::UiTextAlign::MiddleLeft);
+  return amount;
+}
+
+// An element that slides in from `hide` to `show`; its content goes on the returned object.
+AppearObject* Sliding(engine::GameObject& parent, const char* name, glm::vec2 size, glm::vec2 show, glm::vec2 hide) {
+  engine::GameObject* object = Group(parent, name, size, show);
+  object->AddComponent<engine::CanvasGroup>();
+  auto* appear = object->AddComponent<AppearObject>();
+  appear->SetPositions(show, hide);
+  return appear;
+}
+
+// A rounded button whose group fades it in (the result screens' buttons).
+engine::Button* FadingButton(engine::GameObject& parent, const char* name, const std::string& caption, glm::vec2 size,
+                             glm::vec2 offset, const engine::Color& color, engine::CanvasGroup** group) {
+  engine::Button* button = kit::RoundButton(parent, name, caption, size, offset, color);
+  *group = button->GetGameObject().AddComponent<engine::CanvasGroup>();
+  return button;
+}
+
 void LoadingContent(engine::GameObject& root) {
   auto* background = root.AddComponent<engine::Image>();
   background->SetColor(LoadingBackground);
@@ -71,72 +133,268 @@ engine::GameObject* BuildFakeLoading(engine::Transform* parent) {
   return &root;
 }
 
+// ---- Main menu ----
+
+// A menu tile: an icon over a caption on a card button.
+engine::Button* MenuTile(engine::GameObject& parent, const char* name, const char* sprite, const std::string& caption,
+                         glm::vec2 offset, const engine::Color& iconColor, engine::Text** captionOut = nullptr) {
+  engine::Button* tile = kit::CardButton(parent, name, {230, 220}, offset);
+  engine::GameObject& object = tile->GetGameObject();
+  kit::Icon(object, "Icon", sprite, {120, 120}, {0, 24}, iconColor);
+  engine::Text* label = kit::Label(object, "Caption", "<b>" + caption + "</b>", 38, {0, -72}, kit::TextColor, {214, 56});
+  if (captionOut) *captionOut = label;
+  return tile;
+}
+
+UpgradeButton* UpgradeCard(engine::GameObject& parent, const char* name, const std::string& title, const char* sprite,
+                           glm::vec2 offset) {
+  engine::Button* card = kit::CardButton(parent, name, {450, 300}, offset);
+  engine::GameObject& object = card->GetGameObject();
+  kit::Icon(object, "Icon", sprite, {96, 96}, {-150, 84}, kit::TitleColor);
+  kit::Label(object, "Title", "<b>" + title + "</b>", kit::SmallSize, {50, 84}, kit::TextColor, {300, 70})
+      ->SetAlignment(engine::UiTextAlign::MiddleLeft);
+
+  UpgradeButton::Parts parts;
+  parts.buyButton = card;
+  parts.currentLevel = kit::Label(object, "Level", "", 40, {0, 10}, kit::TextColor, {400, 60});
+  parts.maxLevel = &kit::Label(object, "Max", "<b>" + kit::Local("title_max") + "</b>", kit::HeadingSize * 0.8f,
+                               {0, -50}, kit::TitleColor, {400, 110})
+                        ->GetGameObject();
+  engine::GameObject* price = Group(object, "Price", {340, 90}, {0, -86});
+  RoundedFill(*price, kit::PlayColor, 45);
+  parts.moneyMarker = &kit::Icon(*price, "CoinMarker", "coin", {64, 64}, {-110, 0})->GetGameObject();
+  parts.adsMarker = Group(*price, "VideoMarker", {340, 90}, {0, 0});
+  RoundedFill(*parts.adsMarker, kit::VideoColor, 45);
+  kit::Icon(*parts.adsMarker, "Video", "video", {60, 60}, {0, 0});
+  parts.costText = kit::Label(*price, "Cost", "0", 52, {30, 0}, kit::TextColor, {220, 80});
+
+  auto* button = object.AddComponent<UpgradeButton>();
+  button->SetParts(parts);
+  button->SetSounds(Clip(engine::clips::Click), Clip(engine::clips::Buy));
+  return button;
+}
+
 engine::GameObject* BuildMenu(engine::Transform* parent) {
   auto* screen = ScreenRoot<ScreenMenu>(parent, "ScreenMenu", ScreenLayer::Main, Effect::Alpha, Effect::Alpha);
   engine::GameObject& root = screen->GetGameObject();
   screen->SetCanvasGroup(root.AddComponent<engine::CanvasGroup>());
   engine::GameObject* shade = kit::Backdrop(root);
-  shade->GetComponent<engine::Image>()->SetColor({0.03f, 0.05f, 0.10f, 0.35f});
+  shade->GetComponent<engine::Image>()->SetColor({0.03f, 0.05f, 0.10f, 0.30f});
   shade->GetComponent<engine::Image>()->SetRaycastTarget(false);  // the menu lets the world show through
   kit::Label(root, "Title", std::string("<b>") + GameTitle + "</b>", kit::TitleSize, {0, 560}, kit::TitleColor);
-  screen->SetPlayButton(kit::RoundButton(root, "ButtonPlay", "PLAY", {640, 220}, {0, -560}));
+
+  ScreenMenu::Buttons buttons;
+  buttons.setting = kit::CardButton(root, "ButtonSettings", {130, 130}, {-450, 850});
+  kit::Icon(buttons.setting->GetGameObject(), "Icon", "gear", {90, 90}, {0, 0});
+  buttons.buyNoAds = kit::CardButton(root, "ButtonNoAds", {130, 130}, {-450, 700}, kit::AlertColor);
+  kit::Label(buttons.buyNoAds->GetGameObject(), "Caption", "<b>" + kit::Local("button_no_ads") + "</b>", 34, {0, 0},
+             kit::TextColor, {120, 110});
+  buttons.restore = kit::RoundButton(root, "ButtonRestore", kit::Local("button_restore"), {380, 90}, {-300, 590},
+                                     kit::SecondaryColor);
+
+  engine::Text* wheelLabel = nullptr;
+  buttons.quest = MenuTile(root, "ButtonQuests", "check", kit::Local("button_quests"), {-385, 250}, kit::PlayColor);
+  buttons.roulette =
+      MenuTile(root, "ButtonRoulette", "wheel", kit::Local("roulette_ready"), {-385, 0}, kit::AccentColor, &wheelLabel);
+  buttons.shopWeapon = MenuTile(root, "ButtonShopWeapon", "sword", kit::Local("button_shop_weapon"), {385, 250},
+                                kit::TextColor);
+  buttons.shopSkin =
+      MenuTile(root, "ButtonShopSkin", "crown", kit::Local("button_shop_skin"), {385, 0}, kit::TitleColor);
+  buttons.play = kit::RoundButton(root, "ButtonPlay", kit::Local("button_play"), {640, 210}, {0, -720});
+  screen->SetButtons(buttons);
+
+  engine::Image* alert = kit::Icon(buttons.quest->GetGameObject(), "Alert", "circle", {48, 48}, {96, 92}, kit::AlertColor);
+  screen->SetDailyQuestAlert(&alert->GetGameObject());
+  screen->SetRouletteText(wheelLabel, "roulette_ready");
+  screen->SetUpgradeButtons(UpgradeCard(root, "ButtonUpgradeSpeed", kit::Local("title_upgrade_speed"), "arrow", {-235, -430}),
+                            UpgradeCard(root, "ButtonUpgradeLength", kit::Local("title_upgrade_length"), "sword", {235, -430}));
+  screen->SetButtonClickAudioClip(Clip(engine::clips::Click));
   return &root;
 }
 
+// ---- Coin bar ----
+
 engine::GameObject* BuildTop(engine::Transform* parent) {
   auto* screen = ScreenRoot<ScreenTop>(parent, "ScreenTop", ScreenLayer::Top, Effect::None, Effect::None);
-  engine::GameObject* strip = engine::CreateUiObject("Strip", &screen->GetTransform());
-  strip->GetComponent<engine::RectTransform>()->SetAnchors({0, 1}, {1, 1});
-  strip->GetComponent<engine::RectTransform>()->SetPivot({0.5f, 1});
-  strip->GetComponent<engine::RectTransform>()->SetSizeDelta({0, 140});
-  auto* image = strip->AddComponent<engine::Image>();
-  image->SetColor({0.03f, 0.05f, 0.10f, 0.55f});
-  return &screen->GetGameObject();
+  engine::GameObject& root = screen->GetGameObject();
+  engine::GameObject* bar = engine::CreateUiObject("CoinBar", &root.GetTransform());
+  RectOf(*bar).Place({1, 1}, {360, 110}, {-220, -100});
+  RoundedFill(*bar, {0.03f, 0.05f, 0.10f, 0.65f}, 55);
+  screen->GetMoneyViewer().SetMoneyText(CoinAmount(*bar, "Money", {0, 0}, 60, 320));
+  return &root;
+}
+
+// ---- In-game HUD ----
+
+// The cheers after a kill: dictionary keys and colours.
+std::vector<ScreenGame::InfoChant> Chants() {
+  return {
+      {"chant_1", {1.00f, 0.85f, 0.25f, 1}}, {"chant_2", {0.45f, 0.90f, 0.40f, 1}},
+      {"chant_3", {0.35f, 0.75f, 1.00f, 1}}, {"chant_4", {1.00f, 0.40f, 0.30f, 1}},
+      {"chant_5", {0.95f, 0.55f, 1.00f, 1}}, {"chant_6", {1.00f, 0.60f, 0.15f, 1}},
+      {"chant_7", {0.40f, 1.00f, 0.85f, 1}},
+  };
+}
+
+engine::Text* LevelBadge(engine::GameObject& parent, const char* name, glm::vec2 offset, const engine::Color& color) {
+  engine::Image* badge = kit::Icon(parent, name, "circle", {120, 120}, offset, color);
+  return kit::Label(badge->GetGameObject(), "Number", "1", 60, {0, 0}, kit::TextColor, {110, 110});
 }
 
 engine::GameObject* BuildGame(engine::Transform* parent) {
   auto* screen = ScreenRoot<ScreenGame>(parent, "ScreenGame", ScreenLayer::Bottom, Effect::None, Effect::None);
-  return &screen->GetGameObject();
+  engine::GameObject& root = screen->GetGameObject();
+
+  // Under everything else on the HUD: a press anywhere steers.
+  engine::GameObject* area = kit::FullScreen("TouchPad", &root.GetTransform());
+  area->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
+  auto* touchPad = area->AddComponent<TouchPad>();
+  engine::GameObject* stick = Group(*area, "Joystick", {300, 300}, {0, -600});
+  auto* joystick = stick->AddComponent<engine::Joystick>();
+  joystick->SetRaycastTarget(false);
+  joystick->SetLook(300, 140, {1, 1, 1, 0.30f}, {1, 1, 1, 0.85f});
+  screen->SetTouchPad(touchPad, joystick);
+
+  engine::GameObject* levels = Group(root, "Levels", {800, 130}, {0, 700});
+  engine::Text* last = LevelBadge(*levels, "LastLevel", {-330, 0}, kit::AccentColor);
+  engine::Text* next = LevelBadge(*levels, "NextLevel", {330, 0}, kit::SecondaryColor);
+  screen->SetLevelTexts(last, next);
+  screen->GetProgressViewer().SetProgressSlider(kit::LoadingBar(*levels, {500, 50}, {0, 0}));
+
+  engine::Text* chant = kit::Label(root, "Chant", "", kit::TitleSize, {0, 420}, kit::TitleColor, {1000, 200});
+  chant->GetGameObject().SetActive(false);
+  screen->SetChants(chant, Chants());
+
+  engine::GameObject* hint = Group(root, "HelperText", {900, 130}, {0, -300});
+  RoundedFill(*hint, {0.03f, 0.05f, 0.10f, 0.6f}, 65);
+  kit::Label(*hint, "Text", kit::Local("hint_move"), kit::SmallSize, {0, 0}, kit::TextColor, {860, 120});
+  auto* hintGroup = hint->AddComponent<engine::CanvasGroup>();
+  hintGroup->SetAlpha(0.0f);
+  hintGroup->SetBlocksRaycasts(false);
+  screen->SetHelperText(hintGroup);
+  return &root;
 }
+
+// ---- Round results ----
 
 engine::GameObject* BuildWin(engine::Transform* parent) {
   ScreenWin* screen = nullptr;
-  engine::GameObject* panel = PanelScreen(parent, "ScreenWin", ScreenLayer::Main, {900, 1000}, &screen);
-  kit::Label(*panel, "Title", "<b>YOU WIN</b>", kit::TitleSize, {0, 320}, kit::TitleColor, {820, 200});
-  screen->SetAddMoneyText(kit::Label(*panel, "Reward", "+0", kit::HeadingSize, {0, 60}, kit::TitleColor, {820, 160}));
-  screen->SetNextLevelButton(kit::RoundButton(*panel, "ButtonNext", "NEXT", {560, 200}, {0, -300}));
+  engine::GameObject* panel = PanelScreen(parent, "ScreenWin", ScreenLayer::Main, {920, 1240}, &screen);
+  ScreenWin::Parts parts;
+  parts.titleAppearObject = Sliding(*panel, "TitleGroup", {860, 200}, {0, 480}, {0, 1300});
+  kit::Label(parts.titleAppearObject->GetGameObject(), "Title", "<b>" + kit::Local("title_win") + "</b>",
+             kit::TitleSize, {0, 0}, kit::TitleColor, {860, 200});
+  parts.decorAppearObject = Sliding(*panel, "DecorGroup", {600, 200}, {0, 270}, {-1200, 270});
+  engine::GameObject& decor = parts.decorAppearObject->GetGameObject();
+  kit::Icon(decor, "StarLeft", "star", {120, 120}, {-170, -20});
+  kit::Icon(decor, "Crown", "crown", {190, 190}, {0, 10});
+  kit::Icon(decor, "StarRight", "star", {120, 120}, {170, -20});
+
+  kit::Label(*panel, "RewardTitle", kit::Local("title_reward"), kit::BodySize, {0, 110}, kit::TextColor, {800, 80});
+  parts.addMoneyText = CoinAmount(*panel, "Reward", {0, 10}, 96, 300);
+
+  parts.addMoneyButton = FadingButton(*panel, "ButtonMultiply", "", {660, 200}, {0, -200}, kit::VideoColor,
+                                      &parts.buttonBonusCanvasGroup);
+  engine::GameObject& multiply = parts.addMoneyButton->GetGameObject();
+  parts.titleMoneyText = multiply.GetComponentInChildren<engine::Text>();
+  RectOf(parts.titleMoneyText->GetGameObject()).Place({0.5f, 0.5f}, {400, 90}, {40, 36});
+  kit::Icon(multiply, "Video", "video", {90, 90}, {-240, 0});
+  parts.addBonusMoneyText = CoinAmount(multiply, "BonusReward", {60, -44}, 50, 260);
+  parts.addBonusMoneyText->SetColor(kit::TextColor);
+
+  parts.nextLevelButton = FadingButton(*panel, "ButtonNext", kit::Local("button_next"), {480, 150}, {0, -450},
+                                       kit::PlayColor, &parts.buttonCanvasGroup);
+  screen->SetParts(parts);
+  screen->SetSounds(Clip(engine::clips::Click), Clip(engine::clips::Win));
   return &screen->GetGameObject();
 }
 
 engine::GameObject* BuildFail(engine::Transform* parent) {
   ScreenFail* screen = nullptr;
-  engine::GameObject* panel = PanelScreen(parent, "ScreenFail", ScreenLayer::Main, {900, 900}, &screen);
-  kit::Label(*panel, "Title", "<b>YOU LOSE</b>", kit::TitleSize, {0, 240}, kit::TextColor, {820, 200});
-  screen->SetRestartButton(kit::RoundButton(*panel, "ButtonRestart", "RESTART", {560, 200}, {0, -220}));
+  engine::GameObject* panel = PanelScreen(parent, "ScreenFail", ScreenLayer::Main, {920, 1100}, &screen);
+  ScreenFail::Parts parts;
+  parts.titleAppearObject = Sliding(*panel, "TitleGroup", {860, 200}, {0, 400}, {0, 1200});
+  kit::Label(parts.titleAppearObject->GetGameObject(), "Title", "<b>" + kit::Local("title_fail") + "</b>",
+             kit::TitleSize, {0, 0}, kit::AlertColor, {860, 200});
+  parts.decorAppearObject = Sliding(*panel, "DecorGroup", {240, 240}, {0, 170}, {-1200, 170});
+  kit::Icon(parts.decorAppearObject->GetGameObject(), "Skull", "skull", {220, 220}, {0, 0});
+  screen->GetMoneyViewer().SetMoneyText(CoinAmount(*panel, "FailMoney", {0, -60}, 80, 360));
+  parts.restartButton = FadingButton(*panel, "ButtonRestart", kit::Local("button_restart"), {560, 190}, {0, -300},
+                                     kit::PlayColor, &parts.buttonCanvasGroup);
+  screen->SetParts(parts);
+  screen->SetSounds(Clip(engine::clips::Click), Clip(engine::clips::Fail));
   return &screen->GetGameObject();
 }
 
 engine::GameObject* BuildExtraLife(engine::Transform* parent) {
   ScreenExtraLife* screen = nullptr;
-  engine::GameObject* panel = PanelScreen(parent, "ScreenExtraLife", ScreenLayer::Main, {900, 1100}, &screen);
-  kit::Label(*panel, "Title", "<b>SECOND CHANCE</b>", kit::HeadingSize, {0, 380}, kit::TitleColor, {820, 160});
-  kit::Label(*panel, "Offer", "Watch a video to get back into the fight", kit::BodySize, {0, 140}, kit::TextColor,
-             {780, 240});
-  engine::Button* watch = kit::RoundButton(*panel, "ButtonWatch", "WATCH", {560, 200}, {0, -160});
-  engine::Button* noThanks =
-      kit::RoundButton(*panel, "ButtonNoThanks", "No, thanks", {500, 130}, {0, -400}, kit::SecondaryColor);
-  screen->SetButtons(watch, noThanks);
+  engine::GameObject* panel = PanelScreen(parent, "ScreenExtraLife", ScreenLayer::Main, {920, 1180}, &screen);
+  kit::Label(*panel, "Title", "<b>" + kit::Local("title_extra_life") + "</b>", kit::HeadingSize, {0, 460},
+             kit::TitleColor, {860, 140});
+  engine::Image* ring = kit::Icon(*panel, "TimerRing", "ring", {300, 300}, {0, 190}, kit::AccentColor);
+  kit::Icon(ring->GetGameObject(), "Heart", "heart", {90, 90}, {0, 70}, kit::AlertColor);
+  engine::Text* timer = kit::Label(ring->GetGameObject(), "Timer", "5", kit::TitleSize, {0, -20}, kit::TextColor,
+                                   {220, 160});
+  kit::Label(*panel, "Offer", kit::Local("text_extra_life"), kit::BodySize * 0.8f, {0, -40}, kit::TextColor,
+             {800, 160});
+  engine::Button* yes = kit::RoundButton(*panel, "ButtonWatch", kit::Local("button_revive"), {600, 200}, {0, -250},
+                                         kit::VideoColor);
+  RectOf(yes->GetGameObject().GetComponentInChildren<engine::Text>()->GetGameObject())
+      .Place({0.5f, 0.5f}, {440, 180}, {50, 0});
+  kit::Icon(yes->GetGameObject(), "Video", "video", {90, 90}, {-220, 0});
+  engine::Button* no = kit::RoundButton(*panel, "ButtonNoThanks", kit::Local("button_no_thanks"), {460, 120},
+                                        {0, -470}, kit::SecondaryColor);
+  screen->SetParts(yes, no, timer);
+  screen->SetSounds(Clip(engine::clips::Click), Clip(engine::clips::Ticking), Clip(engine::clips::Revive));
+  return &screen->GetGameObject();
+}
+
+// ---- Settings, exit prompt, toast ----
+
+engine::Toggle* SettingRow(engine::GameObject& panel, const char* name, const std::string& caption, float y) {
+  engine::Text* label = kit::Label(panel, name, caption, kit::BodySize, {-120, y}, kit::TextColor, {480, 110});
+  label->SetAlignment(engine::UiTextAlign::MiddleLeft);
+  return kit::Switch(panel, std::string(name) + "Switch", {250, y});
+}
+
+engine::GameObject* BuildSetting(engine::Transform* parent) {
+  ScreenSetting* screen = nullptr;
+  engine::GameObject* panel = PanelScreen(parent, "ScreenSetting", ScreenLayer::Popup, {860, 900}, &screen);
+  kit::Label(*panel, "Title", "<b>" + kit::Local("title_settings") + "</b>", kit::HeadingSize, {0, 330},
+             kit::TitleColor, {700, 140});
+  engine::Button* close = kit::CardButton(*panel, "ButtonClose", {110, 110}, {350, 370}, kit::SecondaryColor);
+  kit::Icon(close->GetGameObject(), "Icon", "cross", {70, 70}, {0, 0});
+  engine::Toggle* sound = SettingRow(*panel, "Sound", kit::Local("title_sound"), 130);
+  engine::Toggle* music = SettingRow(*panel, "Music", kit::Local("title_music"), -60);
+  engine::Toggle* vibration = SettingRow(*panel, "Vibration", kit::Local("title_vibration"), -250);
+  screen->SetControls(close, sound, music, vibration);
+  screen->SetButtonClickAudioClip(Clip(engine::clips::Click));
   return &screen->GetGameObject();
 }
 
 engine::GameObject* BuildMessageExit(engine::Transform* parent) {
   ScreenMessageExit* screen = nullptr;
   engine::GameObject* panel = PanelScreen(parent, "ScreenMessageExit", ScreenLayer::Message, {860, 640}, &screen);
-  kit::Label(*panel, "Question", "<b>Quit the game?</b>", kit::HeadingSize, {0, 150}, kit::TextColor, {780, 180});
-  engine::Button* yes = kit::RoundButton(*panel, "ButtonYes", "YES", {320, 160}, {-190, -150}, kit::SecondaryColor);
-  engine::Button* no = kit::RoundButton(*panel, "ButtonNo", "NO", {320, 160}, {190, -150});
+  kit::Label(*panel, "Question", "<b>" + kit::Local("exit_question") + "</b>", kit::HeadingSize, {0, 150},
+             kit::TextColor, {780, 180});
+  engine::Button* yes = kit::RoundButton(*panel, "ButtonYes", kit::Local("button_yes"), {320, 160}, {-190, -150},
+                                         kit::SecondaryColor);
+  engine::Button* no = kit::RoundButton(*panel, "ButtonNo", kit::Local("button_no"), {320, 160}, {190, -150});
   screen->SetButtons(yes, no);
+  screen->SetSounds(Clip(engine::clips::Click), Clip(engine::clips::Click));
   return &screen->GetGameObject();
+}
+
+void BuildToast(engine::Scene& scene) {
+  engine::GameObject* canvas = engine::CreateUiObject(scene, "ToastCanvas");
+  canvas->AddComponent<engine::Canvas>()->SetSortOrder(ToastCanvasOrder);
+  engine::GameObject* panel = engine::CreateUiObject("Toast", &canvas->GetTransform());
+  RectOf(*panel).Place({0.5f, 0.5f}, {940, 140}, {0, -200});
+  RoundedFill(*panel, {0.03f, 0.05f, 0.10f, 0.88f}, 70);
+  auto* group = panel->AddComponent<engine::CanvasGroup>();
+  group->SetBlocksRaycasts(false);  // a toast never takes a press
+  engine::Text* text = kit::Label(*panel, "Message", "", kit::SmallSize, {0, 0}, kit::TextColor, {900, 130});
+  panel->AddComponent<CustomToast>()->SetParts(group, text);
 }
 
 struct ScreenTemplate {
@@ -154,6 +412,7 @@ const std::vector<ScreenTemplate>& ScreenTemplates() {
       {"ScreenWin", BuildWin},
       {"ScreenExtraLife", BuildExtraLife},
       {"ScreenFail", BuildFail},
+      {"ScreenSetting", BuildSetting},
       {"ScreenMessageExit", BuildMessageExit},
   };
   return templates;
@@ -168,6 +427,7 @@ engine::GameObject* CanvasRoot(engine::Scene& scene, const char* name) {
 }  // namespace
 
 void RegisterScreenTemplates() {
+  kit::RegisterIcons();
   for (const ScreenTemplate& entry : ScreenTemplates()) engine::Templates::Register(entry.name, entry.build);
 }
 
@@ -179,6 +439,7 @@ void BuildScreenCanvas(engine::Scene& scene) {
   std::vector<std::string> names;
   for (const ScreenTemplate& entry : ScreenTemplates()) names.emplace_back(entry.name);
   gui->SetScreenTemplates(std::move(names));
+  BuildToast(scene);
 }
 
 void BuildLoadingScreen(engine::Scene& scene) {

@@ -1,5 +1,11 @@
 #include "game/content/screens/ScreenKit.h"
 
+#include <cmath>
+#include <numbers>
+
+#include <glm/geometric.hpp>
+
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
@@ -7,6 +13,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Slider.h"
+#include "engine/ui/widgets/Toggle.h"
+#include "game/content/screens/SwitchLook.h"
+#include "game/localization/DLocalizationManager.h"
 
 namespace game::kit {
 
@@ -30,7 +39,87 @@ engine::Image* Fill(engine::GameObject& object, const engine::Color& color, floa
   return image;
 }
 
+engine::Color Inside(bool inside, const engine::Color& color) { return inside ? color : engine::Color{1, 1, 1, 0}; }
+
+// A cog: eight teeth around a ring with a hole.
+engine::Color PaintGear(glm::vec2 p) {
+  const float r = glm::length(p);
+  const float angle = std::atan2(p.y, p.x);
+  const bool tooth = std::cos(angle * 8.0f) > 0.15f;
+  return Inside(r > 0.32f && (r < 0.70f || (tooth && r < 0.95f)), White);
+}
+
+// A prize wheel: a rim, six spokes and a hub.
+engine::Color PaintWheel(glm::vec2 p) {
+  const float r = glm::length(p);
+  const float angle = std::atan2(p.y, p.x);
+  const float spoke = std::abs(std::sin(angle * 3.0f)) * r;
+  return Inside((r > 0.78f && r < 0.95f) || r < 0.2f || (r < 0.8f && spoke < 0.07f), White);
+}
+
+// A blade pointing up and to the right, with a cross guard and a grip.
+engine::Color PaintSword(glm::vec2 p) {
+  const float c = std::numbers::sqrt2_v<float> * 0.5f;
+  const glm::vec2 q{(p.x + p.y) * c, (p.y - p.x) * c};  // q.x runs along the blade
+  const bool blade = q.x > -0.35f && q.x < 1.15f && std::abs(q.y) < 0.11f - std::max(0.0f, q.x - 0.95f) * 0.5f;
+  const bool guard = q.x > -0.45f && q.x < -0.33f && std::abs(q.y) < 0.36f;
+  const bool grip = q.x > -0.95f && q.x <= -0.45f && std::abs(q.y) < 0.07f;
+  return Inside(blade || guard || grip, White);
+}
+
+// A play triangle: the marker of a rewarded-video price.
+engine::Color PaintVideo(glm::vec2 p) {
+  const bool triangle = p.x > -0.55f && p.x < 0.75f && std::abs(p.y) < (0.75f - p.x) * 0.62f;
+  return Inside(triangle, White);
+}
+
 }  // namespace
+
+void RegisterIcons() {
+  engine::SpriteLibrary::Register("gear", PaintGear);
+  engine::SpriteLibrary::Register("wheel", PaintWheel);
+  engine::SpriteLibrary::Register("sword", PaintSword);
+  engine::SpriteLibrary::Register("video", PaintVideo);
+}
+
+std::string Local(const std::string& key) { return DLocalizationManager::Instance().GetLocalText(key); }
+
+engine::Image* Icon(engine::GameObject& parent, const std::string& name, const std::string& sprite, glm::vec2 size,
+                    glm::vec2 offset, const engine::Color& color) {
+  engine::GameObject* object = Child(parent, name);
+  Rect(*object).Place(Center, size, offset);
+  auto* image = object->AddComponent<engine::Image>();
+  if (sprite == "circle") {
+    image->SetShape(engine::UiShape::Circle);
+  } else {
+    image->SetSprite(sprite);
+  }
+  image->SetColor(color);
+  image->SetRaycastTarget(false);
+  return image;
+}
+
+engine::Button* CardButton(engine::GameObject& parent, const std::string& name, glm::vec2 size, glm::vec2 offset,
+                           const engine::Color& color) {
+  engine::GameObject* object = Child(parent, name);
+  Rect(*object).Place(Center, size, offset);
+  Fill(*object, color, 40);
+  return object->AddComponent<engine::Button>();
+}
+
+engine::Toggle* Switch(engine::GameObject& parent, const std::string& name, glm::vec2 offset) {
+  constexpr glm::vec2 size{200, 100};
+  constexpr float knobSize = 80;
+  engine::GameObject* object = Child(parent, name);
+  Rect(*object).Place(Center, size, offset);
+  engine::Image* track = Fill(*object, SecondaryColor, size.y * 0.5f);
+  auto* toggle = object->AddComponent<engine::Toggle>();
+  engine::Image* knob = Icon(*object, "Knob", "circle", {knobSize, knobSize}, {0, 0});
+  auto* look = object->AddComponent<SwitchLook>();
+  look->SetParts(toggle, track, knob->Rect(), (size.x - size.y) * 0.5f);
+  look->SetColors(PlayColor, SecondaryColor);
+  return toggle;
+}
 
 engine::GameObject* FullScreen(const std::string& name, engine::Transform* parent) {
   engine::GameObject* root = engine::CreateUiObject(name, parent);

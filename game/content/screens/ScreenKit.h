@@ -11,8 +11,10 @@
 namespace engine {
 class Button;
 class GameObject;
+class Image;
 class Slider;
 class Text;
+class Toggle;
 class Transform;
 }  // namespace engine
 
@@ -26,11 +28,22 @@ inline const engine::Color PlayColor{0.26f, 0.74f, 0.36f, 1.0f};
 inline const engine::Color SecondaryColor{0.36f, 0.40f, 0.52f, 1.0f};
 inline const engine::Color BarBackColor{0.20f, 0.24f, 0.34f, 1.0f};
 inline const engine::Color BarFillColor{0.98f, 0.72f, 0.20f, 1.0f};
+inline const engine::Color AccentColor{0.98f, 0.56f, 0.16f, 1.0f};
+inline const engine::Color VideoColor{0.20f, 0.55f, 0.95f, 1.0f};
+inline const engine::Color CardColor{0.17f, 0.21f, 0.33f, 0.94f};
+inline const engine::Color AlertColor{0.92f, 0.20f, 0.22f, 1.0f};
+inline const engine::Color White{1.0f, 1.0f, 1.0f, 1.0f};
 
 inline constexpr float TitleSize = 120.0f;
 inline constexpr float HeadingSize = 84.0f;
 inline constexpr float BodySize = 60.0f;
 inline constexpr float ButtonTextSize = 68.0f;
+inline constexpr float SmallSize = 44.0f;
+
+// The game's own icons beside the engine's stock sprites: "gear", "wheel", "sword" and "video".
+void RegisterIcons();
+// A dictionary text in the current language.
+std::string Local(const std::string& key);
 
 // A root object of a screen that fills its parent; under `parent` (nullptr: the active scene).
 engine::GameObject* FullScreen(const std::string& name, engine::Transform* parent);
@@ -44,6 +57,14 @@ engine::Text* Label(engine::GameObject& parent, const std::string& name, const s
 // A rounded button with a centred caption.
 engine::Button* RoundButton(engine::GameObject& parent, const std::string& name, const std::string& caption,
                             glm::vec2 size, glm::vec2 offset, const engine::Color& color = PlayColor);
+// A sprite (or a round dot when `sprite` is "circle") that never catches presses.
+engine::Image* Icon(engine::GameObject& parent, const std::string& name, const std::string& sprite, glm::vec2 size,
+                    glm::vec2 offset, const engine::Color& color = White);
+// A rounded card button with nothing on it yet; the caller lays out its content.
+engine::Button* CardButton(engine::GameObject& parent, const std::string& name, glm::vec2 size, glm::vec2 offset,
+                           const engine::Color& color = CardColor);
+// An on/off switch: a rounded track that turns green with its knob on the right while on.
+engine::Toggle* Switch(engine::GameObject& parent, const std::string& name, glm::vec2 offset);
 // A horizontal bar from 0 to 1 that only code moves.
 engine::Slider* LoadingBar(engine::GameObject& parent, glm::vec2 size, glm::vec2 offset);
 

@@ -1,119 +1,179 @@
-// The game scene's code-built screens, pressed through the UI like a player would.
+// The main menu, the HUD, the settings and the toast of the game scene.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <ostream>
+#include <string>
 
 #include "engine/platform/Input.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
-#include "engine/ui/widgets/Button.h"
-#include "game/content/GameSceneBuilder.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/widgets/Toggle.h"
 #include "game/core/GameManager.h"
-#include "game/ui/GUIController.h"
-#include "game/ui/ScreenExtraLife.h"
-#include "game/ui/ScreenFail.h"
+#include "game/core/SwordsGame.h"
+#include "game/progression/DataManager.h"
+#include "game/progression/RouletteController.h"
+#include "game/ui/CustomToast.h"
 #include "game/ui/ScreenGame.h"
-#include "game/ui/ScreenMenu.h"
-#include "game/ui/ScreenWin.h"
-#include "tests/support/TestApp.h"
+#include "game/ui/ScreenSetting.h"
+#include "game/ui/ToastMessage.h"
+#include "tests/game/ui/GameSceneScreens.h"
 
 namespace {
 
-// The game scene at its menu, in a window of the reference size.
-class GameScreensTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    app.GetEngine().GetInput().SetScreenSize({1080, 1920});
-    app.GetEngine().Scenes().Register("loading", [](engine::Scene&) {});
-    app.LoadScene("game_universal", game::BuildGameScene);
-    gui = &game::GUIController::Instance();
-    ASSERT_TRUE(app.StepUntil([&] { return gui->FoundScreen<game::ScreenMenu>()->IsShowed(); }, 600));
-    app.RunFor(0.5f);  // the loading screen is gone and the menu has faded in
-  }
+using test::GameSceneScreensTest;
 
-  engine::UiSystem& Ui() { return app.GetEngine().System<engine::UiSystem>(); }
-  bool Press(const char* buttonName) {
-    engine::Button* button = Ui().FindButton(buttonName);
-    return button && Ui().Click(*button);
-  }
-  void ShowAndSettle(game::GUIScreen* screen) {
-    gui->ShowScreen(screen, false);
-    app.RunFor(0.3f);
-  }
-
-  test::TestApp app;
-  game::GUIController* gui = nullptr;
-};
-
-TEST_F(GameScreensTest, PlayStartsTheRoundAndLeavesTheHudInPlaceOfTheMenu) {
+TEST_F(GameSceneScreensTest, PlayStartsTheRoundAndLeavesTheHudInPlaceOfTheMenu) {
   ASSERT_TRUE(Press("ButtonPlay"));
   EXPECT_EQ(game::GameManager::Instance().CurrentStateGame(), game::StateGameEnum::Game);
-  EXPECT_TRUE(gui->FoundScreen<game::ScreenGame>()->IsShowed());
-  EXPECT_FALSE(gui->FoundScreen<game::ScreenMenu>()->IsShowed());
+  EXPECT_TRUE(Screen<game::ScreenGame>()->IsShowed());
+  EXPECT_FALSE(Screen<game::ScreenMenu>()->IsShowed());
   app.RunFor(0.3f);
   EXPECT_EQ(Ui().FindButton("ButtonPlay"), nullptr) << "the menu has faded out";
 }
 
-TEST_F(GameScreensTest, TheWinScreenShowsTheRewardItWasGiven) {
-  auto* win = gui->FoundScreen<game::ScreenWin>();
-  win->Init(75);
-  ShowAndSettle(win);
-  EXPECT_EQ(engine::FindGameObject("Reward")->GetComponent<engine::Text>()->GetText(), "+75");
-}
-
-struct ResultCase {
-  const char* button;
-  bool win;
+struct WheelCase {
+  int seconds;
+  bool ready;
+  const char* label;  // empty: the ready text
 };
-void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.button; }
+void PrintTo(const WheelCase& c, std::ostream* os) { *os << c.seconds << (c.ready ? " ready" : ""); }
 
-class ResultScreensTest : public GameScreensTest, public ::testing::WithParamInterface<ResultCase> {};
+class MenuWheelLabelTest : public GameSceneScreensTest, public ::testing::WithParamInterface<WheelCase> {};
 
-INSTANTIATE_TEST_SUITE_P(Buttons, ResultScreensTest,
-                         ::testing::Values(ResultCase{"ButtonNext", true}, ResultCase{"ButtonRestart", false}));
+INSTANTIATE_TEST_SUITE_P(Countdown, MenuWheelLabelTest,
+                         ::testing::Values(WheelCase{61, false, "01:01"}, WheelCase{4500, false, "75:00"},
+                                           WheelCase{9, false, "00:09"}, WheelCase{0, true, ""}));
 
-TEST_P(ResultScreensTest, LeadsThroughTheLoadingScene) {
-  game::GUIScreen* screen = GetParam().win ? static_cast<game::GUIScreen*>(gui->FoundScreen<game::ScreenWin>())
-                                           : gui->FoundScreen<game::ScreenFail>();
-  ShowAndSettle(screen);
-  ASSERT_TRUE(Press(GetParam().button));
-  app.Step();
-  EXPECT_EQ(app.ActiveScene().Name(), "loading");
+TEST_P(MenuWheelLabelTest, FollowsTheWheelsCountdownAndEnablesTheButtonOnlyWhenReady) {
+  game::RouletteController* wheel = game::SwordsGame::Instance().RouletteController();
+  wheel->OnTimerAction.Invoke(std::chrono::seconds(30), false);  // a state to move away from
+  wheel->OnTimerAction.Invoke(std::chrono::seconds(GetParam().seconds), GetParam().ready);
+  const std::string expected = GetParam().ready ? Local("roulette_ready") : GetParam().label;
+  EXPECT_EQ(TextOf("ButtonRoulette"), expected);
+  EXPECT_EQ(Ui().FindButton("ButtonRoulette")->Interactable(), GetParam().ready);
 }
 
-class ExtraLifeScreenTest : public GameScreensTest {
+TEST_F(GameSceneScreensTest, ScreensStillToComeAnswerWithTheComingSoonToast) {
+  for (const char* button : {"ButtonQuests", "ButtonShopWeapon", "ButtonShopSkin"}) {
+    game::ToastMessage::Current()->Show("");
+    ASSERT_TRUE(Press(button)) << button;
+    EXPECT_EQ(game::ToastMessage::Current()->Message(), Local("message_coming_soon")) << button;
+  }
+}
+
+struct LevelCase {
+  int savedLevel;
+  const char* current;
+  const char* next;
+};
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << "saved " << c.savedLevel; }
+
+class HudLevelLabelsTest : public GameSceneScreensTest, public ::testing::WithParamInterface<LevelCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Levels, HudLevelLabelsTest,
+                         ::testing::Values(LevelCase{0, "1", "2"}, LevelCase{9, "10", "11"}));
+
+TEST_P(HudLevelLabelsTest, ReadTheCurrentAndTheNextLevelCountingFromOne) {
+  game::DataManager::Instance().SetIdLevel(GetParam().savedLevel);
+  ASSERT_TRUE(Press("ButtonPlay"));
+  app.Step(2);
+  EXPECT_EQ(TextOf("LastLevel"), GetParam().current);
+  EXPECT_EQ(TextOf("NextLevel"), GetParam().next);
+}
+
+class HudTest : public GameSceneScreensTest {
  protected:
   void SetUp() override {
-    GameScreensTest::SetUp();
-    offer = gui->FoundScreen<game::ScreenExtraLife>();
-    offer->OnFail = [this] { ++fails; };
-    offer->OnSuccessWatch = [this] { ++watches; };
-    ShowAndSettle(offer);
+    GameSceneScreensTest::SetUp();
+    ASSERT_TRUE(Press("ButtonPlay"));
+    app.Step(2);
+    hud = Screen<game::ScreenGame>();
+  }
+  engine::Text* Chant() {
+    engine::GameObject* object = engine::FindGameObject("Chant", true);
+    return object ? object->GetComponent<engine::Text>() : nullptr;
   }
 
-  game::ScreenExtraLife* offer = nullptr;
-  int fails = 0;
-  int watches = 0;
+  game::ScreenGame* hud = nullptr;
 };
 
-TEST_F(ExtraLifeScreenTest, NoThanksGivesUpAndShowsTheFailScreen) {
-  ASSERT_TRUE(Press("ButtonNoThanks"));
-  EXPECT_EQ(fails, 1);
-  EXPECT_EQ(watches, 0);
-  EXPECT_FALSE(offer->IsShowed());
-  EXPECT_TRUE(gui->FoundScreen<game::ScreenFail>()->IsShowed());
+TEST_F(HudTest, ACheerGrowsInStaysAndGoesAndANewOneStartsItAgain) {
+  ASSERT_NE(Chant(), nullptr);
+  EXPECT_FALSE(Chant()->GetGameObject().ActiveSelf()) << "no cheer before a kill";
+  hud->ShowChant();
+  ASSERT_TRUE(Chant()->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(Chant()->GetText().empty());
+  EXPECT_NE(Chant()->GetText().find('!'), std::string::npos) << "a dictionary text, not a key";
+  app.RunFor(0.7f);
+  hud->ShowChant();
+  app.RunFor(0.7f);
+  EXPECT_TRUE(Chant()->GetGameObject().ActiveSelf()) << "the second cheer runs its full time";
+  app.RunFor(0.45f);
+  EXPECT_FALSE(Chant()->GetGameObject().ActiveSelf());
 }
 
-TEST_F(ExtraLifeScreenTest, WatchingRevivesOnceAfterTheVideo) {
-  ASSERT_TRUE(Press("ButtonWatch"));
-  ASSERT_TRUE(Press("ButtonWatch"));
-  EXPECT_EQ(watches, 0) << "the video plays first";
-  app.RunFor(game::ScreenExtraLife::PlaceholderVideoSeconds + 0.05f);
-  EXPECT_EQ(watches, 1);
-  EXPECT_EQ(fails, 0);
-  EXPECT_FALSE(offer->IsShowed());
-  EXPECT_FALSE(gui->FoundScreen<game::ScreenFail>()->IsShowed());
+TEST_F(HudTest, APressAnywhereOnTheHudSteersThroughTheJoystickAxes) {
+  engine::Input& input = app.GetEngine().GetInput();
+  Ui().Dispatch({engine::PointerEvent::Type::Down, 1, {300, 1200}});
+  Ui().Dispatch({engine::PointerEvent::Type::Move, 1, {450, 1200}});
+  EXPECT_NEAR(input.GetAxis("Horizontal"), 1.0f, 0.01f) << "a full radius to the right";
+  EXPECT_NEAR(input.GetAxis("Vertical"), 0.0f, 0.01f);
+  Ui().Dispatch({engine::PointerEvent::Type::Move, 1, {300, 1275}});
+  EXPECT_NEAR(input.GetAxis("Vertical"), -0.5f, 0.01f) << "down on screen, from where the finger landed";
+  Ui().Dispatch({engine::PointerEvent::Type::Up, 1, {300, 1275}});
+  EXPECT_EQ(input.GetAxis("Horizontal"), 0.0f);
+  EXPECT_EQ(input.GetAxis("Vertical"), 0.0f);
+}
+
+TEST_F(HudTest, TheMovementHintFadesInAndOut) {
+  auto* hint = engine::FindGameObject("HelperText")->GetComponent<engine::CanvasGroup>();
+  EXPECT_EQ(hint->Alpha(), 0.0f);
+  hud->ShowHelperTutor(true);
+  app.RunFor(0.55f);
+  EXPECT_EQ(hint->Alpha(), 1.0f);
+  hud->ShowHelperTutor(false);
+  app.RunFor(0.55f);
+  EXPECT_EQ(hint->Alpha(), 0.0f);
+}
+
+TEST_F(GameSceneScreensTest, SettingsShowTheStoredVolumesAndSaveASwitchAtOnce) {
+  game::DataManager& data = game::DataManager::Instance();
+  data.SetSoundValue(0, false);
+  data.SetMusicValue(1, false);
+  ASSERT_TRUE(Press("ButtonSettings"));
+  app.RunFor(0.3f);
+  auto* sound = Ui().FindControl<engine::Toggle>("SoundSwitch");
+  auto* music = Ui().FindControl<engine::Toggle>("MusicSwitch");
+  ASSERT_TRUE(sound && music);
+  EXPECT_FALSE(sound->IsOn());
+  EXPECT_TRUE(music->IsOn());
+
+  std::filesystem::remove(data.FilePath());
+  ASSERT_TRUE(PressOn(*sound));
+  EXPECT_EQ(data.SoundValue(), 1.0f);
+  EXPECT_TRUE(std::filesystem::exists(data.FilePath())) << "saved at once";
+  ASSERT_TRUE(PressOn(*music));
+  EXPECT_EQ(data.MusicValue(), 0.0f);
+
+  ASSERT_TRUE(Press("ButtonClose"));
+  EXPECT_FALSE(Screen<game::ScreenSetting>()->IsShowed());
+}
+
+TEST_F(GameSceneScreensTest, AToastDuringAnotherShowsOnlyTheNewTextForItsFullTime) {
+  game::CustomToast* toast = game::ToastMessage::Current();
+  ASSERT_NE(toast, nullptr);
+  auto* group = engine::FindGameObject("Toast")->GetComponent<engine::CanvasGroup>();
+  game::ToastMessage::ShowCustom("first");
+  app.RunFor(0.5f);
+  game::ToastMessage::ShowCustom("second");
+  EXPECT_EQ(toast->Message(), "second");
+  EXPECT_EQ(group->Alpha(), 0.0f) << "it starts again from nothing";
+  app.RunFor(toast->AnimaTime() + toast->ShowTime() - 0.05f);
+  EXPECT_EQ(group->Alpha(), 1.0f) << "still held, though the first would be gone";
+  app.RunFor(toast->AnimaTime() + 0.1f);
+  EXPECT_EQ(group->Alpha(), 0.0f);
 }
 
 }  // namespace

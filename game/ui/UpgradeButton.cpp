@@ -1,0 +1,86 @@
+#include "game/ui/UpgradeButton.h"
+
+#include <string>
+
+#include "game/core/GameManager.h"
+#include "game/core/SwordsGame.h"
+#include "game/localization/DLocalizationManager.h"
+#include "game/progression/DataManager.h"
+#include "game/progression/UpgradeController.h"
+#include "game/ui/TextFormat.h"
+#include "game/ui/UiSound.h"
+
+namespace game {
+
+namespace {
+
+constexpr int VideoPrice = -1;
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (engine::GameObject* target = object.Get()) target->SetActive(shown);
+}
+
+}  // namespace
+
+void UpgradeButton::SetParts(const Parts& parts) {
+  _buyButton = parts.buyButton;
+  _costText = parts.costText;
+  _adsTransform = parts.adsMarker;
+  _moneyTransform = parts.moneyMarker;
+  _currentLevel = parts.currentLevel;
+  _isMaxLevel = parts.maxLevel;
+}
+
+void UpgradeButton::Init(TypeUpgradeEnum typeUpgrade) {
+  _currentTypeUpgrade = typeUpgrade;
+  if (engine::Button* button = _buyButton.Get()) {
+    button->OnClick.Clear();
+    button->OnClick.Subscribe([this] { BuyUpgrade(); });
+  }
+  SetInformation();
+}
+
+void UpgradeButton::SetInformation() {
+  UpgradeController* upgrades = SwordsGame::Instance().UpgradeController();
+  if (!upgrades) return;
+  const int level = DataManager::Instance().GetLevelUpgrade(_currentTypeUpgrade);
+  engine::Text* levelLabel = _currentLevel.Get();
+  if (levelLabel) levelLabel->SetText(FormatText(DLocalizationManager::Instance().GetLocalText(_keyLvl), std::to_string(level)));
+
+  const bool atMax = upgrades->IsMaxLevel(_currentTypeUpgrade);
+  if (engine::Button* button = _buyButton.Get()) button->SetInteractable(!atMax);
+  SetShown(_isMaxLevel, atMax);
+  if (atMax) {
+    SetShown(_adsTransform, false);
+    SetShown(_moneyTransform, false);
+    if (levelLabel) levelLabel->GetGameObject().SetActive(false);
+    return;
+  }
+  if (levelLabel) levelLabel->GetGameObject().SetActive(true);
+  int price = upgrades->GetCostUpgrade(_currentTypeUpgrade);
+  if (price == VideoPrice && GameManager::Instance().RuntimeConfig().DisableAds) price = PriceWithoutAds;
+  ShowPrice(price);
+}
+
+void UpgradeButton::ShowPrice(int price) {
+  const bool video = price == VideoPrice;
+  SetShown(_adsTransform, video);
+  SetShown(_moneyTransform, !video);
+  if (engine::Text* cost = _costText.Get()) {
+    cost->GetGameObject().SetActive(!video);
+    cost->SetText(std::to_string(price));
+  }
+}
+
+void UpgradeButton::BuyUpgrade() {
+  UpgradeController* upgrades = SwordsGame::Instance().UpgradeController();
+  if (!upgrades) return;
+  // A video step calls back after the video, when this button may be gone.
+  engine::Ref<UpgradeButton> self(this);
+  const bool bought = upgrades->LevelUpUpgrade(_currentTypeUpgrade, [self] {
+    if (UpgradeButton* button = self.Get()) button->SetInformation();
+  });
+  PlayUiSound(bought ? _buyClickAudioClip : _buttonClickAudioClip);
+}
+
+}  // namespace game
