@@ -1,5 +1,8 @@
 #include "game/ui/GUIController.h"
 
+#include "engine/platform/Input.h"
+#include "engine/ui/widgets/Button.h"
+
 #include <algorithm>
 
 #include "engine/scene/Templates.h"
@@ -56,7 +59,10 @@ void GUIController::CreateScreensFromTemplates() {
   }
 }
 
-void GUIController::Update() { RouteBackKey(); }
+void GUIController::Update() {
+  RouteBackKey();
+  RouteSubmitKey();
+}
 
 std::vector<GUIScreen*> GUIController::Screens() {
   RegisterScreens();
@@ -146,6 +152,18 @@ void GUIController::RouteBackKey() {
   if (!engine::Engine::Current().System<engine::UiSystem>().BackPressed()) return;
   if (GUIScreen* screen = TopScreenForBackKey()) return screen->BackButton();
   ShowScreen<ScreenMessageExit>(false);
+}
+
+void GUIController::RouteSubmitKey() {
+  if (!engine::Engine::Current().GetInput().GetKeyDown(engine::Key::Submit)) return;
+  const std::vector<GUIScreen*> screens = Screens();
+  for (auto it = screens.rbegin(); it != screens.rend(); ++it) {
+    // Bars without buttons (the coin bar) let the press through to the screen below.
+    engine::Button* button = (*it)->IsShowed() ? (*it)->DefaultButton() : nullptr;
+    if (!button) continue;
+    engine::Engine::Current().System<engine::UiSystem>().Click(*button);
+    return;
+  }
 }
 
 GUIScreen* GUIController::TopScreenForBackKey() {

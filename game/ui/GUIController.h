@@ -89,6 +89,8 @@ class GUIController final : public Singleton<GUIController> {
   void CreateScreensFromTemplates();
   void Sort();
   void RouteBackKey();
+  // The gamepad's A presses the default button of the topmost shown screen.
+  void RouteSubmitKey();
   GUIScreen* TopScreenForBackKey();
 
   engine::Ref<engine::RectTransform> _canvasRectTransform;

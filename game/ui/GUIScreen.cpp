@@ -158,4 +158,17 @@ std::function<void()> GUIScreen::Guarded(std::function<void(GUIScreen&)> action)
 
 void GUIScreen::Deactivate() { GetGameObject().SetActive(false); }
 
+void GUIScreen::SetDefaultButton(engine::Button* button) { _defaultButton = button; }
+
+engine::Button* GUIScreen::DefaultButton() const {
+  auto pressable = [](const engine::Button* button) {
+    return button && button->GetGameObject().ActiveInHierarchy() && button->IsInteractable();
+  };
+  if (engine::Button* chosen = _defaultButton.Get(); pressable(chosen)) return chosen;
+  for (engine::Button* button : GetGameObject().GetComponentsInChildren<engine::Button>()) {
+    if (pressable(button)) return button;
+  }
+  return nullptr;
+}
+
 }  // namespace game

@@ -47,6 +47,10 @@ class GUIScreen : public engine::Component {
   engine::CanvasGroup* GetCanvasGroup() const { return _canvasGroup.Get(); }
   void SetCanvasGroup(engine::CanvasGroup* group) { _canvasGroup = group; }
   // A screen with this flag never receives the back key.
+  // The button the gamepad's A presses while this screen is on top (none: the first one that can be pressed).
+  void SetDefaultButton(engine::Button* button);
+  engine::Button* DefaultButton() const;
+
   bool IgnoreLastScreen() const { return _ignoreLastScreen; }
   void SetIgnoreLastScreen(bool ignore) { _ignoreLastScreen = ignore; }
 
@@ -96,6 +100,7 @@ class GUIScreen : public engine::Component {
   engine::Ref<engine::CanvasGroup> _canvasGroup;
   bool _showed = false;
   bool _ignoreLastScreen = false;
+  engine::Ref<engine::Button> _defaultButton;
   // The effect playing now; a new effect stops it, so a late disappear never deactivates a screen
   // that was shown again meanwhile.
   engine::TweenHandle _effect;

@@ -202,6 +202,7 @@ engine::GameObject* BuildMenu(engine::Transform* parent) {
       MenuTile(root, "ButtonShopSkin", "crown", kit::Local("button_shop_skin"), {385, 0}, kit::TitleColor);
   buttons.play = kit::RoundButton(root, "ButtonPlay", kit::Local("button_play"), {640, 210}, {0, -720});
   screen->SetButtons(buttons);
+  screen->SetDefaultButton(buttons.play);
 
   engine::Image* alert = kit::Icon(buttons.quest->GetGameObject(), "Alert", "circle", {48, 48}, {96, 92}, kit::AlertColor);
   screen->SetDailyQuestAlert(&alert->GetGameObject());
@@ -305,6 +306,7 @@ engine::GameObject* BuildWin(engine::Transform* parent) {
   parts.nextLevelButton = FadingButton(*panel, "ButtonNext", kit::Local("button_next"), {480, 150}, {0, -450},
                                        kit::PlayColor, &parts.buttonCanvasGroup);
   screen->SetParts(parts);
+  screen->SetDefaultButton(parts.nextLevelButton);
   screen->SetSounds(Clip(engine::clips::Click), Clip(engine::clips::Win));
   return &screen->GetGameObject();
 }
@@ -322,6 +324,7 @@ engine::GameObject* BuildFail(engine::Transform* parent) {
   parts.restartButton = FadingButton(*panel, "ButtonRestart", kit::Local("button_restart"), {560, 190}, {0, -300},
                                      kit::PlayColor, &parts.buttonCanvasGroup);
   screen->SetParts(parts);
+  screen->SetDefaultButton(parts.restartButton);
   screen->SetSounds(Clip(engine::clips::Click), Clip(engine::clips::Fail));
   return &screen->GetGameObject();
 }

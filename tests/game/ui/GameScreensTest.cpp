@@ -33,6 +33,14 @@ TEST_F(GameSceneScreensTest, PlayStartsTheRoundAndLeavesTheHudInPlaceOfTheMenu) 
   EXPECT_EQ(Ui().FindButton("ButtonPlay"), nullptr) << "the menu has faded out";
 }
 
+TEST_F(GameSceneScreensTest, TheGamepadsAPressesTheTopScreensMainButton) {
+  auto& input = app.GetEngine().GetInput();
+  input.SetKey(engine::Key::Submit, true);
+  app.Step();
+  input.SetKey(engine::Key::Submit, false);
+  EXPECT_EQ(game::GameManager::Instance().CurrentStateGame(), game::StateGameEnum::Game) << "the menu's play";
+}
+
 struct WheelCase {
   int seconds;
   bool ready;
