@@ -23,6 +23,9 @@ class AutoPlayer {
   // Looks at the game and acts (steers, stops to swing, presses the screens' buttons) before a frame.
   void BeforeFrame(engine::Engine& engine);
   int LevelsPlayed() const { return _levelsPlayed; }
+  // One frame of fighting: steers the player toward the nearest bot, stops to swing, runs from
+  // bigger blades. Scripts use it for their `fight` step.
+  void Steer(engine::Engine& engine);
 
  private:
   struct Round {
@@ -31,7 +34,6 @@ class AutoPlayer {
     int64_t moneyAtStart = 0;
     double startTime = 0;
   };
-  void Steer(engine::Engine& engine);
   bool PressIfShown(const char* screen, const char* button);
   void StartRound(engine::Engine& engine);
   void FinishRound(engine::Engine& engine, const char* result);

@@ -61,6 +61,11 @@ std::variant<ScriptStep, std::string> ParseLine(const std::vector<std::string>& 
     step.y = static_cast<float>(y);
     return step;
   }
+  if (verb == "fight") {
+    if (auto error = expectArguments(0, "fight"); !error.empty()) return error;
+    step.kind = Kind::Fight;
+    return step;
+  }
   if (verb == "release") {
     if (auto error = expectArguments(0, "release"); !error.empty()) return error;
     step.kind = Kind::Release;

@@ -1,7 +1,8 @@
 #pragma once
 // An automation script: plain-text steps that drive the real game, one per line.
 //   wait SECONDS | frames N | tap NAME | play | joystick X Y | release | key escape
-//   dump FILE | expect PATH OP VALUE      (# starts a comment)
+//   dump FILE | expect PATH OP VALUE | fight   (# starts a comment)
+// `fight` lets the built-in player fight until the round ends.
 
 #include <string>
 #include <variant>
@@ -10,7 +11,7 @@
 namespace app {
 
 struct ScriptStep {
-  enum class Kind { Wait, Frames, Tap, Joystick, Release, KeyEscape, Dump, Expect };
+  enum class Kind { Wait, Frames, Tap, Joystick, Release, KeyEscape, Dump, Expect, Fight };
   Kind kind;
   int line = 0;
   double number = 0;  // seconds to wait, frames to run

@@ -8,6 +8,7 @@
 #include "engine/platform/Input.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/Button.h"
+#include "game/core/GameManager.h"
 #include "game/core/StateDump.h"
 
 namespace app {
@@ -96,6 +97,8 @@ bool ScriptRunner::Run(const ScriptStep& step, engine::Engine& engine) {
       return Dump(step);
     case Kind::Expect:
       return Expect(step);
+    case Kind::Fight:
+      return Fight(step, engine);
   }
   return true;
 }
@@ -138,6 +141,24 @@ bool ScriptRunner::Expect(const ScriptStep& step) {
     return false;
   }
   return true;
+}
+
+bool ScriptRunner::Fight(const ScriptStep& step, engine::Engine& engine) {
+  constexpr double LongestRound = 300;  // seconds of game-loop time
+  const double now = engine.GetTime().realTime;
+  if (!_stepStarted) _waitUntil = now + LongestRound;
+  _stepStarted = true;
+  if (game::GameManager::Instance().CurrentStateGame() != game::StateGameEnum::Game) {
+    engine.GetInput().SetAxis("Horizontal", "autoplay", 0);
+    engine.GetInput().SetAxis("Vertical", "autoplay", 0);
+    return true;
+  }
+  if (now >= _waitUntil) {
+    Fail(step, "the round did not end within " + std::to_string(static_cast<int>(LongestRound)) + " s");
+    return false;
+  }
+  _fighter.Steer(engine);
+  return false;
 }
 
 void ScriptRunner::Fail(const ScriptStep& step, const std::string& problem) {

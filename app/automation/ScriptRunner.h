@@ -3,8 +3,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 
+#include "app/automation/AutoPlayer.h"
 #include "app/automation/Script.h"
 
 namespace engine {
@@ -31,6 +33,7 @@ class ScriptRunner {
   bool Tap(const ScriptStep& step);
   bool Dump(const ScriptStep& step);
   bool Expect(const ScriptStep& step);
+  bool Fight(const ScriptStep& step, engine::Engine& engine);
   void Fail(const ScriptStep& step, const std::string& problem);
 
   Script _script;
@@ -40,6 +43,8 @@ class ScriptRunner {
   int _framesLeft = 0;
   bool _releaseEscape = false;
   std::string _failure;
+  std::ostringstream _silent;  // the fighter reports no levels of its own
+  AutoPlayer _fighter{0, _silent};
 };
 
 }  // namespace app
