@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "game/arena/LevelConfig.h"
 #include "game/arena/ObjectsConfig.h"
+#include "game/arena/ArenaLayers.h"
 #include "game/arena/SpawnController.h"
 #include "game/arena/WorldConfig.h"
 #include "game/combat/CameraConfig.h"
@@ -12,8 +13,10 @@
 #include "game/combat/CharactersConfig.h"
 #include "game/combat/CharactersController.h"
 #include "game/combat/InputsController.h"
+#include "game/combat/PlayerConfig.h"
 #include "game/content/screens/ScreenBuilders.h"
 #include "game/content/NpcArrow.h"
+#include "game/content/StockSkinCatalogue.h"
 #include "game/core/MainMenuGame.h"
 #include "game/core/ManagersCreator.h"
 #include "game/core/SwordsGame.h"
@@ -45,6 +48,7 @@ SessionConfigs LoadSessionConfigs() {
   configs.profileConfig = &engine::Resources::Load<ProfileConfig>(ProfileConfig::AssetName);
   configs.cameraConfig = &engine::Resources::Load<CameraConfig>(CameraConfig::AssetName);
   configs.charactersConfig = &engine::Resources::Load<CharactersConfig>(CharactersConfig::AssetName);
+  configs.playerConfig = &engine::Resources::Load<PlayerConfig>(PlayerConfig::AssetName);
   return configs;
 }
 
@@ -60,7 +64,12 @@ void BuildSession(engine::Scene& scene) {
   auto* follow = AddChild<CameraFollow>(scene, camera->GetGameObject(), "CameraFollow");
   camera->SetCameraFollow(follow);
   camera->SetCamera(follow->GetGameObject().AddComponent<engine::Camera>());
-  AddChild<SpawnController>(scene, *session, "SpawnController");
+  auto* spawn = AddChild<SpawnController>(scene, *session, "SpawnController");
+  engine::GameObject* world = scene.CreateObject("World");
+  engine::GameObject* objects = scene.CreateObject("Objects");
+  engine::GameObject* characters = scene.CreateObject("Characters");
+  spawn->SetNodes(&world->GetTransform(), &objects->GetTransform(), &characters->GetTransform(), arena::OccupiedMask);
+  AddChild<content::StockSkinCatalogue>(scene, *session, "SkinCatalogue");
   AddChild<DailyQuestManager>(scene, *session, "DailyQuestManager");
   AddChild<UpgradeController>(scene, *session, "UpgradeController");
   AddChild<ProfileController>(scene, *session, "ProfileController");
