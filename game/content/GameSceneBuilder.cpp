@@ -2,6 +2,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
 #include "game/arena/LevelConfig.h"
 #include "game/arena/ObjectsConfig.h"
@@ -66,6 +67,9 @@ void BuildSession(engine::Scene& scene) {
   camera->SetCamera(follow->GetGameObject().AddComponent<engine::Camera>());
   auto* spawn = AddChild<SpawnController>(scene, *session, "SpawnController");
   engine::GameObject* world = scene.CreateObject("World");
+  engine::GameObject* sun = scene.CreateObject("Sun", &world->GetTransform());
+  sun->GetTransform().SetEulerAngles({50, -35, 0});
+  sun->AddComponent<engine::Light>()->SetShadows(true);
   engine::GameObject* objects = scene.CreateObject("Objects");
   engine::GameObject* characters = scene.CreateObject("Characters");
   spawn->SetNodes(&world->GetTransform(), &objects->GetTransform(), &characters->GetTransform(), arena::OccupiedMask);
