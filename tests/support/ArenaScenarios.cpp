@@ -18,6 +18,7 @@
 #include "game/content/CombatTemplates.h"
 #include "game/content/StockSkinCatalogue.h"
 #include "game/core/SwordsGame.h"
+#include "game/core/UpdaterController.h"
 #include "game/progression/DailyQuestManager.h"
 #include "game/progression/UpgradeController.h"
 #include "game/progression/WeaponController.h"
@@ -98,6 +99,7 @@ ArenaSession BuildArenaSession(engine::Scene& scene) {
   ArenaSession arena;
   engine::GameObject* root = scene.CreateObject("SwordsGame");
   AddChild<game::InputsController>(scene, *root, "InputsController");
+  AddChild<game::UpdaterController>(scene, *root, "UpdaterController");
   arena.registry = AddChild<game::CharactersController>(scene, *root, "CharactersController");
   auto* cameraController = AddChild<game::CameraController>(scene, *root, "CameraController");
   engine::GameObject* cameraObject = scene.CreateObject("Camera", &cameraController->GetTransform());
