@@ -57,7 +57,12 @@ void MeshRenderer::AppendWorldGeometry(MeshData& out) const {
   const glm::mat4& world = GetTransform().LocalToWorld();
   const uint32_t base = static_cast<uint32_t>(out.positions.size());
   for (const glm::vec3& p : _mesh->Data().positions) out.positions.push_back(glm::vec3(world * glm::vec4(p, 1.0f)));
-  for (uint32_t index : _mesh->Data().indices) out.indices.push_back(base + index);
+  // MeshData faces are counter-clockwise by its left-handed convention; the navigation builder
+  // reads them the other way round, so each triangle is handed over reversed.
+  const std::vector<uint32_t>& indices = _mesh->Data().indices;
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    out.indices.insert(out.indices.end(), {base + indices[i], base + indices[i + 2], base + indices[i + 1]});
+  }
 }
 
 }  // namespace engine

@@ -12,6 +12,10 @@ namespace game {
 
 struct GenerateObjInfo {
  public:
+  GenerateObjInfo() = default;
+  GenerateObjInfo(int32_t minCount, int32_t maxCount, game::TypeObject typeObject)
+      : _minCount(minCount), _maxCount(maxCount), _typeObject(typeObject) {}
+
   int32_t MinCount() const { return _minCount; }
   int32_t MaxCount() const { return _maxCount; }
   game::TypeObject TypeObject() const { return _typeObject; }

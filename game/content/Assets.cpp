@@ -6,6 +6,7 @@
 #include "game/arena/WorldConfig.h"
 #include "game/combat/CameraConfig.h"
 #include "game/combat/CharactersConfig.h"
+#include "game/combat/PlayerConfig.h"
 #include "game/combat/WeaponConfig.h"
 #include "game/content/BotTemplates.h"
 #include "game/core/RuntimeConsoleConfig.h"
@@ -33,6 +34,7 @@ void DeclareAssets() {
   DTextSource::CheckAsset(DLocalizationManager::ResourceName);
   engine::Resources::Declare<CameraConfig>(CameraConfig::AssetName);
   engine::Resources::Declare<CharactersConfig>(CharactersConfig::AssetName);
+  engine::Resources::Declare<PlayerConfig>(PlayerConfig::AssetName);
   engine::Resources::Declare<WeaponConfig>("config/weapons/SimpleSword");
   engine::Resources::Declare<WeaponConfig>("config/weapons/LongSword");
   engine::Resources::Declare<WeaponConfig>("config/weapons/Machete");

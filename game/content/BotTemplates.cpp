@@ -115,4 +115,16 @@ void DeclareBotAssets() {
   for (const char* name : AiConfigAssets) engine::Resources::Declare<AIConfig>(name);
 }
 
+BotSetup GameBotSetup() {
+  return {.loadConfig = [](const std::string& name) -> const CharacterConfig& {
+            return engine::Resources::Load<AIConfig>(name);
+          },
+          .initBot = [](Character& bot, const CharacterConfig& config, int index) { bot.Init(config, index); },
+          .initBonusBot =
+              [](Character& bot, const CharacterConfig& config, int index, float waitStart) {
+                if (auto* bonus = dynamic_cast<AIBonus*>(&bot)) return bonus->Init(config, index, waitStart);
+                bot.Init(config, index);
+              }};
+}
+
 }  // namespace game::content

@@ -16,12 +16,12 @@
 #include "game/combat/CharacterInput.h"
 #include "game/combat/CharacterMove.h"
 #include "game/combat/PlayerAnim.h"
-#include "game/combat/Player.h"
 #include "game/combat/UltimateIndicator.h"
 #include "game/combat/UltimateMeleeAttack.h"
 #include "game/combat/WeaponAnimationTrigger.h"
 #include "game/content/FighterAnimations.h"
 #include "game/content/ModelParts.h"
+#include "game/content/PlayerTemplate.h"
 
 namespace game::content {
 
@@ -159,7 +159,7 @@ void RegisterFighterTemplates() {
   engine::Templates::Register(PlayerFighterTemplate, [](engine::Transform* parent) {
     return BuildFighter(parent, {.name = "Player",
                                  .infoDamage = InfoDamage(TypeObject::Player),
-                                 .addCharacter = [](engine::GameObject& root) { return root.AddComponent<Player>(); },
+                                 .addCharacter = AddPlayerComponents,
                                  .addAnim = [](engine::GameObject& root) { return root.AddComponent<PlayerAnim>(); }});
   });
 }

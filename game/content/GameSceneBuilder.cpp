@@ -2,9 +2,11 @@
 
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
 #include "game/arena/LevelConfig.h"
 #include "game/arena/ObjectsConfig.h"
+#include "game/arena/ArenaLayers.h"
 #include "game/arena/SpawnController.h"
 #include "game/arena/WorldConfig.h"
 #include "game/combat/CameraConfig.h"
@@ -12,7 +14,9 @@
 #include "game/combat/CharactersConfig.h"
 #include "game/combat/CharactersController.h"
 #include "game/combat/InputsController.h"
+#include "game/combat/PlayerConfig.h"
 #include "game/content/screens/ScreenBuilders.h"
+#include "game/content/BotTemplates.h"
 #include "game/content/NpcArrow.h"
 #include "game/content/ShopPreview.h"
 #include "game/core/MainMenuGame.h"
@@ -52,6 +56,7 @@ SessionConfigs LoadSessionConfigs() {
   configs.upgradeConfig = &engine::Resources::Load<UpgradeConfig>(UpgradeConfig::AssetName);
   configs.weaponConfig = &engine::Resources::Load<WeaponInformationConfig>(WeaponInformationConfig::AssetName);
   configs.skinsConfig = &engine::Resources::Load<SkinsConfig>(SkinsConfig::AssetName);
+  configs.playerConfig = &engine::Resources::Load<PlayerConfig>(PlayerConfig::AssetName);
   return configs;
 }
 
@@ -67,7 +72,15 @@ void BuildSession(engine::Scene& scene) {
   auto* follow = AddChild<CameraFollow>(scene, camera->GetGameObject(), "CameraFollow");
   camera->SetCameraFollow(follow);
   camera->SetCamera(follow->GetGameObject().AddComponent<engine::Camera>());
-  AddChild<SpawnController>(scene, *session, "SpawnController");
+  auto* spawn = AddChild<SpawnController>(scene, *session, "SpawnController");
+  engine::GameObject* world = scene.CreateObject("World");
+  engine::GameObject* sun = scene.CreateObject("Sun", &world->GetTransform());
+  sun->GetTransform().SetEulerAngles({50, -35, 0});
+  sun->AddComponent<engine::Light>()->SetShadows(true);
+  engine::GameObject* objects = scene.CreateObject("Objects");
+  engine::GameObject* characters = scene.CreateObject("Characters");
+  spawn->SetNodes(&world->GetTransform(), &objects->GetTransform(), &characters->GetTransform(), arena::OccupiedMask);
+  spawn->SetBotSetup(content::GameBotSetup());
   AddChild<DailyQuestManager>(scene, *session, "DailyQuestManager");
   AddChild<UpgradeController>(scene, *session, "UpgradeController");
   AddChild<ProfileController>(scene, *session, "ProfileController");

@@ -1,6 +1,7 @@
 #include "game/content/Scenes.h"
 
 #include "engine/Engine.h"
+#include "game/content/ArenaTemplates.h"
 #include "game/content/CombatTemplates.h"
 #include "game/content/FirstSceneStarter.h"
 #include "game/content/GameSceneBuilder.h"
@@ -24,6 +25,7 @@ void BuildBootScene(engine::Scene& scene) {
 void RegisterScenes() {
   content::RegisterCombatTemplates();
   content::RegisterShopIcons();
+  content::RegisterArenaTemplates();
   auto& scenes = engine::Engine::Current().Scenes();
   scenes.Register(FirstSceneName, BuildBootScene);
   scenes.Register(GameManager::LoadingSceneName, BuildLoadingScreen);

@@ -17,7 +17,7 @@ class IBotSpawner {
   virtual ~IBotSpawner() = default;
   // The island's scene node, or none before the arena is built.
   virtual engine::Transform* Island() const = 0;
-  virtual void GenerateObjects(game::TypeObject generateObjType, int count, glm::vec3 transformPosition) = 0;
+  virtual void GenerateObjects(game::TypeObject generateObjType, int count, const glm::vec3& transformPosition) = 0;
   // A new bot that takes over the index (and so the name and flag) of one that died out of view.
   virtual void CreateRandomCharacters(int indexCharacter) = 0;
 };

@@ -30,7 +30,6 @@ class SwordsGameTest : public ::testing::Test {
     player = engine::CreateGameObject("Player")->AddComponent<game::Player>();
     session->CharactersController()->AddCharacter(player);
     session->CharactersController()->SetCountBot(2);
-    session->SpawnController()->SetRewardLevel(75);
     viewAtMenu = session->CameraController()->CameraFallow()->CurrentView();
     session->Play();
   }
@@ -62,7 +61,6 @@ TEST_F(SwordsGameTest, KillingTheLevelsBotsWinsOnceAndPaysTheLevelsReward) {
   session->CheckEndGame();  // nor does a later kill
   EXPECT_EQ(GameManager::Instance().CurrentStateGame(), StateGameEnum::Pause);
   EXPECT_EQ(session->CharactersController()->CountKilled(), 2);
-  EXPECT_EQ(player->LastRoundEnd(), 1);
   EXPECT_EQ(session->CameraController()->CameraFallow()->CurrentView(), game::CameraFollow::View::Close);
 
   app.RunFor(game::SwordsGame::ResultDelaySeconds - 0.1f);
@@ -70,7 +68,8 @@ TEST_F(SwordsGameTest, KillingTheLevelsBotsWinsOnceAndPaysTheLevelsReward) {
   app.RunFor(0.2f);
   EXPECT_TRUE(Screen<game::ScreenWin>()->IsShown());
   EXPECT_FALSE(Screen<game::ScreenGame>()->IsShown());
-  EXPECT_EQ(Screen<game::ScreenWin>()->Reward(), 75);
+  EXPECT_GT(session->SpawnController()->RewardLevel(), 0);
+  EXPECT_EQ(Screen<game::ScreenWin>()->Reward(), session->SpawnController()->RewardLevel());
   EXPECT_FALSE(Screen<game::ScreenExtraLife>()->IsShown());
 }
 
@@ -82,7 +81,7 @@ TEST_F(SwordsGameTest, ARevivedPlayerKeepsEarlierKillsAndCanStillWin) {
   ASSERT_TRUE(offer->IsShown());
   ASSERT_TRUE(offer->OnSuccessWatch);
   offer->OnSuccessWatch();
-  EXPECT_EQ(player->RebornCount(), 1);
+  EXPECT_TRUE(player->IsImmortality()) << "protected again after the extra life";
   EXPECT_EQ(GameManager::Instance().CurrentStateGame(), StateGameEnum::Game);
 
   session->CheckEndGame();

@@ -154,7 +154,8 @@ TEST_F(SkinCollectionTest, FightersDrawTheirSkinFromTheWholeCatalogue) {
   for (uint64_t seed = 1; seed <= 20; ++seed) {
     engine::Random::Seed(seed);
     game::Player* fighter = SpawnPlayer();
-    fighter->Init(playerConfig, 1);
+    // The bots' base set-up draws the outfit (the player itself wears the saved skin).
+    fighter->game::Character::Init(playerConfig, 1);
     worn.insert(Worn(*fighter));
   }
   EXPECT_EQ(worn, (std::set<std::string>{"Skin_SkinDeMorda", "Skin_SkinJohnWeek"})) << "weights and ownership play no part";

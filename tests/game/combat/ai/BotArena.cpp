@@ -44,6 +44,8 @@ void BotArenaTest::SetUp() {
     services->AddComponent<SwordCatalogue>();
     // The scene's own weapon collection steps aside, so every bot is armed with the stand-in's sword.
     scene.Find("WeaponController")->SetActive(false);
+    // So does its arena builder: the bots here are placed by hand on the test island.
+    scene.Find("SpawnController")->SetActive(false);
     services->AddComponent<OneSkinCatalogue>();
   });
   ASSERT_TRUE(app.StepUntil([] { return game::GUIController::Instance().FoundScreen<game::ScreenMenu>()->IsShown(); }, 600));

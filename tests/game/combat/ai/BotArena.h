@@ -37,7 +37,7 @@ class RecordingSpawner final : public engine::Component, public game::IBotSpawne
   };
 
   engine::Transform* Island() const override { return island; }
-  void GenerateObjects(game::TypeObject type, int count, glm::vec3 position) override {
+  void GenerateObjects(game::TypeObject type, int count, const glm::vec3& position) override {
     drops.push_back({type, count, position});
   }
   void CreateRandomCharacters(int indexCharacter) override { replacements.push_back(indexCharacter); }

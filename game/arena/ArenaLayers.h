@@ -1,0 +1,15 @@
+#pragma once
+// The physics layers of the arena. The island's ground sits on its own layer, so that a free
+// place test around a point on the floor does not find the floor itself.
+
+#include <cstdint>
+
+#include "engine/physics/PhysicsWorld.h"
+
+namespace game::arena {
+
+inline constexpr int GroundLayer = 8;
+// Everything but the ground: fighters, obstacles, pickups.
+inline constexpr uint32_t OccupiedMask = engine::kAllLayers & ~(1u << GroundLayer);
+
+}  // namespace game::arena

@@ -1,0 +1,27 @@
+#include "game/arena/ArenaServices.h"
+
+#include "engine/Engine.h"
+
+#include "game/arena/SpawnController.h"
+#include "game/combat/CameraController.h"
+#include "game/core/SwordsGame.h"
+
+namespace game::arena {
+
+SwordsGame* Session() {
+  if (SwordsGame::IsAwake() || engine::FindObjectOfType<SwordsGame>()) return &SwordsGame::Instance();
+  return nullptr;
+}
+
+bool IsInCameraView(const glm::vec3& position) {
+  const SwordsGame* session = Session();
+  const CameraController* camera = session ? session->CameraController() : nullptr;
+  return camera && camera->CheckInCameraFrustum(position);
+}
+
+void DropObjects(TypeObject kind, int count, const glm::vec3& position) {
+  SwordsGame* session = Session();
+  if (SpawnController* spawn = session ? session->SpawnController() : nullptr) spawn->GenerateObjects(kind, count, position);
+}
+
+}  // namespace game::arena

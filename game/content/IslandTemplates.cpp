@@ -1,0 +1,109 @@
+#include "game/content/IslandTemplates.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/geometry/MeshBuilders.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "game/arena/ArenaLayers.h"
+#include "game/arena/ObjectsLocationConfig.h"
+#include "game/content/ModelParts.h"
+
+namespace game::content {
+
+namespace {
+
+namespace mb = engine::MeshBuilders;
+
+struct IslandLook {
+  const char* name;        // template "Island_<name>"
+  const char* worldAsset;  // the look's colours
+  int segments;            // the outline: 6 a hexagon ... 48 round
+  float rimDip;            // how far the cliff leans in below the rim, times the radius
+  float depth;             // cliff height at scale 1
+};
+
+constexpr IslandLook Looks[] = {
+    {"Meadow", "config/world/ObjectsLocationConfig_Meadow", 48, 0.18f, 3.5f},
+    {"Desert", "config/world/ObjectsLocationConfig_Desert", 8, 0.10f, 3.0f},
+    {"Snow", "config/world/ObjectsLocationConfig_Snow", 6, 0.06f, 4.0f},
+    {"Volcano", "config/world/ObjectsLocationConfig_Volcano", 11, 0.28f, 4.5f},
+    {"Candy", "config/world/ObjectsLocationConfig_Candy", 20, 0.12f, 2.5f},
+};
+
+// The walkable top; its outline's corners lie on the base radius.
+engine::MeshData Top(const IslandLook& look) { return mb::Disc(IslandBaseRadius, look.segments); }
+
+// The cliff from the rim down to a narrow root; the rim meets the top's outline.
+engine::MeshData Cliff(const IslandLook& look) {
+  const float r = IslandBaseRadius;
+  const std::vector<glm::vec2> profile = {{r * 0.25f, -look.depth},
+                                          {r * (0.7f - look.rimDip), -look.depth * 0.55f},
+                                          {r * (1.0f - look.rimDip * 0.4f), -0.6f},
+                                          {r, -0.05f},
+                                          {r, 0.0f}};
+  return mb::Lathe(profile, look.segments, 30.0f);
+}
+
+// A thin darker band just under the rim, so the edge reads from the game camera.
+engine::MeshData Rim(const IslandLook& look) {
+  const float r = IslandBaseRadius;
+  return mb::Lathe({{r * 1.005f, -0.35f}, {r * 1.005f, -0.02f}}, look.segments, 30.0f);
+}
+
+// Top and cliff in one shared mesh per look for the ground collider.
+std::shared_ptr<const engine::MeshData> SolidMesh(const IslandLook& look) {
+  static std::map<std::string, std::shared_ptr<const engine::MeshData>> meshes;
+  auto& mesh = meshes[look.name];
+  if (!mesh) {
+    auto solid = std::make_shared<engine::MeshData>(Top(look));
+    mb::Append(*solid, Cliff(look));
+    mesh = solid;
+  }
+  return mesh;
+}
+
+engine::Color Darker(const engine::Color& color, float factor) {
+  return {color.r * factor, color.g * factor, color.b * factor, color.a};
+}
+
+engine::GameObject* BuildIsland(engine::Transform* parent, const IslandLook& look) {
+  const auto& palette = engine::Resources::Load<ObjectsLocationConfig>(look.worldAsset).Palette();
+  const std::string key = std::string("Island_") + look.name;
+  const auto top = SharedMesh(key + "_Top", [&look] { return Top(look); });
+  const auto cliff = SharedMesh(key + "_Cliff", [&look] { return Cliff(look); });
+  const auto rim = SharedMesh(key + "_Rim", [&look] { return Rim(look); });
+
+  engine::GameObject* root = engine::CreateGameObject(key, parent);
+  root->AddComponent<engine::NavMeshSurface>();
+  engine::GameObject* ground =
+      AddPart(&root->GetTransform(), "Ground", top, SharedMaterial(key + "_Ground", palette.Ground()));
+  ground->GetComponent<engine::MeshRenderer>()->SetNavigationContribution(true, true);
+  ground->GetComponent<engine::MeshRenderer>()->SetCastShadows(false);
+  AddPart(&root->GetTransform(), "Cliff", cliff, SharedMaterial(key + "_Cliff", palette.Cliff()));
+  AddPart(&root->GetTransform(), "Rim", rim, SharedMaterial(key + "_Rim", Darker(palette.Ground(), 0.75f)));
+
+  engine::GameObject* body = AddNode(&root->GetTransform(), "GroundCollider");
+  body->SetLayer(arena::GroundLayer);
+  body->AddComponent<engine::MeshCollider>(SolidMesh(look));
+  return root;
+}
+
+}  // namespace
+
+void RegisterIslandTemplates() {
+  for (const IslandLook& look : Looks) {
+    engine::Templates::Register(std::string("Island_") + look.name,
+                                [&look](engine::Transform* parent) { return BuildIsland(parent, look); });
+  }
+}
+
+}  // namespace game::content
