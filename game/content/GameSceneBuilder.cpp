@@ -39,6 +39,8 @@ namespace game {
 
 namespace {
 
+constexpr float CameraLensPitch = 24.0f;  // degrees below the rig's own pitch
+
 template <class T>
 T* AddChild(engine::Scene& scene, engine::GameObject& parent, const char* name) {
   return scene.CreateObject(name, &parent.GetTransform())->AddComponent<T>();
@@ -71,7 +73,10 @@ void BuildSession(engine::Scene& scene) {
   auto* camera = AddChild<CameraController>(scene, *session, "CameraController");
   auto* follow = AddChild<CameraFollow>(scene, camera->GetGameObject(), "CameraFollow");
   camera->SetCameraFollow(follow);
-  camera->SetCamera(follow->GetGameObject().AddComponent<engine::Camera>());
+  // The lens tilts down from the rig, so the rig's play view looks at the fighter from above.
+  engine::GameObject* lens = scene.CreateObject("Main Camera", &follow->GetTransform());
+  lens->GetTransform().SetLocalEulerAngles({CameraLensPitch, 0, 0});
+  camera->SetCamera(lens->AddComponent<engine::Camera>());
   auto* spawn = AddChild<SpawnController>(scene, *session, "SpawnController");
   engine::GameObject* world = scene.CreateObject("World");
   engine::GameObject* sun = scene.CreateObject("Sun", &world->GetTransform());
