@@ -1,0 +1,78 @@
+// The real game from its first scene, driven through the automation layer as a player would.
+
+#include <gtest/gtest.h>
+
+#include "app/automation/AutoPlayer.h"
+#include "app/automation/ScriptRunner.h"
+#include "engine/audio/StockClips.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Application.h"
+#include "game/content/Assets.h"
+#include "game/content/Scenes.h"
+#include "game/core/StateDump.h"
+#include "tests/support/TestApp.h"
+
+namespace {
+
+class WholeGameTest : public ::testing::Test {
+ protected:
+  void Boot(uint64_t seed) {
+    app.reset();  // one engine at a time
+    app = std::make_unique<test::TestApp>();
+    engine::Random::Seed(seed);
+    game::DeclareAssets();
+    engine::StockClips::RegisterAll();
+    game::RegisterScenes();
+    app->GetEngine().Scenes().LoadSceneNow(game::FirstSceneName);
+  }
+  // Plays the script to its end (or its failure) and answers the failure, empty when none.
+  std::string Play(const std::string& text) {
+    app::ScriptRunner runner(std::get<app::Script>(app::ParseScript(text, "whole.txt")));
+    engine::Application::ClearQuitRequest();
+    for (int frame = 0; frame < 60 * 600 && !engine::Application::IsQuitRequested(); ++frame) {
+      runner.BeforeFrame(app->GetEngine());
+      app->Step();
+    }
+    return runner.Failure();
+  }
+  std::unique_ptr<test::TestApp> app;
+};
+
+TEST_F(WholeGameTest, TheSameSeedAndScriptGiveTheSameFinalState) {
+  const std::string script = "wait 3.5\nplay\nfight\nwait 3\n";
+  nlohmann::json first;
+  for (int run = 0; run < 2; ++run) {
+    Boot(11);
+    ASSERT_EQ(Play(script), "");
+    nlohmann::json state = game::DumpGameState();
+    if (run == 0) first = state;
+    else EXPECT_EQ(state, first);
+  }
+}
+
+TEST_F(WholeGameTest, AMenuToRoundToResultRunKeepsTheDumpedStateInStep) {
+  Boot(5);
+  const std::string failure = Play(
+      "wait 3.5\n"
+      "expect scene == \"game_universal\"\n"
+      "expect state == 0\n"
+      "expect level == 0\n"
+      "expect screens.0 == \"ScreenMenu\"\n"
+      "play\n"
+      "expect state == 2\n"
+      "expect round.killsNeeded >= 1\n"
+      "fight\n"
+      "expect state == 1\n"
+      "expect round.endGame == true\n"
+      "wait 6\n");
+  EXPECT_EQ(failure, "");
+  // Won or lost, the round ended in a result screen: the next level's or the same level's start.
+  const nlohmann::json state = game::DumpGameState();
+  const auto& screens = state["screens"];
+  const bool result = std::find(screens.begin(), screens.end(), "ScreenWin") != screens.end() ||
+                      std::find(screens.begin(), screens.end(), "ScreenFail") != screens.end() ||
+                      std::find(screens.begin(), screens.end(), "ScreenExtraLife") != screens.end();
+  EXPECT_TRUE(result) << state.dump();
+}
+
+}  // namespace
