@@ -25,7 +25,10 @@ std::string MoneyViewer::FormatMoney(int64_t value) {
   if (count < 4) return digits;
   const int integerDigits = (count - 1) % 3 + 1;
   std::string text = digits.substr(0, static_cast<size_t>(integerDigits));
-  if (integerDigits < 3) text += "." + digits.substr(static_cast<size_t>(integerDigits), static_cast<size_t>(3 - integerDigits));
+  if (integerDigits < 3) {
+    text += '.';
+    text.append(digits, static_cast<size_t>(integerDigits), static_cast<size_t>(3 - integerDigits));
+  }
   return text + Suffix((count - 1) / 3);
 }
 
