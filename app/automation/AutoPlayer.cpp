@@ -14,6 +14,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/arena/LevelConfig.h"
+#include "game/combat/Character.h"
 #include "game/combat/CharactersController.h"
 #include "game/combat/IDamageReceiver.h"
 #include "game/combat/WeaponMelee.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr const char* AxisSource = "autoplay";
 constexpr float DangerRadius = 3.5f;     // metres: a bigger blade this close is run from
 constexpr int SwingFrames = 30;          // how long to stand still for one swing
+constexpr int StepBackFrames = 10;       // a step back that counts as moving before the next swing
 
 game::GUIScreen* ShownScreen(const std::string& name) {
   for (game::GUIScreen* screen : engine::FindObjectsOfType<game::GUIScreen>(true)) {
@@ -105,6 +107,7 @@ void AutoPlayer::StartRound(engine::Engine& engine) {
   round.startTime = engine.GetTime().gameTime;
   _round = round;
   _framesStill = 0;
+  _framesBack = 0;
 }
 
 void AutoPlayer::Steer(engine::Engine& engine) {
@@ -113,7 +116,6 @@ void AutoPlayer::Steer(engine::Engine& engine) {
   game::CharactersController* registry = session ? session->CharactersController() : nullptr;
   const game::IDamageReceiver* player = registry ? registry->GetPlayerReceiver() : nullptr;
   if (!player || player->IsDead()) return SetStick(input, {0, 0});
-  if (_round) _lastKills = registry->CountKilled();
 
   const glm::vec3 me = player->Node().Position();
   const float mySize = WeaponSize(*player);
@@ -124,40 +126,77 @@ void AutoPlayer::Steer(engine::Engine& engine) {
     const glm::vec3 away = me - other->Node().Position();
     if (glm::length(away) < DangerRadius && WeaponSize(*other) > mySize * 1.2f) {
       _framesStill = 0;
+      _framesBack = 0;
       return SetStick(input, glm::normalize(glm::vec2(away.x, away.z) + glm::vec2(1e-4f)));
     }
   }
-  glm::vec3 target;
-  if (!registry->TryGetNearNpcPosition(me, target)) return SetStick(input, {0, 0});
+  // Only a bot that can be hit is worth closing in on; a swing at a protected one is wasted and
+  // leaves the fighter standing in reach.
+  const game::IDamageReceiver* nearest = nullptr;
+  const game::IDamageReceiver* nearestProtected = nullptr;
+  for (const auto& entry : registry->Characters()) {
+    const game::IDamageReceiver* other = entry.Get();
+    if (!other || other == player || other->IsDead()) continue;
+    const auto* fighter = dynamic_cast<const game::Character*>(other);
+    const bool isProtected = fighter && fighter->IsImmortality();
+    const game::IDamageReceiver*& best = isProtected ? nearestProtected : nearest;
+    if (!best || glm::distance(me, other->Node().Position()) < glm::distance(me, best->Node().Position())) best = other;
+  }
+  if (!nearest) {
+    _framesStill = 0;
+    _framesBack = 0;
+    if (!nearestProtected) return SetStick(input, {0, 0});
+    // Keep away from it until it can be hit, circling so the island's edge is not reached.
+    const glm::vec3 away = me - nearestProtected->Node().Position();
+    if (glm::length(away) >= DangerRadius) return SetStick(input, {0, 0});
+    const glm::vec2 flee = glm::normalize(glm::vec2(away.x, away.z) + glm::vec2(1e-4f));
+    const glm::vec2 around(-flee.y, flee.x);
+    const glm::vec2 inward = -glm::vec2(me.x, me.z) * 0.15f;
+    return SetStick(input, glm::normalize(flee * 0.6f + around + inward));
+  }
+  const glm::vec3 target = nearest->Node().Position();
   const glm::vec3 toward = target - me;
   const auto* weapon = player->Node().GetGameObject().GetComponentInChildren<game::WeaponMelee>();
   const float reach = weapon ? weapon->DistanceAttack() * 0.8f : 1.5f;
   const bool inReach = glm::length(glm::vec2(toward.x, toward.z)) < reach;
-  // The fighter swings when it comes to rest: close in, stand still for a swing, repeat.
+  const glm::vec2 direction = glm::normalize(glm::vec2(toward.x, toward.z) + glm::vec2(1e-4f));
+  // The fighter swings only when it comes to rest after moving: close in and stand for a swing;
+  // if the target is still there, step back a little so the next stop swings again.
+  if (_framesBack > 0) {
+    --_framesBack;
+    return SetStick(input, -direction);
+  }
   if (inReach && _framesStill < SwingFrames) {
     ++_framesStill;
     return SetStick(input, {0, 0});
   }
-  _framesStill = 0;  // a step toward the target, then rest again for the next swing
-  SetStick(input, glm::normalize(glm::vec2(toward.x, toward.z) + glm::vec2(1e-4f)));
+  if (inReach) {
+    _framesStill = 0;
+    _framesBack = StepBackFrames;
+    return SetStick(input, -direction);
+  }
+  _framesStill = 0;
+  SetStick(input, direction);
 }
 
 void AutoPlayer::FinishRound(engine::Engine& engine, const char* result) {
   if (!_round) return;
   SetStick(engine.GetInput(), {0, 0});
+  const auto* session = engine::FindObjectOfType<game::SwordsGame>();
+  const game::CharactersController* registry = session ? session->CharactersController() : nullptr;
+  const int kills = registry ? registry->CountKilled() : 0;
   nlohmann::json line;
   line["level"] = _round->level;
   line["type"] = _round->bonus ? "bonus" : "normal";
   line["result"] = result;
-  line["kills"] = _lastKills;
+  line["kills"] = kills;
   line["coins"] = game::DataManager::Instance().Money() - _round->moneyAtStart;
   line["seconds"] = std::round((engine.GetTime().gameTime - _round->startTime) * 100.0) / 100.0;
   _out << line.dump() << "\n";
   ++_levelsPlayed;
   _wins += std::string(result) == "win";
-  _totalKills += _lastKills;
+  _totalKills += kills;
   _round.reset();
-  _lastKills = 0;
 }
 
 void AutoPlayer::PrintSummary(engine::Engine& engine) {

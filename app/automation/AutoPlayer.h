@@ -46,7 +46,7 @@ class AutoPlayer {
   int64_t _totalKills = 0;
   std::optional<Round> _round;
   int _framesStill = 0;
-  int _lastKills = 0;
+  int _framesBack = 0;
 };
 
 }  // namespace app
