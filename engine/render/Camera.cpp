@@ -12,6 +12,25 @@
 
 namespace engine {
 
+namespace {
+
+// Every fighter asks for the main camera each frame: keeping the enabled cameras in a list
+// spares a walk over the whole scene for each question.
+std::vector<Camera*>& EnabledCameras() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+
+void Forget(Camera* camera) { std::erase(EnabledCameras(), camera); }
+
+}  // namespace
+
+Camera::~Camera() { Forget(this); }
+
+void Camera::OnEnable() { EnabledCameras().push_back(this); }
+
+void Camera::OnDisable() { Forget(this); }
+
 Camera* Camera::Main() {
   for (Camera* camera : AllCameras()) {
     if (camera->_mainTag && !camera->_target) return camera;
@@ -20,10 +39,7 @@ Camera* Camera::Main() {
 }
 
 std::vector<Camera*> Camera::AllCameras() {
-  std::vector<Camera*> cameras;
-  for (Camera* camera : FindObjectsOfType<Camera>()) {
-    if (camera->Enabled()) cameras.push_back(camera);
-  }
+  std::vector<Camera*> cameras = EnabledCameras();
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->_depth < b->_depth; });
   return cameras;
 }

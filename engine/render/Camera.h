@@ -22,6 +22,8 @@ enum class CameraClear { Sky, SolidColor, DepthOnly };
 
 class Camera : public Component {
  public:
+  ~Camera() override;
+
   // The first enabled main-tagged camera that draws to the window (lowest depth first); or null.
   static Camera* Main();
   // Every enabled camera of the loaded scenes, ordered by depth.
@@ -67,6 +69,10 @@ class Camera : public Component {
   bool IsInFrustum(const glm::vec3& world) const;
   // Any part of the box inside the view volume (conservative near corners).
   bool IsInFrustum(const Bounds& world) const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   float _fieldOfView = 60.0f;
