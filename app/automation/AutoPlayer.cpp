@@ -22,7 +22,12 @@
 #include "game/core/SwordsGame.h"
 #include "game/progression/DataManager.h"
 #include "game/services/AdsController.h"
+#include "game/ui/GUIController.h"
 #include "game/ui/GUIScreen.h"
+#include "game/ui/ScreenExtraLife.h"
+#include "game/ui/ScreenFail.h"
+#include "game/ui/ScreenMenu.h"
+#include "game/ui/ScreenWin.h"
 
 namespace app {
 
@@ -33,13 +38,12 @@ constexpr float DangerRadius = 3.5f;     // metres: a bigger blade this close is
 constexpr int SwingFrames = 30;          // how long to stand still for one swing
 constexpr int StepBackFrames = 10;       // a step back that counts as moving before the next swing
 
-game::GUIScreen* ShownScreen(const std::string& name) {
-  for (game::GUIScreen* screen : engine::FindObjectsOfType<game::GUIScreen>(true)) {
-    if (!screen->IsShown()) continue;
-    const std::string& objectName = screen->GetGameObject().Name();
-    if (objectName.rfind(name, 0) == 0) return screen;
-  }
-  return nullptr;
+// Asked of the screen manager rather than the scene: autoplay runs this several times a frame.
+template <class T>
+bool IsShown() {
+  if (!game::GUIController::IsAwake()) return false;
+  const game::GUIScreen* screen = game::GUIController::Instance().FoundScreen<T>();
+  return screen && screen->IsShown();
 }
 
 float WeaponSize(const game::IDamageReceiver& fighter) {
@@ -66,30 +70,29 @@ void AutoPlayer::BeforeFrame(engine::Engine& engine) {
     if (close) engine.System<engine::UiSystem>().Click(*close);
     return;
   }
-  if (ShownScreen("ScreenWin")) {
+  if (IsShown<game::ScreenWin>()) {
     FinishRound(engine, "win");
-    PressIfShown("ScreenWin", "ButtonNext");
+    Press("ButtonNext");
     return;
   }
-  if (ShownScreen("ScreenExtraLife")) {
-    PressIfShown("ScreenExtraLife", "ButtonNoThanks");
+  if (IsShown<game::ScreenExtraLife>()) {
+    Press("ButtonNoThanks");
     return;
   }
-  if (ShownScreen("ScreenFail")) {
+  if (IsShown<game::ScreenFail>()) {
     FinishRound(engine, "lose");
-    PressIfShown("ScreenFail", "ButtonRestart");
+    Press("ButtonRestart");
     return;
   }
   const auto state = game::GameManager::Instance().CurrentStateGame();
-  if (state == game::StateGameEnum::Menu && ShownScreen("ScreenMenu")) {
-    if (PressIfShown("ScreenMenu", "ButtonPlay")) StartRound(engine);
+  if (state == game::StateGameEnum::Menu && IsShown<game::ScreenMenu>()) {
+    if (Press("ButtonPlay")) StartRound(engine);
     return;
   }
   if (state == game::StateGameEnum::Game) Steer(engine);
 }
 
-bool AutoPlayer::PressIfShown(const char* screen, const char* button) {
-  if (!ShownScreen(screen)) return false;
+bool AutoPlayer::Press(const char* button) {
   auto& ui = engine::Engine::Current().System<engine::UiSystem>();
   engine::Button* found = ui.FindButton(button);
   return found && ui.Click(*found);  // mid-effect buttons are tried again next frame

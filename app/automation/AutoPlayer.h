@@ -34,7 +34,7 @@ class AutoPlayer {
     int64_t moneyAtStart = 0;
     double startTime = 0;
   };
-  bool PressIfShown(const char* screen, const char* button);
+  bool Press(const char* button);
   void StartRound(engine::Engine& engine);
   void FinishRound(engine::Engine& engine, const char* result);
   void PrintSummary(engine::Engine& engine);

@@ -1,12 +1,13 @@
 #include "game/content/GameSceneBuilder.h"
 
 #include "engine/core/Resources.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
+#include "game/arena/ArenaLayers.h"
 #include "game/arena/LevelConfig.h"
 #include "game/arena/ObjectsConfig.h"
-#include "game/arena/ArenaLayers.h"
 #include "game/arena/SpawnController.h"
 #include "game/arena/WorldConfig.h"
 #include "game/combat/CameraConfig.h"
@@ -98,6 +99,7 @@ void BuildSession(engine::Scene& scene) {
 void BuildGameScene(engine::Scene& scene) {
   // Inert once the first scene's bootstrap has run; it boots a run started in this scene.
   scene.CreateObject("ManagersCreator")->AddComponent<ManagersCreator>();
+  scene.System<engine::PhysicsWorld>().SetLayerCollision(arena::WeaponLayer, arena::GroundLayer, false);
   BuildSession(scene);
   scene.CreateObject("MainMenuGame")->AddComponent<MainMenuGame>();
   BuildScreenCanvas(scene);

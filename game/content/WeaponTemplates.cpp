@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
+#include "game/arena/ArenaLayers.h"
 #include "game/combat/WeaponMelee.h"
 #include "game/content/ModelParts.h"
 #include "game/core/TriggerEventReceiver.h"
@@ -178,6 +179,7 @@ const std::vector<WeaponShape>& Shapes() {
 void AddTrigger(engine::Transform* parent, const char* name, const glm::vec3& size, const glm::vec3& center,
                 std::vector<engine::Collider*>& triggers) {
   engine::GameObject* node = AddNode(parent, name);
+  node->SetLayer(arena::WeaponLayer);
   auto* box = node->AddComponent<engine::BoxCollider>(size, center);
   box->SetIsTrigger(true);
   node->AddComponent<TriggerEventReceiver>();
