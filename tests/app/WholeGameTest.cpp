@@ -75,4 +75,48 @@ TEST_F(WholeGameTest, AMenuToRoundToResultRunKeepsTheDumpedStateInStep) {
   EXPECT_TRUE(result) << state.dump();
 }
 
+// Level 1 won and its reward tripled through the placeholder video, level 2 lost by running off
+// the island, the extra life refused and the level restarted. The seed gives a first round that
+// the built-in player wins.
+TEST_F(WholeGameTest, AWinTakenTimesThreeThenAFallRefusedAndRestarted) {
+  Boot(1);
+  const std::string failure = Play(
+      "wait 3.5\n"
+      "expect screens.0 == \"ScreenMenu\"\n"
+      "expect money == 0\n"
+      "play\n"
+      "fight\n"
+      "expect round.kills == 2\n"
+      "wait 5\n"
+      "expect screens.1 == \"ScreenWin\"\n"
+      "expect level == 1\n"  // the win screen advances the level as it shows
+      "expect money == 2\n"  // the coins picked up in the round
+      "tap ButtonMultiply\n"
+      "tap CloseButton\n"    // the placeholder video watched to its end
+      "wait 4\n"
+      "expect screens.0 == \"ScreenMenu\"\n"
+      "expect level == 1\n"
+      "expect money == 152\n"  // 3 x 50, paid once
+      "expect round.killsNeeded == 3\n"
+      "play\n"
+      "joystick -1 1\n"
+      "wait 6\n"
+      "release\n"
+      "expect round.player.dead == true\n"
+      "expect round.player.position.1 < -0.5\n"
+      "expect screens.2 == \"ScreenExtraLife\"\n"
+      "expect round.canExtraLife == false\n"
+      "tap ButtonNoThanks\n"
+      "wait 2\n"
+      "expect screens.1 == \"ScreenFail\"\n"
+      "tap ButtonRestart\n"
+      "wait 4\n"
+      "expect screens.0 == \"ScreenMenu\"\n"
+      "expect state == 0\n"
+      "expect level == 1\n"
+      "expect money == 152\n"
+      "expect round.player.dead == false\n");
+  EXPECT_EQ(failure, "");
+}
+
 }  // namespace
