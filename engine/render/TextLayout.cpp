@@ -112,7 +112,10 @@ TextLayout LayoutText(const std::vector<UiTextRun>& runs, const TextLayoutOption
     if (wrap && !line.LineEmpty() && line.X() + line.WordWidth(chars, i, end) > options.maxWidth) line.Break(true);
     for (; i < end; ++i) {
       // A word longer than the line is cut where it overflows.
-      if (wrap && !line.LineEmpty() && line.X() + line.WordWidth(chars, i, i + 1) > options.maxWidth) line.Break(true);
+      if (wrap && !line.LineEmpty() && line.X() + line.WordWidth(chars, i, i + 1) > options.maxWidth) {
+        line.Break(true);
+        out.wordCut = true;
+      }
       line.Place(chars[i]);
     }
   }
@@ -140,7 +143,8 @@ float FitFontSize(const std::vector<UiTextRun>& runs, float fontSize, glm::vec2 
   float size = fontSize;
   while (size > minSize) {
     const TextLayout layout = LayoutText(runs, {size, wrap ? boxSize.x : 0.0f, 1.0f});
-    if (layout.size.x <= boxSize.x + 0.5f && layout.size.y <= boxSize.y + 0.5f) return size;
+    // A word cut in two reads as two words: shrink on until whole words fit.
+    if (!layout.wordCut && layout.size.x <= boxSize.x + 0.5f && layout.size.y <= boxSize.y + 0.5f) return size;
     size = std::max(minSize, size * 0.96f - 0.25f);
   }
   return minSize;

@@ -26,6 +26,7 @@ struct TextLayout {
   float fontSize = 0;
   float lineHeight = 0;
   glm::vec2 size{0.0f};  // widest line by all lines
+  bool wordCut = false;  // a word longer than the width was cut across lines
   int LineCount() const { return static_cast<int>(lineWidths.size()); }
 };
 

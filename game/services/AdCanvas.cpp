@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "game/localization/DLocalizationManager.h"
 #include "game/services/FakeAdsPanel.h"
 
 namespace game {
@@ -22,6 +23,8 @@ const engine::Color SkipColor{0.85f, 0.60f, 0.15f, 1.0f};
 const engine::Color CancelColor{0.75f, 0.25f, 0.25f, 1.0f};
 constexpr glm::vec2 Centre{0.5f, 0.5f};
 
+std::string Local(const std::string& key) { return DLocalizationManager::Instance().GetLocalText(key); }
+
 engine::Text* Label(engine::Transform& parent, const char* name, const std::string& text, float size,
                     glm::vec2 boxSize, glm::vec2 position, const engine::Color& color) {
   engine::GameObject* object = engine::CreateUiObject(name, &parent);
@@ -30,10 +33,11 @@ engine::Text* Label(engine::Transform& parent, const char* name, const std::stri
   label->SetText(text);
   label->SetFontSize(size);
   label->SetColor(color);
+  label->SetAutoShrink(true);  // the Russian texts run longer
   return label;
 }
 
-engine::Button* PanelButton(engine::Transform& parent, const char* name, const char* caption, glm::vec2 size,
+engine::Button* PanelButton(engine::Transform& parent, const char* name, const std::string& caption, glm::vec2 size,
                             glm::vec2 position, const engine::Color& color) {
   engine::GameObject* object = engine::CreateUiObject(name, &parent);
   object->GetComponent<engine::RectTransform>()->Place(Centre, size, position);
@@ -43,7 +47,7 @@ engine::Button* PanelButton(engine::Transform& parent, const char* name, const c
   image->SetColor(color);
   auto* button = object->AddComponent<engine::Button>();
   button->SetTargetGraphic(image);
-  engine::Text* label = Label(object->GetTransform(), "Label", std::string("<b>") + caption + "</b>", 56, size, {0, 0},
+  engine::Text* label = Label(object->GetTransform(), "Label", "<b>" + caption + "</b>", 56, size, {0, 0},
                               engine::Color{1.0f});
   label->GetComponent<engine::RectTransform>()->Stretch();
   return button;
@@ -64,14 +68,13 @@ engine::GameObject* BuildAdCanvas(engine::Transform& parent) {
   cardImage->SetShape(engine::UiShape::RoundedRect);
   cardImage->SetCornerRadius(48);
   cardImage->SetColor(Card);
-  Label(card->GetTransform(), "Title", "ADVERTISEMENT", 44, {800, 80}, {0, 300}, Muted);
+  Label(card->GetTransform(), "Title", Local("ad_title"), 44, {800, 80}, {0, 300}, Muted);
   engine::Text* message = Label(card->GetTransform(), "Message", "", 96, {820, 300}, {0, 40}, engine::Color{1.0f});
-  message->SetAutoShrink(true);
-  Label(card->GetTransform(), "Hint", "Placeholder: no ad network in this build", 38, {820, 80}, {0, -260}, Muted);
+  Label(card->GetTransform(), "Hint", Local("ad_placeholder"), 38, {820, 80}, {0, -260}, Muted);
 
-  engine::Button* closeButton = PanelButton(canvas, "CloseButton", "Close", {620, 150}, {0, -360}, FinishColor);
-  engine::Button* skipButton = PanelButton(canvas, "SkippButton", "Skip", {400, 130}, {-230, -580}, SkipColor);
-  engine::Button* cancelButton = PanelButton(canvas, "CancelButton", "Cancel", {400, 130}, {230, -580}, CancelColor);
+  engine::Button* closeButton = PanelButton(canvas, "CloseButton", Local("ad_finish"), {620, 150}, {0, -360}, FinishColor);
+  engine::Button* skipButton = PanelButton(canvas, "SkippButton", Local("ad_skip"), {400, 130}, {-230, -580}, SkipColor);
+  engine::Button* cancelButton = PanelButton(canvas, "CancelButton", Local("ad_cancel"), {400, 130}, {230, -580}, CancelColor);
 
   auto* panel = root->AddComponent<FakeAdsPanel>();
   panel->SetParts(message, closeButton, skipButton, cancelButton);

@@ -188,7 +188,8 @@ engine::GameObject* BuildMenu(engine::Transform* parent) {
   kit::Icon(buttons.setting->GetGameObject(), "Icon", "gear", {90, 90}, {0, 0});
   buttons.buyNoAds = kit::CardButton(root, "ButtonNoAds", {130, 130}, {-450, 700}, kit::AlertColor);
   kit::Label(buttons.buyNoAds->GetGameObject(), "Caption", "<b>" + kit::Local("button_no_ads") + "</b>", 34, {0, 0},
-             kit::TextColor, {120, 110});
+             kit::TextColor, {120, 110})
+      ->SetAutoShrink(true);  // the words must not break inside the small card
   buttons.restore = kit::RoundButton(root, "ButtonRestore", kit::Local("button_restore"), {380, 90}, {-300, 590},
                                      kit::SecondaryColor);
 
@@ -335,8 +336,9 @@ engine::GameObject* BuildExtraLife(engine::Transform* parent) {
   kit::Label(*panel, "Title", "<b>" + kit::Local("title_extra_life") + "</b>", kit::HeadingSize, {0, 460},
              kit::TitleColor, {860, 140});
   engine::Image* ring = kit::Icon(*panel, "TimerRing", "ring", {300, 300}, {0, 190}, kit::AccentColor);
-  kit::Icon(ring->GetGameObject(), "Heart", "heart", {90, 90}, {0, 70}, kit::AlertColor);
-  engine::Text* timer = kit::Label(ring->GetGameObject(), "Timer", "5", kit::TitleSize, {0, -20}, kit::TextColor,
+  // The heart sits on the ring like a badge, clear of the countdown inside.
+  kit::Icon(ring->GetGameObject(), "Heart", "heart", {96, 96}, {0, 150}, kit::AlertColor);
+  engine::Text* timer = kit::Label(ring->GetGameObject(), "Timer", "5", kit::TitleSize, {0, -5}, kit::TextColor,
                                    {220, 160});
   kit::Label(*panel, "Offer", kit::Local("text_extra_life"), kit::BodySize * 0.8f, {0, -40}, kit::TextColor,
              {800, 160});

@@ -87,6 +87,15 @@ TEST(TextLayoutTest, AlignsInTheBoxAndShrinksToFit) {
   const float fitted = engine::FitFontSize(longRuns, 40, {150, 40}, false);
   EXPECT_LT(fitted, 40);
   EXPECT_LE(Font::Regular().Measure(longRuns[0].text, fitted), 150.5f);
+
+  // Wrapped into a tall, narrow box, two words fit as two lines only once the longer one fits
+  // a line whole: a word cut across lines does not count as fitting.
+  const std::vector<UiTextRun> twoWords{{"NO ADVERTISING", {1, 1, 1, 1}, false}};
+  const float wrapped = engine::FitFontSize(twoWords, 40, {120, 110}, true);
+  EXPECT_LE(Font::Regular().Measure("ADVERTISING", wrapped), 120.5f);
+  const engine::TextLayout lines = engine::LayoutText(twoWords, {wrapped, 120, 1.0f});
+  EXPECT_FALSE(lines.wordCut);
+  EXPECT_EQ(lines.LineCount(), 2);
 }
 
 TEST(SpriteLibraryTest, BuiltInSpritesArePaintedAndGameSpritesCanBeAdded) {
