@@ -13,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/Button.h"
+#include "game/arena/ArenaServices.h"
 #include "game/arena/LevelConfig.h"
 #include "game/combat/Character.h"
 #include "game/combat/CharactersController.h"
@@ -101,7 +102,7 @@ bool AutoPlayer::Press(const char* button) {
 void AutoPlayer::StartRound(engine::Engine& engine) {
   Round round;
   round.level = game::DataManager::Instance().LastLevel();
-  if (const auto* session = engine::FindObjectOfType<game::SwordsGame>()) {
+  if (const auto* session = game::arena::Session()) {
     if (const auto* levels = session->LevelConfig()) {
       if (auto selection = levels->Select(round.level)) round.bonus = selection->IsBonus();
     }
@@ -115,7 +116,7 @@ void AutoPlayer::StartRound(engine::Engine& engine) {
 
 void AutoPlayer::Steer(engine::Engine& engine) {
   engine::Input& input = engine.GetInput();
-  auto* session = engine::FindObjectOfType<game::SwordsGame>();
+  auto* session = game::arena::Session();
   game::CharactersController* registry = session ? session->CharactersController() : nullptr;
   const game::IDamageReceiver* player = registry ? registry->GetPlayerReceiver() : nullptr;
   if (!player || player->IsDead()) return SetStick(input, {0, 0});
@@ -185,7 +186,7 @@ void AutoPlayer::Steer(engine::Engine& engine) {
 void AutoPlayer::FinishRound(engine::Engine& engine, const char* result) {
   if (!_round) return;
   SetStick(engine.GetInput(), {0, 0});
-  const auto* session = engine::FindObjectOfType<game::SwordsGame>();
+  const auto* session = game::arena::Session();
   const game::CharactersController* registry = session ? session->CharactersController() : nullptr;
   const int kills = registry ? registry->CountKilled() : 0;
   nlohmann::json line;

@@ -13,7 +13,7 @@ namespace engine {
 enum class Axis { X, Y, Z };
 
 struct ColliderShape {
-  enum class Kind { Box, Sphere, Capsule, Cylinder, Mesh };
+  enum class Kind { Box, Sphere, Capsule, Cylinder, Mesh, ConvexMesh };
 
   Kind kind = Kind::Box;
   glm::vec3 center{0.0f};  // offset from the object's origin, local units
@@ -21,7 +21,7 @@ struct ColliderShape {
   float radius = 0.5f;     // sphere, capsule, cylinder
   float height = 2.0f;     // capsule (end to end, caps included) and cylinder
   Axis direction = Axis::Y;  // capsule and cylinder: the axis the height runs along
-  std::shared_ptr<const MeshData> mesh;  // triangle mesh; shared, never changed while in use
+  std::shared_ptr<const MeshData> mesh;  // mesh, convex mesh; shared, never changed while in use
 };
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 #include "engine/core/Resources.h"
 #include "engine/geometry/MeshBuilders.h"
 #include "engine/nav/NavMeshSurface.h"
-#include "engine/physics/MeshCollider.h"
+#include "engine/physics/ConvexMeshCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
@@ -59,14 +59,16 @@ engine::MeshData Rim(const IslandLook& look) {
   return mb::Lathe({{r * 1.005f, -0.35f}, {r * 1.005f, -0.02f}}, look.segments, 30.0f);
 }
 
-// Top and cliff in one shared mesh per look for the ground collider.
-std::shared_ptr<const engine::MeshData> SolidMesh(const IslandLook& look) {
+// The ground collider: the top and the cliff's upper band, which are convex together. A fighter
+// below that band has already fallen (the fall test comes higher), so the narrower cliff under it
+// needs no collider.
+std::shared_ptr<const engine::MeshData> GroundHull(const IslandLook& look) {
   static std::map<std::string, std::shared_ptr<const engine::MeshData>> meshes;
   auto& mesh = meshes[look.name];
   if (!mesh) {
-    auto solid = std::make_shared<engine::MeshData>(Top(look));
-    mb::Append(*solid, Cliff(look));
-    mesh = solid;
+    const float r = IslandBaseRadius;
+    mesh = std::make_shared<engine::MeshData>(
+        mb::Lathe({{r * (1.0f - look.rimDip * 0.4f), -0.6f}, {r, -0.05f}, {r, 0.0f}, {0.0f, 0.0f}}, look.segments));
   }
   return mesh;
 }
@@ -93,7 +95,7 @@ engine::GameObject* BuildIsland(engine::Transform* parent, const IslandLook& loo
 
   engine::GameObject* body = AddNode(&root->GetTransform(), "GroundCollider");
   body->SetLayer(arena::GroundLayer);
-  body->AddComponent<engine::MeshCollider>(SolidMesh(look));
+  body->AddComponent<engine::ConvexMeshCollider>(GroundHull(look));
   return root;
 }
 

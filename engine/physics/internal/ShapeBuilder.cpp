@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 
 #include "engine/core/Log.h"
@@ -81,6 +82,20 @@ bool EnsureMeshTree(const std::shared_ptr<const MeshData>& mesh, MeshShapeCache&
   return true;
 }
 
+// Bullet pads a hull by its margin, which would lift what stands on it off the mesh's surface;
+// the shapes that touch it bring margins of their own.
+constexpr float kHullMargin = 0.0f;
+
+std::unique_ptr<btCollisionShape> BuildConvexMesh(const ColliderShape& shape, const glm::vec3& scale) {
+  if (!shape.mesh || shape.mesh->positions.size() < 4) return nullptr;
+  auto hull = std::make_unique<btConvexHullShape>();
+  for (const glm::vec3& point : shape.mesh->positions) hull->addPoint(ToBt(point * scale), false);
+  hull->recalcLocalAabb();
+  hull->optimizeConvexHull();
+  hull->setMargin(kHullMargin);
+  return hull;
+}
+
 }  // namespace
 
 std::unique_ptr<btCollisionShape> BuildShape(const ColliderShape& shape, const glm::vec3& worldScale,
@@ -101,6 +116,10 @@ std::unique_ptr<btCollisionShape> BuildShape(const ColliderShape& shape, const g
         return nullptr;
       }
       return std::make_unique<btScaledBvhTriangleMeshShape>(meshCache.shape.get(), ToBt(glm::max(scale, glm::vec3(kMinDimension))));
+    case ColliderShape::Kind::ConvexMesh:
+      if (auto hull = BuildConvexMesh(shape, glm::max(scale, glm::vec3(kMinDimension)))) return hull;
+      Log::Error("ConvexMeshCollider on '" + std::string(owner) + "' has fewer than four points; it collides with nothing");
+      return nullptr;
   }
   return nullptr;
 }

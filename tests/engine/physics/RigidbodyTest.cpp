@@ -4,6 +4,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/ConvexMeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -37,6 +38,21 @@ Rigidbody* AddBall(Scene& scene, const glm::vec3& position, float radius, const 
   return ball->AddComponent<Rigidbody>(def);
 }
 
+// A triangular slab one unit thick around the origin, its top at y = 0, scaled by `scale` and
+// with a wide floor far below to catch what misses it.
+void AddTriangleSlabOverFloor(Scene& scene, float scale) {
+  auto mesh = std::make_shared<engine::MeshData>();
+  for (float y : {0.0f, -1.0f}) {
+    for (glm::vec2 corner : {glm::vec2(0, 1), glm::vec2(0.866f, -0.5f), glm::vec2(-0.866f, -0.5f)}) {
+      mesh->positions.emplace_back(corner.x, y, corner.y);
+    }
+  }
+  GameObject* slab = scene.CreateObject("slab");
+  slab->AddComponent<engine::ConvexMeshCollider>(mesh);
+  slab->GetTransform().SetLocalScale(glm::vec3(scale));
+  AddBox(scene, "floor", {0, -10.5f, 0}, {40, 1, 40});
+}
+
 // Moves its object by code at a constant speed, as a tween or an animation would.
 class Conveyor : public engine::Component {
  public:
@@ -65,6 +81,11 @@ TEST(RigidbodyTest, DroppedBodiesComeToRestOnTheGroundBelow) {
       {"fighter capsule on a scaled island mesh, beyond the unscaled disc",
        [](Scene& s) { test::AddIsland(s, 5.0f); },
        [](Scene& s) { return test::AddFighterCapsule(s, {3.5f, 1.0f, 0}); }, 0.0f},
+      {"sphere on a scaled convex slab, beyond the unscaled one", [](Scene& s) { AddTriangleSlabOverFloor(s, 3); },
+       [](Scene& s) { return AddBall(s, {0, 2, 1.5f}, 0.3f); }, 0.3f},
+      {"sphere past a convex slab's edge, though inside its corners' circle",
+       [](Scene& s) { AddTriangleSlabOverFloor(s, 3); },
+       [](Scene& s) { return AddBall(s, {0, 2, -2.4f}, 0.3f); }, -9.7f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
