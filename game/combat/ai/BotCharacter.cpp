@@ -187,6 +187,10 @@ bool BotCharacter::FallTest() {
   return true;
 }
 
+void BotCharacter::CloseCutSwing() {
+  if (_currentWeapon && _currentWeapon->IsSwinging()) _currentWeapon->EndAttack();
+}
+
 void BotCharacter::StartHesitation(float seconds) { _attackCor = StartRoutine(Hesitation(seconds)); }
 
 engine::Routine BotCharacter::Hesitation(float seconds) {

@@ -259,8 +259,11 @@ TEST_F(AITest, TheRoundsEndFreezesTheBotAfterOneLastHesitationAndPlayAgainRestar
   bot->UpdateDistance(2, *other);
   EXPECT_EQ(bot->CurrentStateType(), EnemyStateType::EndGame) << "ordinary changes are refused";
   SecondsUntilSwing(*bot);
+  app.RunFor(1);
+  EXPECT_TRUE(bot->CurrentWeapon()->IsSwinging()) << "the end-of-game pose cut the swing before its end";
 
   SetState(StateGameEnum::Game);  // the extra life
+  EXPECT_FALSE(bot->CurrentWeapon()->IsSwinging()) << "no blade left open into the revived round";
   EXPECT_EQ(bot->CurrentStateType(), EnemyStateType::Move);
   EXPECT_FALSE(bot->IsPause());
   EXPECT_TRUE(bot->GetComponent<engine::NavMeshAgent>()->Enabled());
