@@ -32,6 +32,15 @@ std::unique_ptr<Window> Window::Create(const WindowDef& def, std::string* error)
     if (error) *error = std::string("Cannot open a display: ") + SDL_GetError();
     return nullptr;
   }
+  // Without a display server SDL falls back to a driver that draws nowhere: a window nobody can
+  // see is no window, unless that driver was asked for by name.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (!def.hidden && (driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (error) *error = "Cannot open a display: no display server is running";
+    return nullptr;
+  }
   std::unique_ptr<Window> window(new Window());
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
