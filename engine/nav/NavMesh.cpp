@@ -69,6 +69,7 @@ bool NavMesh::HasMesh() const { return _impl->tiles.Mesh() != nullptr && _impl->
 
 bool NavMesh::Build(const NavGeometry& geometry, const NavBuildSettings& settings) {
   Impl& impl = *_impl;
+  ReleaseParkedAgents();
   for (NavMeshAgent* agent : impl.agents) impl.crowd.Remove(*agent);
   impl.crowd.Reset(nullptr, 0);
   dtFreeNavMeshQuery(impl.query);
@@ -145,6 +146,7 @@ float NavMesh::PathLength(const std::vector<glm::vec3>& corners) {
 }
 
 void NavMesh::Update() {
+  ReleaseParkedAgents();
   if (!HasMesh()) return;
   _impl->CarveObstacleChanges();
   _impl->crowd.Update(Time::DeltaTime(), _impl->agents);
@@ -153,12 +155,31 @@ void NavMesh::Update() {
 void NavMesh::AddAgent(NavMeshAgent& agent) {
   if (std::find(_impl->agents.begin(), _impl->agents.end(), &agent) != _impl->agents.end()) return;
   _impl->agents.push_back(&agent);
+  if (agent._parkedIndex >= 0) {
+    std::erase(_impl->parked, &agent);
+    if (_impl->crowd.Resume(agent)) return;
+  }
   _impl->crowd.Place(agent, agent.GetTransform().Position());
 }
 
+// Switching an agent off and on again is how a bot goes from one walking state to the next, many
+// times a second in a crowded round. Joining the crowd means searching the mesh for the agent's
+// place, so the slot is held until the crowd's next step: switched on again before then, the
+// agent carries on from where it stands.
 void NavMesh::RemoveAgent(NavMeshAgent& agent) {
-  _impl->crowd.Remove(agent);
   std::erase(_impl->agents, &agent);
+  if (_impl->crowd.Park(agent)) _impl->parked.push_back(&agent);
+}
+
+void NavMesh::ForgetAgent(NavMeshAgent& agent) {
+  std::erase(_impl->agents, &agent);
+  if (std::erase(_impl->parked, &agent) > 0) _impl->crowd.Release(agent);
+  _impl->crowd.Remove(agent);
+}
+
+void NavMesh::ReleaseParkedAgents() {
+  for (NavMeshAgent* agent : _impl->parked) _impl->crowd.Release(*agent);
+  _impl->parked.clear();
 }
 
 void NavMesh::AddObstacle(NavMeshObstacle& obstacle) {

@@ -43,6 +43,8 @@ class NavMesh final : public SceneSystem {
   bool Build(const NavGeometry& geometry, const NavBuildSettings& settings);
   void AddAgent(NavMeshAgent& agent);
   void RemoveAgent(NavMeshAgent& agent);
+  void ForgetAgent(NavMeshAgent& agent);
+  void ReleaseParkedAgents();
   void AddObstacle(NavMeshObstacle& obstacle);
   void RemoveObstacle(NavMeshObstacle& obstacle);
 

@@ -40,6 +40,10 @@ void NavMeshAgent::OnDisable() {
   if (NavMesh* mesh = GetGameObject().GetScene().FindSystem<NavMesh>()) mesh->RemoveAgent(*this);
 }
 
+void NavMeshAgent::OnDestroy() {
+  if (NavMesh* mesh = GetGameObject().GetScene().FindSystem<NavMesh>()) mesh->ForgetAgent(*this);
+}
+
 bool NavMeshAgent::SetDestination(const glm::vec3& target) {
   _destination = target;
   _hasTarget = true;

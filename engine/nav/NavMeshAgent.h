@@ -78,6 +78,7 @@ class NavMeshAgent final : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   friend class NavMesh;
@@ -94,6 +95,7 @@ class NavMeshAgent final : public Component {
   bool _stopped = false;
   bool _braking = false;         // held at zero speed inside the stopping distance
   int _crowdIndex = -1;          // slot in the crowd, -1 when off the mesh
+  int _parkedIndex = -1;         // switched off, its slot held until the crowd's next step
   glm::vec3 _writtenPosition{std::numeric_limits<float>::quiet_NaN()};  // where the crowd last put it
 };
 

@@ -105,6 +105,42 @@ void NavCrowd::Remove(NavMeshAgent& agent) {
   agent._desiredVelocity = agent._velocity = glm::vec3(0.0f);
 }
 
+bool NavCrowd::Park(NavMeshAgent& agent) {
+  if (!_crowd || agent._crowdIndex < 0) {
+    Remove(agent);
+    return false;
+  }
+  agent._parkedIndex = agent._crowdIndex;
+  agent._crowdIndex = -1;
+  agent._desiredVelocity = agent._velocity = glm::vec3(0.0f);
+  return true;
+}
+
+bool NavCrowd::Resume(NavMeshAgent& agent) {
+  const int index = agent._parkedIndex;
+  agent._parkedIndex = -1;
+  if (!_crowd || index < 0) return false;
+  if (glm::distance(agent.GetTransform().Position(), agent._writtenPosition) > kOutsideMove) {
+    _crowd->removeAgent(index);
+    return false;
+  }
+  agent._crowdIndex = index;
+  dtCrowdAgent* crowdAgent = _crowd->getEditableAgent(index);
+  dtVset(crowdAgent->vel, 0, 0, 0);
+  dtVset(crowdAgent->dvel, 0, 0, 0);
+  dtVset(crowdAgent->nvel, 0, 0, 0);
+  agent._braking = false;
+  ApplyParameters(agent);
+  if (agent._hasTarget) RequestMove(agent, agent._destination);
+  else ResetMove(agent);
+  return true;
+}
+
+void NavCrowd::Release(NavMeshAgent& agent) {
+  if (_crowd && agent._parkedIndex >= 0) _crowd->removeAgent(agent._parkedIndex);
+  agent._parkedIndex = -1;
+}
+
 bool NavCrowd::RequestMove(NavMeshAgent& agent, const glm::vec3& target) {
   if (!_crowd || agent._crowdIndex < 0) return false;
   const float center[3] = {target.x, target.y + _floorOffset, target.z};

@@ -28,6 +28,13 @@ class NavCrowd {
   // Joins the crowd at the mesh point nearest `position` (within reach) and puts the object there.
   bool Place(NavMeshAgent& agent, const glm::vec3& position);
   void Remove(NavMeshAgent& agent);
+  // Takes the agent off the mesh but keeps its slot for Resume; false when it had none.
+  bool Park(NavMeshAgent& agent);
+  // Back into the kept slot where the agent stands, as a fresh placement would leave it; false
+  // (the slot given up) when the object was moved meanwhile and must be placed again.
+  bool Resume(NavMeshAgent& agent);
+  // Gives up a kept slot.
+  void Release(NavMeshAgent& agent);
   bool RequestMove(NavMeshAgent& agent, const glm::vec3& target);
   void ResetMove(NavMeshAgent& agent);
   void ApplyParameters(NavMeshAgent& agent);

@@ -114,6 +114,48 @@ TEST_F(NavMeshAgentTest, ADisabledAgentLeavesItsTransformAlone) {
   EXPECT_LT(Flat(transform.Position(), {5, 0, -4}), 0.1f) << "and walks on to its destination";
 }
 
+// A bot going from one walking state to the next switches its agent off and on within a frame.
+TEST_F(NavMeshAgentTest, SwitchedOffAndOnWithinAFrameItCarriesOnFromWhereItStands) {
+  struct Case {
+    const char* name;
+    glm::vec3 moveWhileOff;  // NaN: left where it stood
+    glm::vec3 expectedStart;
+  };
+  const glm::vec3 stay(std::nanf(""));
+  const Case cases[] = {
+      {"left alone", stay, {}},
+      {"moved while off", {-2, 0.8f, -4}, {-2, 0, -4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NavMeshAgent* agent = Setup({-5, 0, -4});
+    agent->SetDestination({5, 0, -4});
+    app.RunFor(0.5f);
+    const glm::vec3 stood = agent->GetTransform().Position();
+    agent->SetEnabled(false);
+    EXPECT_FALSE(agent->IsOnNavMesh());
+    EXPECT_EQ(agent->Velocity(), glm::vec3(0.0f));
+    if (!std::isnan(c.moveWhileOff.x)) agent->GetTransform().SetPosition(c.moveWhileOff);
+    agent->SetEnabled(true);
+    ASSERT_TRUE(agent->IsOnNavMesh());
+    const glm::vec3 start = std::isnan(c.moveWhileOff.x) ? stood : c.expectedStart;
+    EXPECT_LT(glm::distance(agent->GetTransform().Position(), start), 0.06f);
+    ASSERT_TRUE(WalkUntilAtRest(*agent));
+    EXPECT_LT(Flat(agent->GetTransform().Position(), {5, 0, -4}), 0.1f) << "its destination kept";
+  }
+}
+
+TEST_F(NavMeshAgentTest, AnAgentSwitchedOffAndDestroyedInOneFrameLeavesTheCrowdWorking) {
+  NavMeshAgent* agent = Setup({-5, 0, -4});
+  NavMeshAgent* other = test::CreateAgent(agent->GetGameObject().GetScene(), {-5, 0, 4});
+  app.Step();
+  other->SetDestination({5, 0, 4});
+  agent->SetEnabled(false);
+  engine::Destroy(&agent->GetGameObject());
+  ASSERT_TRUE(WalkUntilAtRest(*other));
+  EXPECT_LT(Flat(other->GetTransform().Position(), {5, 0, 4}), 0.1f);
+}
+
 TEST_F(NavMeshAgentTest, MovingTheTransformWarpsTheAgent) {
   NavMeshAgent* agent = Setup({-5, 0, -4});
   agent->SetDestination({5, 0, -4});
