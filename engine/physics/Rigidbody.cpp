@@ -89,10 +89,10 @@ void Rigidbody::SetMass(float mass) {
 void Rigidbody::SetIsKinematic(bool isKinematic) {
   if (_def.isKinematic == isKinematic) return;
   _def.isKinematic = isKinematic;
-  // Bullet wants a body re-added when it changes between moving and being moved.
+  // Bullet wants a body re-added when it changes between moving and being moved; the next sync
+  // does that if the body still differs from how it was added (bots switch back within a frame).
   _state->body.setLinearVelocity(btVector3(0, 0, 0));
   _state->body.setAngularVelocity(btVector3(0, 0, 0));
-  _state->dirty = true;
 }
 
 void Rigidbody::SetUseGravity(bool useGravity) {

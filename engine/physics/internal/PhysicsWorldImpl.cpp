@@ -108,7 +108,9 @@ void PhysicsWorld::Impl::Sync() {
   }
   if (placementDirty) PlaceColliders();
   for (Rigidbody* body : bodies) {
-    if (A::State(*body).dirty) RebuildBody(*body);
+    const BodyState& state = A::State(*body);
+    const bool kindChanged = state.tag.dynamic == body->IsKinematic();
+    if (state.dirty || kindChanged) RebuildBody(*body);
   }
   for (Rigidbody* body : bodies) PushBody(*body);
   for (Collider* collider : colliders) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -188,6 +189,30 @@ TEST(RigidbodyTest, KinematicBodyFollowsItsTransformAndPushesDynamicBodies) {
   paddle->GetGameObject().GetComponent<Conveyor>()->SetEnabled(false);
   app.Step(2);
   EXPECT_NEAR(glm::length(paddle->Velocity()), 0.0f, 1e-3f) << "a teleport gives no speed";
+}
+
+// A falling body switched to kinematic hangs where it is; switched back before the next step it
+// falls on as if nothing happened (bots hand their bodies to navigation and back within a frame).
+TEST(RigidbodyTest, SwitchingBetweenMovingAndBeingMovedTakesTheLastChoiceOfTheFrame) {
+  struct Case {
+    std::vector<bool> switches;  // SetIsKinematic calls within one frame
+    bool hangs;                  // else it lands on the ground, its centre at 1
+  };
+  const Case cases[] = {{{true}, true}, {{true, false}, false}, {{true, false, true}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.switches.size());
+    test::TestApp app;
+    Rigidbody* ball = nullptr;
+    app.LoadScene("s", [&](Scene& scene) {
+      AddBox(scene, "ground", {0, 0, 0}, {4, 1, 4});
+      ball = AddBall(scene, {0, 5, 0}, 0.5f);
+    });
+    app.StepUntil([&] { return ball->GetTransform().Position().y < 4.0f; });
+    const float hangAt = ball->GetTransform().Position().y;
+    for (bool kinematic : c.switches) ball->SetIsKinematic(kinematic);
+    app.RunFor(2.0f);
+    EXPECT_NEAR(ball->GetTransform().Position().y, c.hangs ? hangAt : 1.0f, 0.05f);
+  }
 }
 
 TEST(RigidbodyTest, FrozenAxesNeverTurn) {
