@@ -43,7 +43,7 @@ void Engine::Frame() {
     _time.fixedTime += _time.fixedDeltaTime;
     _time.inFixedStep = true;
     RunPendingStarts();
-    ForEachActiveComponent([](Component& c) { c.FixedUpdate(); });
+    ForEachActiveComponent(&Component::_withoutFixedUpdate, [](Component& c) { c.FixedUpdate(); });
     _scenes->ForEachLoadedScene([&](Scene& scene) {
       for (size_t i = 0; i < scene.Systems().size(); ++i) scene.Systems()[i]->FixedStep(_time.fixedDeltaTime);
     });
@@ -51,7 +51,7 @@ void Engine::Frame() {
   }
 
   RunPendingStarts();
-  ForEachActiveComponent([](Component& c) { c.Update(); });
+  ForEachActiveComponent(&Component::_withoutUpdate, [](Component& c) { c.Update(); });
   RunDueInvokes();
   _scenes->ForEachLoadedScene([](Scene& scene) {
     for (size_t i = 0; i < scene.Systems().size(); ++i) scene.Systems()[i]->Update();
@@ -60,7 +60,7 @@ void Engine::Frame() {
 
   _routines.ResumeFrameWaiters(_time);
 
-  ForEachActiveComponent([](Component& c) { c.LateUpdate(); });
+  ForEachActiveComponent(&Component::_withoutLateUpdate, [](Component& c) { c.LateUpdate(); });
   _scenes->ForEachLoadedScene([](Scene& scene) {
     for (size_t i = 0; i < scene.Systems().size(); ++i) scene.Systems()[i]->LateUpdate();
   });
@@ -98,7 +98,7 @@ void Engine::RunPendingStarts() {
 }
 
 template <class F>
-void Engine::ForEachActiveComponent(F&& call) {
+void Engine::ForEachActiveComponent(bool Component::*without, F&& call) {
   _scenes->ForEachLoadedScene([&](Scene& scene) {
     // By index: hooks may create objects and components (they start in a later pass).
     for (size_t i = 0; i < scene._objects.size(); ++i) {
@@ -106,7 +106,7 @@ void Engine::ForEachActiveComponent(F&& call) {
       if (!object || !object->ActiveInHierarchy()) continue;
       for (size_t j = 0; j < object->_components.size(); ++j) {
         Component& component = *object->_components[j];
-        if (component._started && component._enableCalled) call(component);
+        if (component._started && component._enableCalled && !(component.*without)) call(component);
         if (!object->ActiveInHierarchy()) break;
       }
     }

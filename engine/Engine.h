@@ -94,7 +94,7 @@ class Engine {
   void BeginFrame();
   void RunPendingStarts();
   template <class F>
-  void ForEachActiveComponent(F&& call);
+  void ForEachActiveComponent(bool Component::*without, F&& call);
   void RunDueInvokes();
   void FlushDestroys();
   void DestroyComponentNow(Component& component);

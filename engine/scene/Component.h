@@ -45,9 +45,12 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // These three do nothing here; the first call of one marks the component as not having it, and
+  // the frame loop stops calling it (most components have none of them). An override that calls
+  // the base version would be skipped in the same way: call none of these three from an override.
+  virtual void FixedUpdate() { _withoutFixedUpdate = true; }
+  virtual void Update() { _withoutUpdate = true; }
+  virtual void LateUpdate() { _withoutLateUpdate = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -67,6 +70,9 @@ class Component : public Object {
   bool _awoken = false;
   bool _started = false;
   bool _enableCalled = false;  // OnEnable ran and OnDisable has not run since
+  bool _withoutFixedUpdate = false;
+  bool _withoutUpdate = false;
+  bool _withoutLateUpdate = false;
 };
 
 // Delivers engine events to components from engine modules (physics contacts, app focus).
