@@ -90,8 +90,19 @@ void UiSystem::Unregister(Canvas& canvas) {
   std::erase_if(_canvases, [&](const Ref<Canvas>& c) { return !c || c.Is(&canvas); });
 }
 
+void UiSystem::Register(LayoutGroup& group) {
+  if (std::none_of(_layoutGroups.begin(), _layoutGroups.end(), [&](const Ref<LayoutGroup>& g) { return g.Is(&group); })) {
+    _layoutGroups.emplace_back(&group);
+  }
+}
+
+void UiSystem::Unregister(LayoutGroup& group) {
+  std::erase_if(_layoutGroups, [&](const Ref<LayoutGroup>& g) { return !g || g.Is(&group); });
+}
+
 void UiSystem::Shutdown() {
   _canvases.clear();
+  _layoutGroups.clear();
   _gestures.clear();
 }
 
@@ -114,12 +125,17 @@ void UiSystem::Update() {
 }
 
 void UiSystem::RefreshLayout() {
+  std::vector<std::pair<int, LayoutGroup*>> groups;  // by depth in the hierarchy
+  for (const Ref<LayoutGroup>& ref : _layoutGroups) {
+    LayoutGroup* group = ref.Get();
+    if (!group || !group->IsActiveAndEnabled()) continue;
+    int depth = 0;
+    for (const Transform* t = group->GetTransform().Parent(); t; t = t->Parent()) ++depth;
+    groups.emplace_back(depth, group);
+  }
   // Parents first, so a group inside a group sees its own final rect.
-  WalkCanvases(Canvases(), [](GameObject& object, const WalkState&) {
-    for (LayoutGroup* group : object.GetComponents<LayoutGroup>()) {
-      if (group->Enabled()) group->Layout();
-    }
-  });
+  std::stable_sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [depth, group] : groups) group->Layout();
 }
 
 void UiSystem::BuildDrawList(UiDrawList& list) {

@@ -23,6 +23,7 @@ namespace engine {
 class Button;
 class Canvas;
 class Graphic;
+class LayoutGroup;
 class PointerHandler;
 
 class UiSystem : public EngineSystem {
@@ -56,9 +57,11 @@ class UiSystem : public EngineSystem {
   // Root canvases in drawing order.
   std::vector<Canvas*> Canvases() const;
 
-  // Canvases sign in and out as they are enabled and disabled.
+  // Canvases and layout groups sign in and out as they are enabled and disabled.
   void Register(Canvas& canvas);
   void Unregister(Canvas& canvas);
+  void Register(LayoutGroup& group);
+  void Unregister(LayoutGroup& group);
 
  private:
   struct Gesture {
@@ -71,6 +74,7 @@ class UiSystem : public EngineSystem {
   GameObject* FindObject(std::string_view name, const std::function<bool(GameObject&)>& accept) const;
 
   std::vector<Ref<Canvas>> _canvases;
+  std::vector<Ref<LayoutGroup>> _layoutGroups;
   std::map<int, Gesture> _gestures;
 };
 

@@ -1,10 +1,18 @@
 #include "engine/ui/layout/LayoutGroup.h"
 
+#include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/layout/LayoutElement.h"
 
 namespace engine {
+
+void LayoutGroup::OnEnable() { Engine::Current().System<UiSystem>().Register(*this); }
+
+void LayoutGroup::OnDisable() {
+  if (Engine* engine = Engine::TryCurrent()) engine->System<UiSystem>().Unregister(*this);
+}
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
   std::vector<RectTransform*> children;

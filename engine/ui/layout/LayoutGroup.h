@@ -29,6 +29,10 @@ class LayoutGroup : public Component {
   virtual void Layout() = 0;
 
  protected:
+  // Groups sign in with the UI system while enabled, so it need not search the canvases for them.
+  void OnEnable() override;
+  void OnDisable() override;
+
   std::vector<RectTransform*> LayoutChildren() const;
   // The fraction (0 left/top .. 1 right/bottom) of the free space that goes before the block.
   glm::vec2 AlignmentFraction() const;

@@ -156,4 +156,17 @@ TEST_F(LayoutTest, LinearGroupsStackChildrenAtTheirPreferredSizes) {
   ExpectRect(b->LayoutRect(), {500, 940}, {700, 980});
 }
 
+// The inner group signs in first, yet the outer one places it before it places its own child.
+TEST_F(LayoutTest, AGroupInsideAGroupLaysOutInsideItsFinalRect) {
+  engine::GameObject* row = Box("Row", {540, 960}, {600, 100});  // 240..840 x 910..1010
+  engine::GameObject* column = Box("Column", {0, 0}, {100, 80}, &row->GetTransform());
+  column->AddComponent<engine::VerticalLayoutGroup>()->SetChildAlignment(engine::UiTextAlign::MiddleCenter);
+  column->AddComponent<engine::LayoutElement>()->SetPreferredSize({200, -1});  // the row widens it
+  auto* cell = Box("Cell", {0, 0}, {40, 20}, &column->GetTransform())->GetComponent<RectTransform>();
+  row->AddComponent<engine::HorizontalLayoutGroup>()->SetChildAlignment(engine::UiTextAlign::MiddleRight);
+  Ui().RefreshLayout();
+  ExpectRect(column->GetComponent<RectTransform>()->LayoutRect(), {640, 920}, {840, 1000});
+  ExpectRect(cell->LayoutRect(), {720, 950}, {760, 970});
+}
+
 }  // namespace
