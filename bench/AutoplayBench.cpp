@@ -8,12 +8,8 @@
 
 #include "app/automation/AutoPlayer.h"
 #include "engine/Engine.h"
-#include "engine/audio/StockClips.h"
-#include "engine/core/Random.h"
 #include "engine/platform/Application.h"
-#include "game/content/Assets.h"
-#include "game/content/Scenes.h"
-#include "tests/support/TestApp.h"
+#include "tests/support/RealGame.h"
 
 namespace {
 
@@ -23,11 +19,7 @@ void BM_AutoplayTenLevels(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     test::TestApp app;
-    engine::Random::Seed(3);
-    game::DeclareAssets();
-    engine::StockClips::RegisterAll();
-    game::RegisterScenes();
-    app.GetEngine().Scenes().LoadSceneNow(game::FirstSceneName);
+    test::BootRealGame(app, 3);
     std::ostringstream lines;
     app::AutoPlayer player(10, lines);
     engine::Application::ClearQuitRequest();

@@ -4,26 +4,18 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Engine.h"
-#include "engine/audio/StockClips.h"
-#include "engine/core/Random.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/arena/SpawnController.h"
-#include "game/content/Assets.h"
-#include "game/content/Scenes.h"
 #include "game/core/GameManager.h"
 #include "game/core/SwordsGame.h"
-#include "tests/support/TestApp.h"
+#include "tests/support/RealGame.h"
 
 namespace {
 
 void BM_RoundFrame(benchmark::State& state) {
   test::TestApp app;
-  engine::Random::Seed(3);
-  game::DeclareAssets();
-  engine::StockClips::RegisterAll();
-  game::RegisterScenes();
-  app.GetEngine().Scenes().LoadSceneNow(game::FirstSceneName);
+  test::BootRealGame(app, 3);
   app.RunFor(3.5f);  // through loading to the menu
   auto& ui = app.GetEngine().System<engine::UiSystem>();
   if (engine::Button* play = ui.FindButton("ButtonPlay")) ui.Click(*play);

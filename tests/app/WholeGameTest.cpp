@@ -4,13 +4,9 @@
 
 #include "app/automation/AutoPlayer.h"
 #include "app/automation/ScriptRunner.h"
-#include "engine/audio/StockClips.h"
-#include "engine/core/Random.h"
 #include "engine/platform/Application.h"
-#include "game/content/Assets.h"
-#include "game/content/Scenes.h"
 #include "game/core/StateDump.h"
-#include "tests/support/TestApp.h"
+#include "tests/support/RealGame.h"
 
 namespace {
 
@@ -19,11 +15,7 @@ class WholeGameTest : public ::testing::Test {
   void Boot(uint64_t seed) {
     app.reset();  // one engine at a time
     app = std::make_unique<test::TestApp>();
-    engine::Random::Seed(seed);
-    game::DeclareAssets();
-    engine::StockClips::RegisterAll();
-    game::RegisterScenes();
-    app->GetEngine().Scenes().LoadSceneNow(game::FirstSceneName);
+    test::BootRealGame(*app, seed);
   }
   // Plays the script to its end (or its failure) and answers the failure, empty when none.
   std::string Play(const std::string& text) {

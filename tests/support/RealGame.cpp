@@ -1,0 +1,18 @@
+#include "tests/support/RealGame.h"
+
+#include "engine/audio/StockClips.h"
+#include "engine/core/Random.h"
+#include "game/content/Assets.h"
+#include "game/content/Scenes.h"
+
+namespace test {
+
+void BootRealGame(TestApp& app, uint64_t seed) {
+  engine::Random::Seed(seed);
+  game::DeclareAssets();
+  engine::StockClips::RegisterAll();
+  game::RegisterScenes();
+  app.GetEngine().Scenes().LoadSceneNow(game::FirstSceneName);
+}
+
+}  // namespace test
