@@ -8,10 +8,7 @@
 
 namespace game::arena {
 
-SwordsGame* Session() {
-  if (SwordsGame::IsAwake() || engine::FindObjectOfType<SwordsGame>()) return &SwordsGame::Instance();
-  return nullptr;
-}
+SwordsGame* Session() { return SwordsGame::Find(); }
 
 bool IsInCameraView(const glm::vec3& position) {
   const SwordsGame* session = Session();

@@ -42,11 +42,6 @@ float UpgradeValue(TypeUpgradeEnum type) {
   return session && session->UpgradeController() ? session->UpgradeController()->GetValue(type) : 0.0f;
 }
 
-void ReportQuest(DailyQuestType type, int progress) {
-  SwordsGame* session = Session();
-  if (session && session->DailyQuestManager()) session->DailyQuestManager()->HandleQuestEvent(type, progress, false);
-}
-
 ScreenGame* Hud() { return GUIController::IsAwake() ? GUIController::Instance().FoundScreen<ScreenGame>() : nullptr; }
 
 CameraFollow* Follow() {
@@ -238,7 +233,7 @@ void Player::OnAttack(bool isSpecialAttack) {
       _playerUltimate->StartUltimate(_ultimateDuration, [this] { OnUltimateEnd(); });
       _playerUltimate->SetEnabled(true);
     }
-    ReportQuest(DailyQuestType::UseUltimate, 1);
+    SwordsGame::ReportQuest(DailyQuestType::UseUltimate, 1);
     return;
   }
   _currentCharacterState = State::Attack;
@@ -266,7 +261,7 @@ void Player::OnEnemyDeath(const std::optional<InfoDamage>& info) {
     if (ScreenGame* hud = Hud()) hud->ShowChant();
     if (_playerUltimate) _playerUltimate->AddCharge();
     if (_currentWeapon) _currentWeapon->AddSize();
-    ReportQuest(DailyQuestType::KillEmpty, 1);
+    SwordsGame::ReportQuest(DailyQuestType::KillEmpty, 1);
   }
   engine::Log::Error("Kill Enemy");
 }
@@ -279,7 +274,7 @@ void Player::OnTriggerEnter(engine::Collider& other) {
   if (!info) return;
   const int coins = static_cast<int>(std::trunc(info->AddHelperValue()));
   DataManager::Instance().AddMoney(coins);
-  ReportQuest(DailyQuestType::GetMoney, coins);
+  SwordsGame::ReportQuest(DailyQuestType::GetMoney, coins);
 }
 
 void Player::SetBodyActive(bool active) {

@@ -31,7 +31,7 @@ void MainMenuGame::OnLoadingDone() {
   auto& gui = GUIController::Instance();
   gui.ShowScreen<ScreenMenu>(false);
   gui.ShowScreen<ScreenTop>(false);
-  if (SwordsGame* session = engine::FindObjectOfType<SwordsGame>()) {
+  if (SwordsGame* session = SwordsGame::Find()) {
     if (CameraController* camera = session->CameraController()) {
       if (CameraFollow* follow = camera->CameraFallow()) follow->StartAnim();
     }

@@ -40,7 +40,7 @@ nlohmann::json DumpFighters(const CharactersController& registry) {
 
 nlohmann::json DumpRound() {
   nlohmann::json round = nlohmann::json::object();
-  SwordsGame* session = engine::FindObjectOfType<SwordsGame>();
+  SwordsGame* session = SwordsGame::Find();
   if (!session) return round;
   round["endGame"] = session->IsEndGame();
   round["canExtraLife"] = session->IsCanExtraLife();

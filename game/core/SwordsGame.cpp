@@ -25,6 +25,16 @@
 
 namespace game {
 
+SwordsGame* SwordsGame::Find() {
+  if (IsAwake() || engine::FindObjectOfType<SwordsGame>()) return &Instance();
+  return nullptr;
+}
+
+void SwordsGame::ReportQuest(DailyQuestType type, int progress) {
+  SwordsGame* session = Find();
+  if (session && session->DailyQuestManager()) session->DailyQuestManager()->HandleQuestEvent(type, progress, false);
+}
+
 void SwordsGame::Awake() {
   engine::GameObject& object = GetGameObject();
   _inputsController = object.GetComponentInChildren<game::InputsController>(true);

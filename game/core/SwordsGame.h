@@ -6,6 +6,7 @@
 #include "game/core/IGame.h"
 #include "game/core/SessionConfigs.h"
 #include "game/core/Singleton.h"
+#include "game/progression/DailyQuestType.h"
 
 namespace game {
 
@@ -26,6 +27,11 @@ class SwordsGame final : public Singleton<SwordsGame>, public IGame {
  public:
   // The seconds of real time between the end of a round and its result.
   static constexpr float ResultDelaySeconds = 2.5f;
+
+  // The scene's session, or none (without creating one); found once, then cached.
+  static SwordsGame* Find();
+  // Tells the session's daily quests of progress; nothing without a session or quests.
+  static void ReportQuest(DailyQuestType type, int progress);
 
   void SetConfigs(const game::SessionConfigs& configs) { _configs = configs; }
   const game::PlayerConfig* PlayerConfig() const { return _configs.playerConfig; }

@@ -11,7 +11,6 @@
 #include "engine/platform/KeyValueStore.h"
 #include "game/core/SwordsGame.h"
 #include "game/localization/DLocalizationManager.h"
-#include "game/progression/DailyQuestManager.h"
 #include "game/progression/save/PrefsKeys.h"
 #include "game/progression/save/SaveFile.h"
 #include "game/services/AdsStaticData.h"
@@ -229,10 +228,7 @@ void DataManager::SetIdLevel(int id) {
 void DataManager::LevelUp() {
   ++_data.PlayerData.IdLastLevel;
   SetDataDirty();
-  if (!SwordsGame::IsAwake()) return;
-  if (game::DailyQuestManager* quests = SwordsGame::Instance().DailyQuestManager()) {
-    quests->HandleQuestEvent(DailyQuestType::CompletedLevel, 1, false);
-  }
+  SwordsGame::ReportQuest(DailyQuestType::CompletedLevel, 1);
 }
 
 void DataManager::SaveInfoQuest(const DailyQuestInfoObject& infoObject) {

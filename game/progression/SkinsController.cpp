@@ -8,7 +8,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/RuntimeConsoleConfig.h"
 #include "game/core/SwordsGame.h"
-#include "game/progression/DailyQuestManager.h"
 #include "game/progression/DataManager.h"
 #include "game/progression/SkinsConfig.h"
 #include "game/progression/UnlockDraw.h"
@@ -80,16 +79,13 @@ void SkinsController::UnlockSkin(TypeSkinEnum type) {
   if (!GetSkinInfo(type)) return;
   DataManager::Instance().UnlockSkin(type);
   SetSkin(type);
-  const SwordsGame* session = engine::FindObjectOfType<SwordsGame>();
-  if (game::DailyQuestManager* quests = session ? session->DailyQuestManager() : nullptr) {
-    quests->HandleQuestEvent(DailyQuestType::UnlockSkin, 1, false);
-  }
+  SwordsGame::ReportQuest(DailyQuestType::UnlockSkin, 1);
 }
 
 void SkinsController::SetSkin(TypeSkinEnum type) {
   DataManager::Instance().SetCurrentSkin(type);
   const SkinInfo* info = GetSkinInfo(type);
-  const SwordsGame* session = engine::FindObjectOfType<SwordsGame>();
+  const SwordsGame* session = SwordsGame::Find();
   if (!info || !session) return;
   const game::CharactersController* registry = session->CharactersController();
   if (Player* player = registry ? registry->GetPlayer() : nullptr) player->SetSkin(info->Skin());

@@ -6,7 +6,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/SwordsGame.h"
 #include "game/localization/DLocalizationManager.h"
-#include "game/progression/DailyQuestManager.h"
 #include "game/progression/DataManager.h"
 #include "game/progression/UpgradeConfig.h"
 #include "game/services/RewardedVideoController.h"
@@ -95,10 +94,7 @@ void UpgradeController::CompletePurchase(TypeUpgradeEnum type, const Action& suc
 
 void UpgradeController::UseNewParametersUpgrade(TypeUpgradeEnum type) {
   UpgradeApplied.Invoke(type);
-  if (!SwordsGame::IsAwake()) return;
-  if (game::DailyQuestManager* quests = SwordsGame::Instance().DailyQuestManager()) {
-    quests->HandleQuestEvent(DailyQuestType::LevelUp, 1, false);
-  }
+  SwordsGame::ReportQuest(DailyQuestType::LevelUp, 1);
 }
 
 }  // namespace game

@@ -8,7 +8,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/RuntimeConsoleConfig.h"
 #include "game/core/SwordsGame.h"
-#include "game/progression/DailyQuestManager.h"
 #include "game/progression/DataManager.h"
 #include "game/progression/UnlockDraw.h"
 #include "game/progression/WeaponInformationConfig.h"
@@ -75,10 +74,7 @@ void WeaponController::UnlockWeapon(TypeWeaponEnum type) {
   if (type == TypeWeaponEnum::Random || !GetWeaponInfo(type)) return;
   DataManager::Instance().UnlockWeapon(type);
   SetWeapon(type);
-  const SwordsGame* session = engine::FindObjectOfType<SwordsGame>();
-  if (game::DailyQuestManager* quests = session ? session->DailyQuestManager() : nullptr) {
-    quests->HandleQuestEvent(DailyQuestType::UnlockWeapon, 1, false);
-  }
+  SwordsGame::ReportQuest(DailyQuestType::UnlockWeapon, 1);
 }
 
 void WeaponController::SetWeapon(TypeWeaponEnum type) {

@@ -5,7 +5,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/SwordsGame.h"
 #include "game/localization/DLocalizationManager.h"
-#include "game/progression/DailyQuestManager.h"
 #include "game/progression/DataManager.h"
 #include "game/ui/ButtonGroupFade.h"
 #include "game/ui/RewardedVideoRequest.h"
@@ -82,9 +81,7 @@ void ScreenWin::Pay(int amount) {
   if (_paid) return;
   _paid = true;
   DataManager::Instance().AddMoney(amount);
-  if (DailyQuestManager* quests = SwordsGame::Instance().DailyQuestManager()) {
-    quests->HandleQuestEvent(DailyQuestType::GetMoney, amount, false);
-  }
+  SwordsGame::ReportQuest(DailyQuestType::GetMoney, amount);
   SwordsGame::Instance().NextLevel();
 }
 
