@@ -29,8 +29,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     Log::Error("Routine not started: the object '" + _gameObject->Name() + "' is inactive");
     return {};
   }
-  Engine& engine = Engine::Current();
-  return engine.Routines().Start(*this, std::move(routine), engine.GetTime());
+  return Engine::Current().Routines().Start(*this, std::move(routine));
 }
 
 void Component::StopRoutine(RoutineHandle& handle) {

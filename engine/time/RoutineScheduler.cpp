@@ -14,12 +14,12 @@ RoutineScheduler::~RoutineScheduler() {
   }
 }
 
-RoutineHandle RoutineScheduler::Start(const Component& owner, Routine routine, const TimeState& time) {
+RoutineHandle RoutineScheduler::Start(const Component& owner, Routine routine) {
   Routine::Handle handle = routine.Release();
   if (!handle) return {};
   const uint64_t id = _nextId++;
   _entries.push_back({id, &owner, owner.LifeToken(), handle});
-  Resume(_entries.size() - 1, time);
+  Resume(_entries.size() - 1);
   Compact();
   return IsRunning({id}) ? RoutineHandle{id} : RoutineHandle{};
 }
@@ -68,7 +68,7 @@ void RoutineScheduler::ResumeFrameWaiters(const TimeState& time) {
   // Routines started meanwhile are appended and checked too; they cannot be due yet.
   for (size_t i = 0; i < _entries.size(); ++i) {
     if (_entries[i].finished || _entries[i].running) continue;
-    if (IsDue(_entries[i], time, false)) Resume(i, time);
+    if (IsDue(_entries[i], time, false)) Resume(i);
   }
   --_resumeDepth;
   Compact();
@@ -79,27 +79,26 @@ void RoutineScheduler::ResumeEndOfFrameWaiters(const TimeState& time) {
   const size_t count = _entries.size();  // routines that start now wait for the next frame's end
   for (size_t i = 0; i < count && i < _entries.size(); ++i) {
     if (_entries[i].finished || _entries[i].running) continue;
-    if (IsDue(_entries[i], time, true)) Resume(i, time);
+    if (IsDue(_entries[i], time, true)) Resume(i);
   }
   --_resumeDepth;
   Compact();
 }
 
-void RoutineScheduler::Resume(size_t index, const TimeState& /*time*/) {
+void RoutineScheduler::Resume(size_t index) {
   if (_entries[index].ownerLife.expired()) {
     Finish(_entries[index]);
     return;
   }
-  const uint64_t id = _entries[index].id;
   Routine::Handle handle = _entries[index].handle;
   _entries[index].running = true;
   handle.promise().wait = RoutineWait::None;
   ++_resumeDepth;
   handle.resume();
   --_resumeDepth;
-  // The entry list may have grown (and moved) while the routine ran: find the entry again.
-  auto it = std::find_if(_entries.begin(), _entries.end(), [id](const Entry& e) { return e.id == id; });
-  Entry& entry = *it;
+  // The list may have grown (and moved) while the routine ran, but nothing is erased before the
+  // outermost resume returns, so the entry keeps its index.
+  Entry& entry = _entries[index];
   entry.running = false;
   if (handle.promise().error) {
     try {

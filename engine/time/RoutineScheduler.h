@@ -19,7 +19,7 @@ class RoutineScheduler {
   ~RoutineScheduler();
 
   // Runs the routine at once up to its first wait.
-  RoutineHandle Start(const Component& owner, Routine routine, const TimeState& time);
+  RoutineHandle Start(const Component& owner, Routine routine);
   void Stop(RoutineHandle handle);
   void StopAll(const Component& owner);
   bool IsRunning(RoutineHandle handle) const;
@@ -40,7 +40,7 @@ class RoutineScheduler {
     bool finished = false;
   };
 
-  void Resume(size_t index, const TimeState& time);
+  void Resume(size_t index);
   void Finish(Entry& entry);
   void Compact();
   bool IsDue(const Entry& entry, const TimeState& time, bool endOfFrame) const;
