@@ -316,9 +316,7 @@ void Player::Reborn() {
   if (_currentWeapon) {
     _currentWeapon->GetGameObject().SetActive(true);
     _currentWeapon->SetEnabled(true);
-    // A swing cut short by the death would keep the blade busy forever: close it, so the
-    // revived fighter swings again at its next stop.
-    if (_currentWeapon->IsSwinging()) _currentWeapon->EndAttack();
+    _currentWeapon->CloseSwing();  // one cut short by the death, so the next stop swings again
   }
   SetBodyActive(true);
   if (_playerUltimate) _playerUltimate->SetEnabled(true);

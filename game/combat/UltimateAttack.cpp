@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/combat/UltimateIndicator.h"
+#include "game/combat/WeaponMelee.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ void UltimateAttack::Start() {
 
 void UltimateAttack::Init(float baseAddcharge, WeaponMelee* weaponMelee) {
   _baseAddcharge = baseAddcharge;
+  _weapon = weaponMelee;
   if (_indicator) _indicator->Init(weaponMelee);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace game {
 
@@ -40,6 +41,7 @@ class UltimateAttack : public engine::Component {
  protected:
   void Start() override;
 
+  engine::Ref<WeaponMelee> _weapon;  // the one the spin swings
   UltimateIndicator* _indicator = nullptr;
   const engine::AudioClip* _specialAttackAudioClip = nullptr;
   int _indexSoundSpecialAttack = -1;

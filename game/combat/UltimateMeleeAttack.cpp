@@ -6,6 +6,7 @@
 #include "engine/time/DelayedCalls.h"
 #include "engine/time/Time.h"
 #include "game/combat/UltimateIndicator.h"
+#include "game/combat/WeaponMelee.h"
 
 namespace game {
 
@@ -46,6 +47,8 @@ engine::Routine UltimateMeleeAttack::Spin() {
     _onEnd = nullptr;
     onEnd();
   }
+  // The spin clip raises no end-of-swing event: the swing that started the spin ends here.
+  if (WeaponMelee* weapon = _weapon.Get()) weapon->CloseSwing();
   StopSpinSound();
   _ultimateCor = {};
 }

@@ -60,6 +60,11 @@ class WeaponMelee : public engine::Component {
   virtual void StartAttack(bool isSpecialAttack);
   // Ends the running swing; the hit window closes 0.1 s of real time later.
   virtual void EndAttack();
+  // Ends a swing whose clip was cut before its end-of-swing event (a death, the end-of-game pose,
+  // a spin, which has no such event), so the blade neither stays deadly nor stays busy.
+  void CloseSwing() {
+    if (IsSwinging()) EndAttack();
+  }
 
   float DistanceAttack() const;
   float CurrentSizeWeapon() const { return _currentSizeWeapon; }

@@ -135,8 +135,6 @@ void AI::OnUltimateEnd() {
     _botParts.ultimateAttack->BreakUltimate();
   }
   if (_parts.characterAnim) _parts.characterAnim->SetAttackState(false, false);
-  // The spin clip has no end-of-swing event: close the swing here, or the blade could never swing again.
-  if (_currentWeapon && _currentWeapon->IsSwinging()) _currentWeapon->EndAttack();
 }
 
 void AI::AccountKill() {

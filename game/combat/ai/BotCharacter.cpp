@@ -188,7 +188,7 @@ bool BotCharacter::FallTest() {
 }
 
 void BotCharacter::CloseCutSwing() {
-  if (_currentWeapon && _currentWeapon->IsSwinging()) _currentWeapon->EndAttack();
+  if (_currentWeapon) _currentWeapon->CloseSwing();
 }
 
 void BotCharacter::StartHesitation(float seconds) { _attackCor = StartRoutine(Hesitation(seconds)); }

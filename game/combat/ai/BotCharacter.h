@@ -105,8 +105,8 @@ class BotCharacter : public Character, public IUpdatable {
 
   // True when the bot fell off the island (and so died).
   bool FallTest();
-  // A last swing that began after the round ended was cut by the end-of-game pose before its
-  // end-of-swing event; play resuming closes it, or its blade would stay deadly.
+  // A last swing that began after the round ended was cut by the end-of-game pose; play resuming
+  // closes it.
   void CloseCutSwing();
   void StartHesitation(float seconds);
   void DropHesitation();

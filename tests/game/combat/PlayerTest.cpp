@@ -110,6 +110,18 @@ TEST_F(PlayerTest, AFullChargeTurnsTheNextStopIntoASpinThatLetsTheFighterRun) {
   Steer(1, 0);
   app.RunFor(0.5f);
   EXPECT_GT(glm::distance(player->GetTransform().Position(), before), 1.0f) << "it runs while it spins";
+
+  // The spin clip has no end-of-swing event: the spin's end must close the swing itself.
+  Steer(0, 0);
+  ASSERT_TRUE(app.StepUntil([&] { return !spin->IsSpinning(); }, 60 * 20));
+  ASSERT_FALSE(player->IsDead());
+  app.RunFor(0.2f);
+  EXPECT_FALSE(Swinging()) << "the blade is not left open after the spin";
+  Steer(0, 1);
+  app.RunFor(0.3f);
+  Steer(0, 0);
+  EXPECT_TRUE(app.StepUntil([&] { return Swinging(); }, 60)) << "the next stop swings again";
+  EXPECT_FALSE(player->IsSpecialAttack());
 }
 
 TEST_F(PlayerTest, ACoinWorthTwoPointNinePaysTwo) {
