@@ -13,7 +13,6 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/Button.h"
-#include "game/arena/ArenaServices.h"
 #include "game/arena/LevelConfig.h"
 #include "game/combat/Character.h"
 #include "game/combat/CharactersController.h"
@@ -102,7 +101,7 @@ bool AutoPlayer::Press(const char* button) {
 void AutoPlayer::StartRound(engine::Engine& engine) {
   Round round;
   round.level = game::DataManager::Instance().LastLevel();
-  if (const auto* session = game::arena::Session()) {
+  if (const auto* session = game::SwordsGame::Find()) {
     if (const auto* levels = session->LevelConfig()) {
       if (auto selection = levels->Select(round.level)) round.bonus = selection->IsBonus();
     }
@@ -116,7 +115,7 @@ void AutoPlayer::StartRound(engine::Engine& engine) {
 
 void AutoPlayer::Steer(engine::Engine& engine) {
   engine::Input& input = engine.GetInput();
-  auto* session = game::arena::Session();
+  auto* session = game::SwordsGame::Find();
   game::CharactersController* registry = session ? session->CharactersController() : nullptr;
   const game::IDamageReceiver* player = registry ? registry->GetPlayerReceiver() : nullptr;
   if (!player || player->IsDead()) return SetStick(input, {0, 0});
@@ -186,7 +185,7 @@ void AutoPlayer::Steer(engine::Engine& engine) {
 void AutoPlayer::FinishRound(engine::Engine& engine, const char* result) {
   if (!_round) return;
   SetStick(engine.GetInput(), {0, 0});
-  const auto* session = game::arena::Session();
+  const auto* session = game::SwordsGame::Find();
   const game::CharactersController* registry = session ? session->CharactersController() : nullptr;
   const int kills = registry ? registry->CountKilled() : 0;
   nlohmann::json line;

@@ -8,16 +8,14 @@
 
 namespace game::arena {
 
-SwordsGame* Session() { return SwordsGame::Find(); }
-
 bool IsInCameraView(const glm::vec3& position) {
-  const SwordsGame* session = Session();
+  const SwordsGame* session = SwordsGame::Find();
   const CameraController* camera = session ? session->CameraController() : nullptr;
   return camera && camera->CheckInCameraFrustum(position);
 }
 
 void DropObjects(TypeObject kind, int count, const glm::vec3& position) {
-  SwordsGame* session = Session();
+  SwordsGame* session = SwordsGame::Find();
   if (SpawnController* spawn = session ? session->SpawnController() : nullptr) spawn->GenerateObjects(kind, count, position);
 }
 

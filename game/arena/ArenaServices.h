@@ -7,14 +7,7 @@
 
 #include "game/arena/TypeObject.h"
 
-namespace game {
-class SwordsGame;
-}
-
 namespace game::arena {
-
-// The scene's game session, or none; found once, then cached.
-SwordsGame* Session();
 
 // True when the session's camera sees the point.
 bool IsInCameraView(const glm::vec3& position);

@@ -32,7 +32,6 @@ glm::quat Yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), glm:
 
 float RandomYaw() { return engine::Random::Range(-180.0f, 180.0f); }
 
-using arena::Session;
 
 }  // namespace
 
@@ -86,7 +85,7 @@ engine::Transform* SpawnController::Island() const {
 }
 
 CharactersController* SpawnController::Registry() const {
-  const SwordsGame* session = Session();
+  const SwordsGame* session = SwordsGame::Find();
   return session ? session->CharactersController() : nullptr;
 }
 
@@ -126,8 +125,9 @@ engine::GameObject* SpawnController::CreateObstacle(const std::string& name, con
 }
 
 std::string SpawnController::GetObstacle(TypeObject typeObject) const {
-  const auto& local = _currentObjectsLocationConfig ? _currentObjectsLocationConfig->ObstaclesInfo()
-                                                    : std::vector<ObstacleInfo>{};
+  static const std::vector<ObstacleInfo> none;
+  const std::vector<ObstacleInfo>& local =
+      _currentObjectsLocationConfig ? _currentObjectsLocationConfig->ObstaclesInfo() : none;
   if (const ObstacleInfo* info = FindObstacleInfo(local, typeObject)) return info->ObjectObstacle();
   if (_objectsConfig) {
     if (const ObstacleInfo* info = FindObstacleInfo(_objectsConfig->ObstaclesInfo(), typeObject)) {
@@ -190,7 +190,7 @@ engine::Routine SpawnController::CreateCharacters() {
   const glm::vec3 center = _spawnObjectPositionTransform ? _spawnObjectPositionTransform->Position() : glm::vec3(0.0f);
   CharactersController* registry = Registry();
   if (registry && !registry->GetPlayerReceiver()) {
-    const SwordsGame* session = Session();
+    const SwordsGame* session = SwordsGame::Find();
     Character* player = CreateFighter(TypeObject::Player, GetNearPosition(center, level->Radius()), 180.0f);
     if (player && session && session->PlayerConfig()) player->Init(*session->PlayerConfig(), 0);
   }
@@ -215,7 +215,7 @@ engine::Routine SpawnController::CreateBonusCharacters() {
   const glm::vec3 center = _spawnObjectPositionTransform ? _spawnObjectPositionTransform->Position() : glm::vec3(0.0f);
   CharactersController* registry = Registry();
   if (registry && !registry->GetPlayerReceiver()) {
-    const SwordsGame* session = Session();
+    const SwordsGame* session = SwordsGame::Find();
     Character* fighter = CreateFighter(TypeObject::Player, center, 180.0f);
     if (fighter && session && session->PlayerConfig()) fighter->Init(*session->PlayerConfig(), 0);
     if (auto* player = dynamic_cast<Player*>(fighter)) player->StartInfinityUltimate();
@@ -224,7 +224,6 @@ engine::Routine SpawnController::CreateBonusCharacters() {
 
   int index = 1;
   _spawnList.clear();
-  int total = 0;
   for (const BonusesAiData& ring : _selection->Bonus()->AiData()) {
     if (ring.CountAi() <= 0) continue;
     const CharacterConfig& config = _botSetup.loadConfig(ring.AiConfig());
@@ -236,9 +235,8 @@ engine::Routine SpawnController::CreateBonusCharacters() {
       if (bot) _botSetup.initBonusBot(*bot, config, index, ring.WaitStart());
       ++index;
     }
-    total += ring.CountAi();
   }
-  if (CharactersController* live = Registry()) live->SetCountBot(total);
+  if (CharactersController* live = Registry()) live->SetCountBot(_selection->KillsToWin());
 }
 
 const SpawnController::SpawnPoint* SpawnController::ChooseReplacementPoint() const {

@@ -12,29 +12,21 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 #include "game/arena/BombIndicator.h"
+#include "game/combat/Skin.h"
 #include "game/core/GameManager.h"
 
 namespace game {
 
 namespace {
 
-const char* const InstanceSuffix = " (Instance)";
 
-std::string WithoutInstanceSuffix(const std::string& name) {
-  const size_t at = name.find(InstanceSuffix);
-  return at == std::string::npos ? name : name.substr(0, at);
-}
-
-bool IsRoundPlayed() {
-  return GameManager::IsAwake() && GameManager::Instance().CurrentStateGame() == StateGameEnum::Game;
-}
 
 }  // namespace
 
 void WorldObstacleBomb::Start() {
   if (!_bomb.meshRenderer) return;
   for (engine::Material* material : _bomb.meshRenderer->Materials()) {
-    if (WithoutInstanceSuffix(material->Name()) == _bomb.bombMaterial) {
+    if (Skin::SourceMaterialName(material->Name()) == _bomb.bombMaterial) {
       _newCharacterMaterial = material;
       break;
     }
@@ -84,7 +76,7 @@ void WorldObstacleBomb::Explode() {
 }
 
 void WorldObstacleBomb::DamageRadius() {
-  if (!IsRoundPlayed()) return;
+  if (!GameManager::IsRoundPlayed()) return;
   auto& physics = GetGameObject().GetScene().System<engine::PhysicsWorld>();
   const auto colliders = physics.OverlapSphere(GetTransform().Position(), _bomb.radiusDamage);
   // Receivers are found first: a hit may switch colliders off or break other objects.

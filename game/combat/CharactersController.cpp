@@ -20,9 +20,6 @@ bool Contains(const std::vector<engine::Ref<T>>& list, const T* item) {
   return std::any_of(list.begin(), list.end(), [item](const engine::Ref<T>& entry) { return entry.Is(item); });
 }
 
-bool IsRoundPlayed() {
-  return GameManager::IsAwake() && GameManager::Instance().CurrentStateGame() == StateGameEnum::Game;
-}
 
 }  // namespace
 
@@ -109,7 +106,7 @@ bool CharactersController::TryGetNearNpcPosition(const glm::vec3& targetPosition
 }
 
 void CharactersController::Update() {
-  if (!IsRoundPlayed()) return;
+  if (!GameManager::IsRoundPlayed()) return;
   const float now = engine::Time::GameTime();
   // The small allowance keeps float rounding from turning every third frame into every fourth.
   if (now - _lastUpdateTime < 3.0f * engine::Time::DeltaTime() * 0.999f) return;

@@ -20,8 +20,7 @@ void NpcDetector::LateUpdate() {
 }
 
 bool NpcDetector::ShouldPoint(glm::vec3& pivot, glm::vec3& nearPosition) const {
-  if (!_characterController || !GameManager::IsAwake()) return false;
-  if (GameManager::Instance().CurrentStateGame() != StateGameEnum::Game) return false;
+  if (!_characterController || !GameManager::IsRoundPlayed()) return false;
   const IDamageReceiver* player = _characterController->GetPlayerReceiver();
   if (!player) return false;
   pivot = player->Node().Position();

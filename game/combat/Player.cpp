@@ -22,7 +22,6 @@
 #include "game/combat/WeaponConfig.h"
 #include "game/combat/WeaponMelee.h"
 #include "game/core/GameManager.h"
-#include "game/arena/ArenaServices.h"
 #include "game/core/SwordsGame.h"
 #include "game/progression/DailyQuestManager.h"
 #include "game/progression/DataManager.h"
@@ -35,17 +34,16 @@ namespace game {
 
 namespace {
 
-using arena::Session;
 
 float UpgradeValue(TypeUpgradeEnum type) {
-  SwordsGame* session = Session();
+  SwordsGame* session = SwordsGame::Find();
   return session && session->UpgradeController() ? session->UpgradeController()->GetValue(type) : 0.0f;
 }
 
 ScreenGame* Hud() { return GUIController::IsAwake() ? GUIController::Instance().FoundScreen<ScreenGame>() : nullptr; }
 
 CameraFollow* Follow() {
-  SwordsGame* session = Session();
+  SwordsGame* session = SwordsGame::Find();
   return session && session->CameraController() ? session->CameraController()->CameraFallow() : nullptr;
 }
 
@@ -69,7 +67,7 @@ void Player::Init(const game::CharacterConfig& config, int indexCharacter) {
   SetNewWeapon();
   SetSavedSkin();
   SetBodyActive(true);
-  if (SwordsGame* session = Session(); session && session->CharactersController()) {
+  if (SwordsGame* session = SwordsGame::Find(); session && session->CharactersController()) {
     session->CharactersController()->AddCharacter(this);
   }
   SubscribeShopChanges();
@@ -79,7 +77,7 @@ void Player::Init(const game::CharacterConfig& config, int indexCharacter) {
 }
 
 void Player::SubscribeShopChanges() {
-  SwordsGame* session = Session();
+  SwordsGame* session = SwordsGame::Find();
   if (!session) return;
   // Both controllers live in the same scene as the fighter, so the subscriptions end with it.
   if (UpgradeController* upgrades = session->UpgradeController()) {
@@ -118,7 +116,7 @@ void Player::SetSavedSkin() {
 void Player::SetNewWeapon() {
   ReleaseWeapon();
   _typeWeapon = DataManager::Instance().PlayerData().CurrentTypeWeapon;
-  SwordsGame* session = Session();
+  SwordsGame* session = SwordsGame::Find();
   const WeaponConfig* config =
       session && session->WeaponController() ? session->WeaponController()->GetWeaponConfig(_typeWeapon) : nullptr;
   if (!config || !_parts.weaponPointTransform) {
@@ -301,7 +299,7 @@ void Player::Death(bool fromWeapon) {
   }
   OnLose.Invoke();
   if (_parts.deathAudioClip) engine::SoundManager::Instance().PlaySound(_parts.deathAudioClip);
-  if (SwordsGame* session = Session()) session->EndGame(false);
+  if (SwordsGame* session = SwordsGame::Find()) session->EndGame(false);
 }
 
 void Player::Reborn() {

@@ -2,7 +2,6 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "game/arena/ArenaServices.h"
 #include "game/combat/InputsController.h"
 #include "game/core/SwordsGame.h"
 
@@ -11,7 +10,7 @@ namespace game {
 namespace {
 
 InputsController* Controller() {
-  SwordsGame* session = arena::Session();
+  SwordsGame* session = SwordsGame::Find();
   return session ? session->InputsController() : nullptr;
 }
 

@@ -11,8 +11,7 @@
 namespace game {
 
 void UltimateMeleeAttack::StartUltimate(float duration, std::function<void()> onEnd) {
-  _baseDuration = duration;
-  _onEnd = std::move(onEnd);
+  UltimateAttack::StartUltimate(duration, std::move(onEnd));
   _ultimateCor = StartRoutine(Spin());
 }
 

@@ -24,6 +24,8 @@ class GameManager final : public Singleton<GameManager> {
             float musicValue, const RuntimeConsoleConfig* load);
 
   StateGameEnum CurrentStateGame() const { return _currentStateGame; }
+  // A game manager is up and its state is Game.
+  static bool IsRoundPlayed() { return IsAwake() && Instance().CurrentStateGame() == StateGameEnum::Game; }
   bool IsDebug() const { return _isDebug; }
   bool IsFakeShop() const { return _isFakeShop; }
   // The developer options; loaded from resources on first use when Init gave none.

@@ -11,8 +11,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/time/DelayedCalls.h"
+#include "game/arena/ArenaServices.h"
 #include "game/combat/AttackZoneChecker.h"
-#include "game/combat/CameraController.h"
 #include "game/combat/CharacterAnim.h"
 #include "game/combat/CharacterMove.h"
 #include "game/combat/CharactersController.h"
@@ -36,7 +36,6 @@ namespace {
 
 constexpr glm::vec3 FakeHideOffset{-99, -99, -99};
 
-bool IsRoundPlayed() { return GameManager::Instance().CurrentStateGame() == StateGameEnum::Game; }
 
 void RejectUnknownState(EnemyStateType /*oldType*/, EnemyStateType newType) {
   const int value = static_cast<int>(newType);
@@ -204,8 +203,7 @@ void BotCharacter::DropHesitation() {
 }
 
 bool BotCharacter::IsInCameraView() const {
-  const game::CameraController* camera = SwordsGame::Instance().CameraController();
-  return camera && camera->CheckInCameraFrustum(GetTransform().Position());
+  return arena::IsInCameraView(GetTransform().Position());
 }
 
 void BotCharacter::PlayClip(const engine::AudioClip* clip) const {
@@ -213,7 +211,7 @@ void BotCharacter::PlayClip(const engine::AudioClip* clip) const {
 }
 
 std::optional<InfoDamage> BotCharacter::GetDamage() {
-  if (!IsRoundPlayed() || _currentCharacterState == State::Death || _isImmortality) return std::nullopt;
+  if (!GameManager::IsRoundPlayed() || _currentCharacterState == State::Death || _isImmortality) return std::nullopt;
   Death(true);
   DropLoot();
   AccountKill();
