@@ -10,7 +10,6 @@
 #include "game/arena/ObjectsConfig.h"
 #include "game/arena/SpawnController.h"
 #include "game/arena/WorldConfig.h"
-#include "game/combat/CameraConfig.h"
 #include "game/combat/CameraController.h"
 #include "game/combat/CharactersConfig.h"
 #include "game/combat/CharactersController.h"
@@ -54,7 +53,6 @@ SessionConfigs LoadSessionConfigs() {
   configs.worldConfig = &engine::Resources::Load<WorldConfig>(WorldConfig::AssetName);
   configs.objectsConfig = &engine::Resources::Load<ObjectsConfig>(ObjectsConfig::AssetName);
   configs.profileConfig = &engine::Resources::Load<ProfileConfig>(ProfileConfig::AssetName);
-  configs.cameraConfig = &engine::Resources::Load<CameraConfig>(CameraConfig::AssetName);
   configs.charactersConfig = &engine::Resources::Load<CharactersConfig>(CharactersConfig::AssetName);
   configs.upgradeConfig = &engine::Resources::Load<UpgradeConfig>(UpgradeConfig::AssetName);
   configs.weaponConfig = &engine::Resources::Load<WeaponInformationConfig>(WeaponInformationConfig::AssetName);

@@ -4,12 +4,13 @@
 
 #include "engine/scene/Component.h"
 #include "game/core/IMenu.h"
+#include "game/progression/save/PrefsKeys.h"
 
 namespace game {
 
 class MainMenuGame final : public engine::Component, public IMenu {
  public:
-  static constexpr const char* FirstMenuKey = "IS_FIRST_MENU";
+  static constexpr const char* FirstMenuKey = PrefsKeys::IsFirstMenu;
 
   void SetFakeLoading(float fakeTimeValue, float startSliderValue) {
     _fakeTimeValue = fakeTimeValue;

@@ -4,7 +4,6 @@
 
 namespace game {
 
-struct CameraConfig;
 struct WorldConfig;
 struct ObjectsConfig;
 struct LevelConfig;
@@ -18,7 +17,6 @@ struct ProfileConfig;
 struct RouletteConfig;
 
 struct SessionConfigs {
-  const CameraConfig* cameraConfig = nullptr;
   const WorldConfig* worldConfig = nullptr;
   const ObjectsConfig* objectsConfig = nullptr;
   const LevelConfig* levelConfig = nullptr;

@@ -12,11 +12,7 @@
 #include "game/progression/SkinsConfig.h"
 #include "game/progression/UnlockDraw.h"
 
-// The player's asset type arrives with the player fighter's own work; until it is in the build
-// the session's pointer cannot be read, and the preview keeps the outfits' own colours.
-#if __has_include("game/combat/PlayerConfig.h")
 #include "game/combat/PlayerConfig.h"
-#endif
 
 namespace game {
 
@@ -31,15 +27,9 @@ void SkinsController::SetPreview(engine::GameObject* cameraTransform, std::vecto
   _objectsModelView = std::move(objectsModelView);
 }
 
-#if __has_include("game/combat/PlayerConfig.h")
 void SkinsController::Init(const SkinsConfig* skinsConfig, const PlayerConfig* playerConfig) {
   Init(skinsConfig, static_cast<const CharacterConfig*>(playerConfig));
 }
-#else
-void SkinsController::Init(const SkinsConfig* skinsConfig, const PlayerConfig* /*playerConfig*/) {
-  Init(skinsConfig, static_cast<const CharacterConfig*>(nullptr));
-}
-#endif
 
 void SkinsController::Init(const SkinsConfig* skinsConfig, const CharacterConfig* playerConfig) {
   _skinsConfig = skinsConfig;

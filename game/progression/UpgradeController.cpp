@@ -62,9 +62,9 @@ UpgradeController::Offer UpgradeController::GetOffer(TypeUpgradeEnum type) const
 }
 
 bool UpgradeController::LevelUpUpgrade(TypeUpgradeEnum type, Action successAction) {
-  if (IsMaxLevel(type)) return false;
-  int32_t price = GetCostUpgrade(type);
-  if (price == VideoPrice && !AdsSwitchedOff()) {
+  const Offer offer = GetOffer(type);
+  if (offer.isMaxLevel) return false;
+  if (offer.isVideo) {
     RewardedVideoController* videos = RewardedVideoController::Instance();
     if (!videos) {
       engine::Log::Error("UpgradeController: no rewarded video controller; the video step is not offered");
@@ -76,9 +76,7 @@ bool UpgradeController::LevelUpUpgrade(TypeUpgradeEnum type, Action successActio
     });
     return true;
   }
-  // With ads switched off a video step costs the coins its button shows.
-  if (price == VideoPrice) price = PriceWithoutAds;
-  if (!DataManager::Instance().SpendMoney(price)) {
+  if (!DataManager::Instance().SpendMoney(offer.price)) {
     engine::DeviceServices::Instance().ShowToast(DLocalizationManager::Instance().GetLocalText(keyNotMoney));
     return false;
   }

@@ -2,19 +2,14 @@
 
 #include <string>
 
-#include "game/core/GameManager.h"
 #include "game/core/SwordsGame.h"
 #include "game/localization/DLocalizationManager.h"
-#include "game/progression/DataManager.h"
-#include "game/progression/UpgradeController.h"
 #include "game/ui/TextFormat.h"
 #include "game/ui/UiSound.h"
 
 namespace game {
 
 namespace {
-
-constexpr int VideoPrice = -1;
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (engine::GameObject* target = object.Get()) target->SetActive(shown);
@@ -43,32 +38,29 @@ void UpgradeButton::Init(TypeUpgradeEnum typeUpgrade) {
 void UpgradeButton::SetInformation() {
   UpgradeController* upgrades = SwordsGame::Instance().UpgradeController();
   if (!upgrades) return;
-  const int level = DataManager::Instance().GetLevelUpgrade(_currentTypeUpgrade);
+  const UpgradeController::Offer offer = upgrades->GetOffer(_currentTypeUpgrade);
   engine::Text* levelLabel = _currentLevel.Get();
-  if (levelLabel) levelLabel->SetText(FormatText(DLocalizationManager::Instance().GetLocalText(_keyLvl), std::to_string(level)));
-
-  const bool atMax = upgrades->IsMaxLevel(_currentTypeUpgrade);
-  if (engine::Button* button = _buyButton.Get()) button->SetInteractable(!atMax);
-  SetShown(_isMaxLevel, atMax);
-  if (atMax) {
+  if (levelLabel) {
+    levelLabel->SetText(FormatText(DLocalizationManager::Instance().GetLocalText(_keyLvl), std::to_string(offer.level)));
+  }
+  if (engine::Button* button = _buyButton.Get()) button->SetInteractable(!offer.isMaxLevel);
+  SetShown(_isMaxLevel, offer.isMaxLevel);
+  if (offer.isMaxLevel) {
     SetShown(_adsTransform, false);
     SetShown(_moneyTransform, false);
     if (levelLabel) levelLabel->GetGameObject().SetActive(false);
     return;
   }
   if (levelLabel) levelLabel->GetGameObject().SetActive(true);
-  int price = upgrades->GetCostUpgrade(_currentTypeUpgrade);
-  if (price == VideoPrice && GameManager::Instance().RuntimeConfig().DisableAds) price = PriceWithoutAds;
-  ShowPrice(price);
+  ShowPrice(offer);
 }
 
-void UpgradeButton::ShowPrice(int price) {
-  const bool video = price == VideoPrice;
-  SetShown(_adsTransform, video);
-  SetShown(_moneyTransform, !video);
+void UpgradeButton::ShowPrice(const UpgradeController::Offer& offer) {
+  SetShown(_adsTransform, offer.isVideo);
+  SetShown(_moneyTransform, !offer.isVideo);
   if (engine::Text* cost = _costText.Get()) {
-    cost->GetGameObject().SetActive(!video);
-    cost->SetText(std::to_string(price));
+    cost->GetGameObject().SetActive(!offer.isVideo);
+    cost->SetText(std::to_string(offer.price));
   }
 }
 

@@ -13,14 +13,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/progression/TypeUpgradeEnum.h"
+#include "game/progression/UpgradeController.h"
 
 namespace game {
 
 class UpgradeButton final : public engine::Component {
  public:
-  // What a video step costs in coins while the developer options switch ads off.
-  static constexpr int PriceWithoutAds = 100;
-
   struct Parts {
     engine::Button* buyButton = nullptr;
     engine::Text* costText = nullptr;
@@ -42,7 +40,7 @@ class UpgradeButton final : public engine::Component {
   void BuyUpgrade();
 
  private:
-  void ShowPrice(int price);
+  void ShowPrice(const UpgradeController::Offer& offer);
 
   engine::Ref<engine::Button> _buyButton;
   engine::Ref<engine::Text> _costText;
