@@ -32,10 +32,11 @@ void Camera::OnEnable() { EnabledCameras().push_back(this); }
 void Camera::OnDisable() { Forget(this); }
 
 Camera* Camera::Main() {
-  for (Camera* camera : AllCameras()) {
-    if (camera->_mainTag && !camera->_target) return camera;
+  Camera* main = nullptr;  // the lowest depth; the earliest enabled among equals
+  for (Camera* camera : EnabledCameras()) {
+    if (camera->_mainTag && !camera->_target && (!main || camera->_depth < main->_depth)) main = camera;
   }
-  return nullptr;
+  return main;
 }
 
 std::vector<Camera*> Camera::AllCameras() {

@@ -72,29 +72,24 @@ std::shared_ptr<Font> Font::Load(const std::string& path, std::string* error) {
   return font;
 }
 
-Font& Font::Shared(const char* path, std::shared_ptr<Font>& slot) {
-  if (slot) return *slot;
+std::shared_ptr<Font> Font::Shared(const char* path) {
   std::string error;
-  slot = Font::Load(path, &error);
-  if (!slot) {
-    Log::Error(error + "; text will not show (install fonts-dejavu-core)");
-    slot.reset(new Font());
-  }
-  return *slot;
+  std::shared_ptr<Font> font = Font::Load(path, &error);
+  if (font) return font;
+  Log::Error(error + "; text will not show (install fonts-dejavu-core)");
+  return std::shared_ptr<Font>(new Font());
 }
 
+// Loaded once on first use; a function-local static is initialised exactly once even when two
+// threads ask at the same time, and every later call is a plain read on the text layout path.
 Font& Font::Regular() {
-  static std::shared_ptr<Font> font;
-  static std::mutex mutex;
-  std::lock_guard lock(mutex);
-  return Shared(kRegularPath, font);
+  static const std::shared_ptr<Font> font = Shared(kRegularPath);
+  return *font;
 }
 
 Font& Font::Bold() {
-  static std::shared_ptr<Font> font;
-  static std::mutex mutex;
-  std::lock_guard lock(mutex);
-  return Shared(kBoldPath, font);
+  static const std::shared_ptr<Font> font = Shared(kBoldPath);
+  return *font;
 }
 
 bool Font::IsValid() const { return _impl->valid; }

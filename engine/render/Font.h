@@ -60,7 +60,7 @@ class Font {
 
  private:
   Font();
-  static Font& Shared(const char* path, std::shared_ptr<Font>& slot);
+  static std::shared_ptr<Font> Shared(const char* path);
   float Scale(float size) const;
   int GlyphIndex(uint32_t codepoint) const;
 

@@ -24,8 +24,6 @@ struct Environment {
 class RenderSettings final : public SceneSystem {
  public:
   explicit RenderSettings(Scene&) {}
-  // The active scene's settings (made on first use), or defaults when no engine runs.
-  static RenderSettings* Active();
 
   const Environment& GetEnvironment() const { return _environment; }
   Environment& GetEnvironment() { return _environment; }

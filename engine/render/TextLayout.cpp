@@ -80,11 +80,6 @@ class LineBuilder {
   bool _wrapped = false;
 };
 
-glm::vec2 AlignFactors(UiTextAlign align) {
-  const int index = static_cast<int>(align);
-  return {static_cast<float>(index % 3) * 0.5f, static_cast<float>(index / 3) * 0.5f};
-}
-
 }  // namespace
 
 TextLayout LayoutText(const std::vector<UiTextRun>& runs, const TextLayoutOptions& options) {
@@ -130,7 +125,7 @@ TextLayout LayoutText(const std::vector<UiTextRun>& runs, const TextLayoutOption
 TextLayout LayoutTextInBox(const std::vector<UiTextRun>& runs, float fontSize, glm::vec2 boxSize, UiTextAlign align,
                            bool wrap) {
   TextLayout layout = LayoutText(runs, {fontSize, wrap ? boxSize.x : 0.0f, 1.0f});
-  const glm::vec2 factors = AlignFactors(align);
+  const glm::vec2 factors = AlignFraction(align);
   const float top = (boxSize.y - layout.size.y) * factors.y;
   for (PlacedGlyph& glyph : layout.glyphs) {
     const float left = (boxSize.x - layout.lineWidths[static_cast<size_t>(glyph.line)]) * factors.x;

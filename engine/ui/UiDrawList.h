@@ -35,6 +35,12 @@ struct UiQuadCommand {
 
 enum class UiTextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
+// Where an alignment puts a block in the free space: 0 left/top, 0.5 centre, 1 right/bottom.
+inline glm::vec2 AlignFraction(UiTextAlign align) {
+  const int index = static_cast<int>(align);
+  return {static_cast<float>(index % 3) * 0.5f, static_cast<float>(index / 3) * 0.5f};
+}
+
 // A piece of text of one look, from the rich-text tags already parsed.
 struct UiTextRun {
   std::string text;  // UTF-8

@@ -52,14 +52,7 @@ const GpuMesh& MeshCache::Get(const MeshPtr& mesh) {
   const auto& indices = mesh->Data().indices;
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
                GL_STATIC_DRAW);
-  const GLsizei stride = kFloatsPerVertex * sizeof(float);
-  const int sizes[4] = {3, 3, 2, 4};
-  size_t offset = 0;
-  for (GLuint attribute = 0; attribute < 4; ++attribute) {
-    glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, sizes[attribute], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
-    offset += static_cast<size_t>(sizes[attribute]) * sizeof(float);
-  }
+  DescribeFloatAttributes({3, 3, 2, 4});  // position, normal, uv, colour
   glBindVertexArray(0);
   return _meshes.emplace(mesh->Id(), gpu).first->second;
 }
@@ -72,6 +65,20 @@ void MeshCache::Sweep() {
     } else {
       ++it;
     }
+  }
+}
+
+void DescribeFloatAttributes(std::initializer_list<int> sizes) {
+  int floats = 0;
+  for (int size : sizes) floats += size;
+  const auto stride = static_cast<GLsizei>(floats * sizeof(float));
+  GLuint attribute = 0;
+  size_t offset = 0;
+  for (int size : sizes) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+    offset += static_cast<size_t>(size) * sizeof(float);
+    ++attribute;
   }
 }
 

@@ -3,6 +3,7 @@
 // framebuffers of render textures and captures, textures. Each cache frees what belongs to handles
 // that are gone when swept. GL-side only.
 
+#include <initializer_list>
 #include <epoxy/gl.h>
 
 #include <memory>
@@ -58,6 +59,9 @@ class TargetCache {
   };
   std::unordered_map<uint64_t, Entry> _targets;
 };
+
+// Describes the bound vertex buffer as interleaved float attributes 0, 1, ... of these sizes.
+void DescribeFloatAttributes(std::initializer_list<int> sizes);
 
 // A 2D texture, linear filtered and clamped; `format` GL_RED or GL_RGBA, 8 bits a channel.
 GLuint CreateTexture(int width, int height, GLenum format, const void* pixels);

@@ -81,14 +81,7 @@ bool ScenePass::Init() {
   glBindVertexArray(_particleVao);
   glGenBuffers(1, &_particleBuffer);
   glBindBuffer(GL_ARRAY_BUFFER, _particleBuffer);
-  const GLsizei stride = kParticleFloats * sizeof(float);
-  const int sizes[4] = {3, 2, 1, 4};
-  size_t offset = 0;
-  for (GLuint attribute = 0; attribute < 4; ++attribute) {
-    glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, sizes[attribute], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
-    offset += static_cast<size_t>(sizes[attribute]) * sizeof(float);
-  }
+  DescribeFloatAttributes({3, 2, 1, 4});
   glBindVertexArray(0);
   SetShadowMapSize(_shadowMapSize);
   return true;

@@ -60,14 +60,7 @@ bool UiPass::Init() {
   glBindVertexArray(_vao);
   glGenBuffers(1, &_buffer);
   glBindBuffer(GL_ARRAY_BUFFER, _buffer);
-  const int sizes[6] = {2, 2, 4, 2, 4, 2};
-  size_t offset = 0;
-  for (GLuint attribute = 0; attribute < 6; ++attribute) {
-    glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, sizes[attribute], GL_FLOAT, GL_FALSE, kFloatsPerVertex * sizeof(float),
-                          reinterpret_cast<const void*>(offset));
-    offset += static_cast<size_t>(sizes[attribute]) * sizeof(float);
-  }
+  DescribeFloatAttributes({2, 2, 4, 2, 4, 2});
   glBindVertexArray(0);
   _fontRegular = UploadFontAtlas(Font::Regular());
   _fontBold = UploadFontAtlas(Font::Bold());

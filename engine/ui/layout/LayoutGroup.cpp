@@ -26,10 +26,7 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
   return children;
 }
 
-glm::vec2 LayoutGroup::AlignmentFraction() const {
-  const int index = static_cast<int>(_alignment);
-  return {static_cast<float>(index % 3) * 0.5f, static_cast<float>(index / 3) * 0.5f};
-}
+glm::vec2 LayoutGroup::AlignmentFraction() const { return AlignFraction(_alignment); }
 
 void LayoutGroup::PlaceChild(RectTransform& child, glm::vec2 topLeft, glm::vec2 size) {
   const glm::vec2 pivot = child.Pivot();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include <glm/geometric.hpp>
 
@@ -76,10 +77,12 @@ engine::Color PaintVideo(glm::vec2 p) {
 }  // namespace
 
 void RegisterIcons() {
-  engine::SpriteLibrary::Register("gear", PaintGear);
-  engine::SpriteLibrary::Register("wheel", PaintWheel);
-  engine::SpriteLibrary::Register("sword", PaintSword);
-  engine::SpriteLibrary::Register("video", PaintVideo);
+  // Every scene build asks, but a registration repaints the renderer's whole sprite atlas: once.
+  const std::pair<const char*, engine::SpriteLibrary::Painter> icons[] = {
+      {"gear", PaintGear}, {"wheel", PaintWheel}, {"sword", PaintSword}, {"video", PaintVideo}};
+  for (const auto& [name, painter] : icons) {
+    if (!engine::SpriteLibrary::Has(name)) engine::SpriteLibrary::Register(name, painter);
+  }
 }
 
 std::string Local(const std::string& key) { return DLocalizationManager::Instance().GetLocalText(key); }
