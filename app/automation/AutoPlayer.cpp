@@ -58,6 +58,8 @@ void SetStick(engine::Input& input, glm::vec2 direction) {
 
 }  // namespace
 
+void AutoPlayer::ReleaseStick(engine::Input& input) { SetStick(input, {0, 0}); }
+
 void AutoPlayer::BeforeFrame(engine::Engine& engine) {
   if (_levelsPlayed >= _levelsWanted) {
     PrintSummary(engine);
@@ -65,9 +67,8 @@ void AutoPlayer::BeforeFrame(engine::Engine& engine) {
     return;
   }
   if (game::AdsController* ads = game::AdsController::Instance(); ads && ads->IsFakeAdShown()) {
-    SetStick(engine.GetInput(), {0, 0});
-    engine::Button* close = engine.System<engine::UiSystem>().FindButton("CloseButton");
-    if (close) engine.System<engine::UiSystem>().Click(*close);
+    ReleaseStick(engine.GetInput());
+    Press("CloseButton");  // the placeholder ad watched to its end
     return;
   }
   if (IsShown<game::ScreenWin>()) {
@@ -118,10 +119,11 @@ void AutoPlayer::Steer(engine::Engine& engine) {
   auto* session = game::SwordsGame::Find();
   game::CharactersController* registry = session ? session->CharactersController() : nullptr;
   const game::IDamageReceiver* player = registry ? registry->GetPlayerReceiver() : nullptr;
-  if (!player || player->IsDead()) return SetStick(input, {0, 0});
+  if (!player || player->IsDead()) return ReleaseStick(input);
 
   const glm::vec3 me = player->Node().Position();
-  const float mySize = WeaponSize(*player);
+  const auto* weapon = player->Node().GetGameObject().GetComponentInChildren<game::WeaponMelee>();
+  const float mySize = weapon ? weapon->CurrentSizeWeapon() : 0.0f;
   // Run from the nearest bigger blade that is too close.
   for (const auto& entry : registry->Characters()) {
     const game::IDamageReceiver* other = entry.Get();
@@ -148,10 +150,10 @@ void AutoPlayer::Steer(engine::Engine& engine) {
   if (!nearest) {
     _framesStill = 0;
     _framesBack = 0;
-    if (!nearestProtected) return SetStick(input, {0, 0});
+    if (!nearestProtected) return ReleaseStick(input);
     // Keep away from it until it can be hit, circling so the island's edge is not reached.
     const glm::vec3 away = me - nearestProtected->Node().Position();
-    if (glm::length(away) >= DangerRadius) return SetStick(input, {0, 0});
+    if (glm::length(away) >= DangerRadius) return ReleaseStick(input);
     const glm::vec2 flee = glm::normalize(glm::vec2(away.x, away.z) + glm::vec2(1e-4f));
     const glm::vec2 around(-flee.y, flee.x);
     const glm::vec2 inward = -glm::vec2(me.x, me.z) * 0.15f;
@@ -159,7 +161,6 @@ void AutoPlayer::Steer(engine::Engine& engine) {
   }
   const glm::vec3 target = nearest->Node().Position();
   const glm::vec3 toward = target - me;
-  const auto* weapon = player->Node().GetGameObject().GetComponentInChildren<game::WeaponMelee>();
   const float reach = weapon ? weapon->DistanceAttack() * 0.8f : 1.5f;
   const bool inReach = glm::length(glm::vec2(toward.x, toward.z)) < reach;
   const glm::vec2 direction = glm::normalize(glm::vec2(toward.x, toward.z) + glm::vec2(1e-4f));
@@ -171,7 +172,7 @@ void AutoPlayer::Steer(engine::Engine& engine) {
   }
   if (inReach && _framesStill < SwingFrames) {
     ++_framesStill;
-    return SetStick(input, {0, 0});
+    return ReleaseStick(input);
   }
   if (inReach) {
     _framesStill = 0;
@@ -184,7 +185,7 @@ void AutoPlayer::Steer(engine::Engine& engine) {
 
 void AutoPlayer::FinishRound(engine::Engine& engine, const char* result) {
   if (!_round) return;
-  SetStick(engine.GetInput(), {0, 0});
+  ReleaseStick(engine.GetInput());
   const auto* session = game::SwordsGame::Find();
   const game::CharactersController* registry = session ? session->CharactersController() : nullptr;
   const int kills = registry ? registry->CountKilled() : 0;

@@ -12,6 +12,7 @@
 
 namespace engine {
 class Engine;
+class Input;
 }
 
 namespace app {
@@ -26,6 +27,8 @@ class AutoPlayer {
   // One frame of fighting: steers the player toward the nearest bot, stops to swing, runs from
   // bigger blades. Scripts use it for their `fight` step.
   void Steer(engine::Engine& engine);
+  // Lets go of the stick it steers with.
+  static void ReleaseStick(engine::Input& input);
 
  private:
   struct Round {

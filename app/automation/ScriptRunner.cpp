@@ -149,8 +149,7 @@ bool ScriptRunner::Fight(const ScriptStep& step, engine::Engine& engine) {
   if (!_stepStarted) _waitUntil = now + LongestRound;
   _stepStarted = true;
   if (game::GameManager::Instance().CurrentStateGame() != game::StateGameEnum::Game) {
-    engine.GetInput().SetAxis("Horizontal", "autoplay", 0);
-    engine.GetInput().SetAxis("Vertical", "autoplay", 0);
+    AutoPlayer::ReleaseStick(engine.GetInput());
     return true;
   }
   if (now >= _waitUntil) {
