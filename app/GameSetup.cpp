@@ -5,7 +5,6 @@
 #include <iostream>
 
 #include "engine/Engine.h"
-#include "engine/audio/StockClips.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/DataDirectory.h"
@@ -61,9 +60,7 @@ PreparedRun PrepareRun(const RunOptions& options, engine::Engine& engine, const 
   const auto now = std::chrono::steady_clock::now().time_since_epoch();
   engine::Random::Seed(options.seed ? *options.seed : static_cast<uint64_t>(now.count()));
 
-  engine::StockClips::RegisterAll();
-  game::RegisterScenes();
-  engine.Scenes().LoadSceneNow(game::FirstSceneName);
+  game::StartFirstScene(engine);
   return prepared;
 }
 

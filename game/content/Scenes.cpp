@@ -1,6 +1,7 @@
 #include "game/content/Scenes.h"
 
 #include "engine/Engine.h"
+#include "engine/audio/StockClips.h"
 #include "game/content/ArenaTemplates.h"
 #include "game/content/CombatTemplates.h"
 #include "game/content/FirstSceneStarter.h"
@@ -30,6 +31,12 @@ void RegisterScenes() {
   scenes.Register(FirstSceneName, BuildBootScene);
   scenes.Register(GameManager::LoadingSceneName, BuildLoadingScreen);
   scenes.Register(ScreenLoadingScene::GAME_SCENE_NAME, BuildGameScene);
+}
+
+void StartFirstScene(engine::Engine& engine) {
+  engine::StockClips::RegisterAll();
+  RegisterScenes();
+  engine.Scenes().LoadSceneNow(FirstSceneName);
 }
 
 }  // namespace game

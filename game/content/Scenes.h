@@ -2,10 +2,17 @@
 // The game's scenes, registered by name with the scene manager: "boot" (the first scene,
 // with the bootstrap), "loading" and "game_universal".
 
+namespace engine {
+class Engine;
+}
+
 namespace game {
 
 inline constexpr const char* FirstSceneName = "boot";
 
 void RegisterScenes();
+// How every run starts once its assets are declared: the stock sounds and the scenes
+// registered, the first scene loaded.
+void StartFirstScene(engine::Engine& engine);
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "tests/support/RealGame.h"
 
-#include "engine/audio/StockClips.h"
 #include "engine/core/Random.h"
 #include "game/content/Assets.h"
 #include "game/content/Scenes.h"
@@ -10,9 +9,7 @@ namespace test {
 void BootRealGame(TestApp& app, uint64_t seed) {
   engine::Random::Seed(seed);
   game::DeclareAssets();
-  engine::StockClips::RegisterAll();
-  game::RegisterScenes();
-  app.GetEngine().Scenes().LoadSceneNow(game::FirstSceneName);
+  game::StartFirstScene(app.GetEngine());
 }
 
 }  // namespace test
