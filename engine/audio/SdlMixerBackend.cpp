@@ -142,7 +142,7 @@ bool SdlMixerBackend::IsOpen() const { return _impl->open; }
 
 const std::string& SdlMixerBackend::Error() const { return _impl->error; }
 
-void SdlMixerBackend::Play(int id, const AudioClip& clip, bool /*music*/, bool loop, float volume, float fadeInSeconds) {
+void SdlMixerBackend::Play(int id, const AudioClip& clip, bool loop, float volume, float fadeInSeconds) {
   if (!_impl->open || clip.samples.empty()) return;
   Mix_Chunk* chunk = _impl->ChunkFor(clip);
   const int channel = chunk ? _impl->FreeChannel() : -1;

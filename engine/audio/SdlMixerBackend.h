@@ -29,7 +29,7 @@ class SdlMixerBackend final : public AudioBackend {
   // Why the device did not open (empty when it did).
   const std::string& Error() const;
 
-  void Play(int id, const AudioClip& clip, bool music, bool loop, float volume, float fadeInSeconds) override;
+  void Play(int id, const AudioClip& clip, bool loop, float volume, float fadeInSeconds) override;
   void Stop(int id, float fadeOutSeconds) override;
   void SetPaused(int id, bool paused) override;
   void SetVolume(int id, float volume) override;

@@ -31,7 +31,7 @@ int SoundManager::Start(const AudioClip* clip, bool music, float volume, bool lo
   Playing entry{clip, music, loop, persist, volume, fadeOut};
   entry.endsAt = loop ? 0 : Engine::Current().RealtimeSinceStartup() + clip->Length();
   _playing.emplace(id, entry);
-  _backend->Play(id, *clip, music, loop, EffectiveVolume(entry), fadeIn);
+  _backend->Play(id, *clip, loop, EffectiveVolume(entry), fadeIn);
   return id;
 }
 

@@ -23,10 +23,6 @@ constexpr int kMaxPathPolys = 256;
 // How far from the mesh a path end may be and still be taken onto it, metres.
 constexpr float kPathEndReach = 2.0f;
 
-float YawOf(const glm::quat& rotation) {
-  const glm::vec3 forward = rotation * glm::vec3(0, 0, 1);
-  return std::atan2(forward.x, forward.z);
-}
 }  // namespace
 
 NavMesh::Impl::~Impl() { dtFreeNavMeshQuery(query); }
@@ -41,7 +37,8 @@ CarveVolume NavMesh::Impl::VolumeOf(const NavMeshObstacle& obstacle) const {
   CarveVolume volume;
   volume.shape = def.shape;
   volume.center = transform.TransformPoint(def.center);
-  volume.yaw = YawOf(transform.Rotation());
+  const glm::vec3 forward = transform.Forward();
+  volume.yaw = std::atan2(forward.x, forward.z);
   if (def.shape == NavObstacleShape::Cylinder) {
     volume.radius = def.radius * std::max(scale.x, scale.z) + widen;
     volume.height = def.height * scale.y + 2 * reachDown;
@@ -51,12 +48,18 @@ CarveVolume NavMesh::Impl::VolumeOf(const NavMeshObstacle& obstacle) const {
   return volume;
 }
 
+void NavMesh::Impl::Measure(ObstacleEntry& entry) const {
+  entry.volume = VolumeOf(*entry.obstacle);
+  entry.version = entry.obstacle->GetTransform().Version();
+}
+
 void NavMesh::Impl::CarveObstacleChanges() {
   for (ObstacleEntry& entry : obstacles) {
-    const CarveVolume volume = VolumeOf(*entry.obstacle);
-    if (volume == entry.volume) continue;
-    entry.volume = volume;
-    tiles.SetObstacle(entry.key, volume);
+    // The volume follows the transform alone (a new def signs the obstacle in again).
+    if (entry.obstacle->GetTransform().Version() == entry.version) continue;
+    const CarveVolume before = entry.volume;
+    Measure(entry);
+    if (entry.volume != before) tiles.SetObstacle(entry.key, entry.volume);
   }
   tiles.Apply();
 }
@@ -77,7 +80,7 @@ bool NavMesh::Build(const NavGeometry& geometry, const NavBuildSettings& setting
 
   impl.config = MakeNavConfig(settings, geometry);
   for (Impl::ObstacleEntry& entry : impl.obstacles) {
-    entry.volume = impl.VolumeOf(*entry.obstacle);
+    impl.Measure(entry);
     impl.tiles.SetObstacle(entry.key, entry.volume);
   }
   if (!impl.tiles.Build(geometry, impl.config)) return false;
@@ -183,7 +186,8 @@ void NavMesh::ReleaseParkedAgents() {
 }
 
 void NavMesh::AddObstacle(NavMeshObstacle& obstacle) {
-  Impl::ObstacleEntry entry{&obstacle, _impl->nextObstacleKey++, _impl->VolumeOf(obstacle)};
+  Impl::ObstacleEntry entry{&obstacle, _impl->nextObstacleKey++, {}, 0};
+  _impl->Measure(entry);
   _impl->tiles.SetObstacle(entry.key, entry.volume);
   _impl->obstacles.push_back(entry);
 }

@@ -1,6 +1,7 @@
 #include "game/content/Scenes.h"
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/StockClips.h"
 #include "game/content/ArenaTemplates.h"
 #include "game/content/CombatTemplates.h"
@@ -34,7 +35,9 @@ void RegisterScenes() {
 }
 
 void StartFirstScene(engine::Engine& engine) {
-  engine::StockClips::RegisterAll();
+  // The synthesized sounds never change: a process that boots the game again (tests,
+  // benchmarks) keeps the first ones.
+  if (!engine::AudioClips::Find(engine::clips::Music)) engine::StockClips::RegisterAll();
   RegisterScenes();
   engine.Scenes().LoadSceneNow(FirstSceneName);
 }

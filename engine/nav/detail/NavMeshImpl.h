@@ -19,12 +19,15 @@ struct NavMesh::Impl {
     NavMeshObstacle* obstacle;
     int key;
     CarveVolume volume;
+    uint64_t version;  // of the obstacle's transform when `volume` was taken
   };
 
   Impl() = default;
   ~Impl();
   void CarveObstacleChanges();
   CarveVolume VolumeOf(const NavMeshObstacle& obstacle) const;
+  // Takes the obstacle's volume (and its transform's version) afresh.
+  void Measure(ObstacleEntry& entry) const;
 
   NavTileCache tiles;
   dtNavMeshQuery* query = nullptr;

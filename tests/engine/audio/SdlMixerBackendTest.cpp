@@ -42,8 +42,8 @@ TEST_F(SdlMixerBackendTest, PlaysLoopsPausesAndStopsOnTheDummyDevice) {
   ASSERT_TRUE(backend.IsOpen()) << backend.Error();
   const AudioClip beep = Beep(0.05f);
 
-  backend.Play(1, beep, false, false, 1, 0);
-  backend.Play(2, beep, true, true, 0.5f, 0.1f);
+  backend.Play(1, beep, false, 1, 0);
+  backend.Play(2, beep, true, 0.5f, 0.1f);
   EXPECT_TRUE(backend.IsSounding(1));
   EXPECT_TRUE(WaitUntilSilent(backend, 1)) << "a one-shot ends by itself";
   EXPECT_TRUE(backend.IsSounding(2)) << "a loop goes on past its clip's length";
@@ -62,7 +62,7 @@ TEST_F(SdlMixerBackendTest, MoreSoundsThanChannelsAllPlay) {
   SdlMixerBackend backend({.mixChannels = 2});
   ASSERT_TRUE(backend.IsOpen()) << backend.Error();
   const AudioClip beep = Beep(0.2f);
-  for (int id = 1; id <= 5; ++id) backend.Play(id, beep, false, true, 1, 0);
+  for (int id = 1; id <= 5; ++id) backend.Play(id, beep, true, 1, 0);
   for (int id = 1; id <= 5; ++id) EXPECT_TRUE(backend.IsSounding(id)) << id;
 }
 
