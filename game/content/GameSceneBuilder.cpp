@@ -27,6 +27,7 @@
 #include "game/progression/ProfileConfig.h"
 #include "game/progression/ProfileController.h"
 #include "game/progression/RouletteController.h"
+#include "game/services/TakeScreenshot.h"
 #include "game/progression/SkinsConfig.h"
 #include "game/progression/SkinsController.h"
 #include "game/progression/UpgradeConfig.h"
@@ -76,6 +77,7 @@ void BuildSession(engine::Scene& scene) {
   engine::GameObject* lens = scene.CreateObject("Main Camera", &follow->GetTransform());
   lens->GetTransform().SetLocalEulerAngles({CameraLensPitch, 0, 0});
   camera->SetCamera(lens->AddComponent<engine::Camera>());
+  lens->AddComponent<TakeScreenshot>();  // F writes a PNG of the play view
   auto* spawn = AddChild<SpawnController>(scene, *session, "SpawnController");
   engine::GameObject* world = scene.CreateObject("World");
   engine::GameObject* sun = scene.CreateObject("Sun", &world->GetTransform());
