@@ -76,15 +76,15 @@ std::vector<engine::MeshRenderer*> DeMorda(const BodyPieces& p, const std::strin
 
 std::vector<engine::MeshRenderer*> Flush(const BodyPieces& p, const std::string&) {
   const auto bolt = Paint("Bolt", {1.0f, 0.85f, 0.1f, 1}, {0.4f, 0.3f, 0.0f, 1});
+  const auto wing = Mesh("Wing", [] { return mb::FlatShaded(mb::Cone(0.06f, 0.22f, 4)); });
   return {Piece(p.body, "Bolt", Mesh("Bolt", [] {
                   return mb::FlatShaded(mb::Extrude({{-0.05f, 0.14f}, {0.08f, 0.14f}, {0.0f, 0.02f}, {0.09f, 0.02f},
                                                      {-0.06f, -0.16f}, {0.0f, -0.03f}, {-0.08f, -0.03f}},
                                                     0.04f));
                 }),
                 bolt, {0, 0.42f, 0.27f}, {-90, 0, 0}),
-          Piece(p.head, "WingL", Mesh("Wing", [] { return mb::FlatShaded(mb::Cone(0.06f, 0.22f, 4)); }), bolt,
-                {-0.26f, 0.3f, 0}, {0, 0, 60}),
-          Piece(p.head, "WingR", Mesh("Wing", [] { return mb::Cone(0.06f, 0.22f, 4); }), bolt, {0.26f, 0.3f, 0}, {0, 0, -60})};
+          Piece(p.head, "WingL", wing, bolt, {-0.26f, 0.3f, 0}, {0, 0, 60}),
+          Piece(p.head, "WingR", wing, bolt, {0.26f, 0.3f, 0}, {0, 0, -60})};
 }
 
 std::vector<engine::MeshRenderer*> JohnWeek(const BodyPieces& p, const std::string&) {

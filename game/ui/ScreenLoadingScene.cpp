@@ -18,6 +18,7 @@ void ScreenLoadingScene::Update() {
 }
 
 void ScreenLoadingScene::SetProgress(float value) {
+  if (value == _progress && !_percentText.empty()) return;  // called every frame while loading
   _progress = value;
   // Seven significant digits and no trailing zeros, as the general number format prints a float.
   char text[32];

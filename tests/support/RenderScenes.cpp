@@ -12,6 +12,7 @@
 #include "engine/render/NameTag.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "game/content/ModelParts.h"
 
 namespace test {
 namespace {
@@ -22,14 +23,7 @@ using engine::Material;
 using engine::MeshRenderer;
 namespace mb = engine::MeshBuilders;
 
-GameObject* AddPart(engine::Scene& scene, engine::Transform* parent, const char* name, const engine::MeshPtr& mesh,
-                    const engine::MaterialPtr& material, glm::vec3 position, glm::vec3 euler = {0, 0, 0}) {
-  GameObject* part = scene.CreateObject(name, parent);
-  part->GetTransform().SetLocalPosition(position);
-  part->GetTransform().SetLocalEulerAngles(euler);
-  part->AddComponent<MeshRenderer>(mesh, material);
-  return part;
-}
+using game::content::AddPart;
 
 void BuildFighter(engine::Scene& scene, int index, glm::vec3 position, float yaw) {
   static const engine::MeshPtr body = engine::Mesh::Create(mb::Capsule(0.4f, 1.7f, 14, 4), "Body");
@@ -49,15 +43,15 @@ void BuildFighter(engine::Scene& scene, int index, glm::vec3 position, float yaw
   root->GetTransform().SetPosition(position);
   root->GetTransform().SetEulerAngles({0, yaw, 0});
   engine::Transform* t = &root->GetTransform();
-  AddPart(scene, t, "Body", body, skin, {0, 0.85f, 0});
-  AddPart(scene, t, "EyeL", eye, black, {-0.14f, 1.35f, 0.35f});
-  AddPart(scene, t, "EyeR", eye, black, {0.14f, 1.35f, 0.35f});
+  AddPart(t, "Body", body, skin, {0, 0.85f, 0});
+  AddPart(t, "EyeL", eye, black, {-0.14f, 1.35f, 0.35f});
+  AddPart(t, "EyeR", eye, black, {0.14f, 1.35f, 0.35f});
   GameObject* hand = scene.CreateObject("Hand", t);
   hand->GetTransform().SetLocalPosition({0.5f, 0.9f, 0.2f});
   hand->GetTransform().SetLocalEulerAngles({60, 0, 0});
-  AddPart(scene, &hand->GetTransform(), "Handle", handle, wood, {0, 0, 0});
-  AddPart(scene, &hand->GetTransform(), "Guard", guard, metal, {0, 0.28f, 0});
-  AddPart(scene, &hand->GetTransform(), "Blade", blade, metal, {0, 0.85f, 0});
+  AddPart(&hand->GetTransform(), "Handle", handle, wood, {0, 0, 0});
+  AddPart(&hand->GetTransform(), "Guard", guard, metal, {0, 0.28f, 0});
+  AddPart(&hand->GetTransform(), "Blade", blade, metal, {0, 0.85f, 0});
 
   static const char* names[] = {"Player", "Иван", "Zoë", "Кира", "Mateo", "Łukasz", "Алёна", "Jürgen", "Sofía", "Дмитрий"};
   static const std::vector<Color> flags[] = {{{1, 1, 1, 1}, {0, 0.22f, 0.65f, 1}, {0.84f, 0.16f, 0.18f, 1}},

@@ -188,8 +188,7 @@ engine::GameObject* BuildMenu(engine::Transform* parent) {
   kit::Icon(buttons.setting->GetGameObject(), "Icon", "gear", {90, 90}, {0, 0});
   buttons.buyNoAds = kit::CardButton(root, "ButtonNoAds", {130, 130}, {-450, 700}, kit::AlertColor);
   kit::Label(buttons.buyNoAds->GetGameObject(), "Caption", "<b>" + kit::Local("button_no_ads") + "</b>", 34, {0, 0},
-             kit::TextColor, {120, 110})
-      ->SetAutoShrink(true);  // the words must not break inside the small card
+             kit::TextColor, {120, 110});
   buttons.restore = kit::RoundButton(root, "ButtonRestore", kit::Local("button_restore"), {380, 90}, {-300, 590},
                                      kit::SecondaryColor);
 

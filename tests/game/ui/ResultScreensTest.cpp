@@ -23,16 +23,8 @@ using test::GameSceneScreensTest;
 
 // Gives the scene a rewarded-video service (the stand-in pays every video at once).
 // The placeholder video's own buttons: watched to the end, or failed to play.
-bool FinishVideo() {
-  auto& ui = engine::Engine::Current().System<engine::UiSystem>();
-  engine::Button* close = ui.FindButton("CloseButton");
-  return close && ui.Click(*close);
-}
-bool FailVideo() {
-  auto& ui = engine::Engine::Current().System<engine::UiSystem>();
-  engine::Button* cancel = ui.FindButton("CancelButton");
-  return cancel && ui.Click(*cancel);
-}
+constexpr const char* FinishVideo = "CloseButton";
+constexpr const char* FailVideo = "CancelButton";
 
 float GroupAlpha(const char* objectName) {
   return engine::FindGameObject(objectName, true)->GetComponent<engine::CanvasGroup>()->Alpha();
@@ -92,7 +84,7 @@ TEST_P(WinScreenPayoutTest, PaysOnceAndLeavesForTheNextLevel) {
   ShowAndWaitForTheButtons();
   ASSERT_TRUE(Press(GetParam().first));
   if (std::string(GetParam().first) == "ButtonMultiply") {
-    ASSERT_TRUE(FinishVideo());
+    ASSERT_TRUE(Press(FinishVideo));
   }
   Press(GetParam().second);  // in the same frame, before the scene goes
   EXPECT_EQ(data->Money(), 10 + GetParam().paid);
@@ -103,7 +95,7 @@ TEST_P(WinScreenPayoutTest, PaysOnceAndLeavesForTheNextLevel) {
 TEST_F(WinScreenTest, AFailedVideoPaysNothingAndKeepsTheScreen) {
   ShowAndWaitForTheButtons();
   ASSERT_TRUE(Press("ButtonMultiply"));
-  ASSERT_TRUE(FailVideo());
+  ASSERT_TRUE(Press(FailVideo));
   app.Step();
   EXPECT_EQ(data->Money(), 10);
   EXPECT_TRUE(win->IsShowed());
@@ -177,7 +169,7 @@ TEST_F(ExtraLifeScreenTest, NoThanksGivesUpAndShowsTheFailScreen) {
 TEST_F(ExtraLifeScreenTest, AWatchedVideoRevivesAndTheCountdownNeverEndsItLater) {
   app.RunFor(0.3f);
   ASSERT_TRUE(Press("ButtonWatch"));
-  ASSERT_TRUE(FinishVideo());
+  ASSERT_TRUE(Press(FinishVideo));
   EXPECT_EQ(watches, 1);
   EXPECT_FALSE(offer->IsShowed());
   app.RunFor(6.0f);
@@ -188,7 +180,7 @@ TEST_F(ExtraLifeScreenTest, AWatchedVideoRevivesAndTheCountdownNeverEndsItLater)
 TEST_F(ExtraLifeScreenTest, AVideoThatFailsEndsItLikeNoThanks) {
   app.RunFor(0.3f);
   ASSERT_TRUE(Press("ButtonWatch"));
-  ASSERT_TRUE(FailVideo());
+  ASSERT_TRUE(Press(FailVideo));
   EXPECT_EQ(fails, 1);
   EXPECT_EQ(watches, 0);
   EXPECT_TRUE(Screen<game::ScreenFail>()->IsShowed());
