@@ -23,7 +23,7 @@ namespace {
 class FramePacer {
  public:
   void Wait() {
-    const int rate = engine::Time::TargetFrameRate() > 0 ? engine::Time::TargetFrameRate() : 60;
+    const int rate = engine::Engine::Current().GetTime().PacedFrameRate();
     const auto period = std::chrono::duration<double>(1.0 / rate);
     const auto next = _last + std::chrono::duration_cast<std::chrono::steady_clock::duration>(period);
     const auto now = std::chrono::steady_clock::now();

@@ -32,7 +32,7 @@ Engine* Engine::TryCurrent() { return current; }
 
 void Engine::Frame() {
   if (_clock->IsVirtual()) {
-    _clock->Advance(1.0 / (_time.targetFrameRate > 0 ? _time.targetFrameRate : 60));
+    _clock->Advance(1.0 / _time.PacedFrameRate());
   }
   BeginFrame();
   _scenes->AdvanceAsyncLoad();

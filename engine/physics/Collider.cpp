@@ -22,7 +22,7 @@ Collider::~Collider() {
 
 void Collider::OnEnable() {
   const int layer = GetGameObject().Layer();
-  if (layer < 0 || layer >= kPhysicsLayerCount) {
+  if (!IsPhysicsLayer(layer)) {
     Log::Error("Collider on '" + GetGameObject().Name() + "': layer " + std::to_string(layer) +
                " is outside 0.." + std::to_string(kPhysicsLayerCount - 1) + "; it counts as layer 0");
   }

@@ -11,7 +11,6 @@ namespace {
 
 using A = PhysicsAccess;
 
-bool ValidLayer(int layer) { return layer >= 0 && layer < kPhysicsLayerCount; }
 
 // Collects the colliders a probe sphere really touches.
 class OverlapCallback final : public btCollisionWorld::ContactResultCallback {
@@ -100,7 +99,7 @@ void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
 }
 
 void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
-  if (!ValidLayer(layerA) || !ValidLayer(layerB)) {
+  if (!IsPhysicsLayer(layerA) || !IsPhysicsLayer(layerB)) {
     Log::Error("SetLayerCollision: layers are 0.." + std::to_string(kPhysicsLayerCount - 1) + ", got " +
                std::to_string(layerA) + " and " + std::to_string(layerB));
     return;
@@ -116,7 +115,7 @@ void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
 }
 
 bool PhysicsWorld::LayersCollide(int layerA, int layerB) const {
-  if (!ValidLayer(layerA) || !ValidLayer(layerB)) return false;
+  if (!IsPhysicsLayer(layerA) || !IsPhysicsLayer(layerB)) return false;
   return (_impl->layers[static_cast<size_t>(layerA)] >> layerB) & 1u;
 }
 

@@ -21,6 +21,7 @@ class Collider;
 class Rigidbody;
 
 inline constexpr int kPhysicsLayerCount = 32;
+inline constexpr bool IsPhysicsLayer(int layer) { return layer >= 0 && layer < kPhysicsLayerCount; }
 inline constexpr uint32_t kAllLayers = 0xffffffffu;
 
 enum class QueryTriggers { Include, Ignore };

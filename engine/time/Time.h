@@ -18,6 +18,9 @@ struct TimeState {
   uint64_t frameCount = 0;
   int targetFrameRate = -1;              // -1: as fast as possible (vsync in the window)
   bool inFixedStep = false;
+
+  // The frames a second to pace (or, on the virtual clock, to step) at: the target, else 60.
+  int PacedFrameRate() const { return targetFrameRate > 0 ? targetFrameRate : 60; }
 };
 
 // The running engine's clocks, as the game reads them.

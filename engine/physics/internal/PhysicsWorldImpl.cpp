@@ -78,7 +78,7 @@ Rigidbody* FindOwningBody(const Collider& collider, const PhysicsWorld* world) {
 
 int PhysicsLayerOf(const GameObject& object) {
   const int layer = object.Layer();
-  return layer >= 0 && layer < kPhysicsLayerCount ? layer : 0;
+  return IsPhysicsLayer(layer) ? layer : 0;
 }
 
 PhysicsWorld::Impl::Impl(PhysicsWorld& ownerWorld, Scene& ownerScene) : owner(ownerWorld), scene(ownerScene) {
