@@ -20,7 +20,8 @@ struct RunOptions {
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> screenshot;
   std::optional<std::filesystem::path> script;  // automation steps that drive the game
-  std::optional<int> autoplay;                   // levels the built-in player plays  // a PNG of the last frame, written at the end
+  std::optional<int> autoplay;                   // levels the built-in player plays
+  std::optional<std::string> language;           // a dictionary code that stands in for the system's
   engine::LogLevel logLevel = engine::LogLevel::Info;
 };
 
