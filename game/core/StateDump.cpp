@@ -1,8 +1,10 @@
 #include "game/core/StateDump.h"
 
 #include "engine/Engine.h"
-#include "engine/scene/GameObject.h"
 #include "engine/core/JsonMath.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/widgets/Button.h"
 #include "game/combat/Character.h"
 #include "game/combat/CharactersController.h"
 #include "game/combat/WeaponMelee.h"
@@ -65,6 +67,14 @@ nlohmann::json DumpScreens() {
   return shown;
 }
 
+nlohmann::json DumpButtons() {
+  nlohmann::json names = nlohmann::json::array();
+  for (const engine::Button* button : engine::Engine::Current().System<engine::UiSystem>().ReachableButtons()) {
+    names.push_back(button->GetGameObject().Name());
+  }
+  return names;
+}
+
 }  // namespace
 
 nlohmann::json DumpGameState() {
@@ -75,6 +85,7 @@ nlohmann::json DumpGameState() {
   state["money"] = DataManager::Instance().Money();
   state["round"] = DumpRound();
   state["screens"] = DumpScreens();
+  state["buttons"] = DumpButtons();
   return state;
 }
 
