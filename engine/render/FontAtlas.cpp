@@ -47,6 +47,13 @@ const AtlasGlyph* FontAtlas::Glyph(uint32_t codepoint) {
   return &_glyphs.emplace(codepoint, glyph).first->second;
 }
 
+void FontAtlas::Clear() {
+  for (Page& page : _pages) Empty(page);
+  _glyphs.clear();
+  _undrawable.clear();
+  _fillPage = 0;
+}
+
 // Shelf packing: glyphs of one font at one em size are near enough in height for it to waste
 // little.
 bool FontAtlas::Place(Page& page, int width, int height, glm::ivec2& at) const {

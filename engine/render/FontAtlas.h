@@ -50,6 +50,8 @@ class FontAtlas {
   const AtlasGlyph* Glyph(uint32_t codepoint);
   // The cached glyph only.
   const AtlasGlyph* Find(uint32_t codepoint) const;
+  // Forgets every glyph (pages keep their memory), as a new font or a first start would see it.
+  void Clear();
   // Starts a frame: pages used before it become candidates for reuse.
   void BeginFrame() { ++_frame; }
 
