@@ -3,12 +3,16 @@
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/core/JsonMath.h"
+#include "engine/platform/KeyValueStore.h"
 #include "game/combat/Character.h"
 #include "game/combat/CharactersController.h"
 #include "game/combat/WeaponMelee.h"
 #include "game/core/GameManager.h"
 #include "game/core/SwordsGame.h"
+#include "game/localization/DLocalizationManager.h"
 #include "game/progression/DataManager.h"
+#include "game/progression/save/PrefsKeys.h"
+#include "game/services/AdsStaticData.h"
 #include "game/ui/GUIScreen.h"
 
 namespace game {
@@ -75,6 +79,9 @@ nlohmann::json DumpGameState() {
   state["money"] = DataManager::Instance().Money();
   state["round"] = DumpRound();
   state["screens"] = DumpScreens();
+  state["adsDisabled"] = GameManager::IsAwake() && AdsStaticData::AdsDisabled();
+  state["policyAccepted"] = engine::Prefs::GetInt(PrefsKeys::PrivacyPolicyAccepted) == 1;
+  state["language"] = DLocalizationManager::Instance().Language();
   return state;
 }
 
