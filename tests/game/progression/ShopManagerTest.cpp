@@ -141,6 +141,9 @@ TEST_F(ShopTest, OtherFailuresShowTheCannotPurchaseToast) {
     app.Step();
     EXPECT_EQ(Toast(), Local("cannot_purchase")) << c.what;
   }
+  // Answered here, while the callbacks' target still lives.
+  ASSERT_TRUE(Press("ButtonStoreCancel"));
+  app.Step();
 }
 
 TEST_F(ShopTest, RestoringOffApplePlatformsLogsThatItIsNotSupportedThere) {
