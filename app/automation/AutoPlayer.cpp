@@ -37,7 +37,7 @@ constexpr const char* AxisSource = "autoplay";
 constexpr float DangerRadius = 3.5f;     // metres: a bigger blade this close is run from
 constexpr int SwingFrames = 30;          // how long to stand still for one swing
 constexpr int StepBackFrames = 10;       // a step back that counts as moving before the next swing
-constexpr int ShopPatienceFrames = 120;  // how long to wait for the menu's upgrade buttons
+constexpr int ShopPatienceFrames = 300;  // frames at one menu visit spent on buying upgrades
 
 // Asked of the screen manager rather than the scene: autoplay runs this several times a frame.
 template <class T>
@@ -113,19 +113,20 @@ bool AutoPlayer::BuyUpgrade() {
   const auto* session = game::SwordsGame::Find();
   const game::UpgradeController* upgrades = session ? session->UpgradeController() : nullptr;
   if (!upgrades) return false;
-  const int64_t money = game::DataManager::Instance().Money();
-  const auto choice = UpgradeToBuy(_policy, money, upgrades->GetOffer(game::TypeUpgradeEnum::Speed),
+  const auto choice = UpgradeToBuy(_policy, game::DataManager::Instance().Money(),
+                                   upgrades->GetOffer(game::TypeUpgradeEnum::Speed),
                                    upgrades->GetOffer(game::TypeUpgradeEnum::Length));
-  if (!choice) return false;
-  // The menu's buttons fade in: wait for them a while, then play on rather than tap forever.
-  if (!Press(*choice == game::TypeUpgradeEnum::Speed ? "ButtonUpgradeSpeed" : "ButtonUpgradeLength")) {
-    return ++_framesWaitingToShop < ShopPatienceFrames;
-  }
-  const int64_t spent = money - game::DataManager::Instance().Money();
-  if (spent <= 0) return false;
-  _spentAtMenu += spent;
-  ++_purchasesAtMenu;
+  // The menu's buttons fade in first; a tap that never takes is given up on, not repeated forever.
+  if (!choice || ++_shoppingFrames > ShopPatienceFrames) return false;
+  Press(*choice == game::TypeUpgradeEnum::Speed ? "ButtonUpgradeSpeed" : "ButtonUpgradeLength");
   return true;
+}
+
+int AutoPlayer::UpgradeLevels() {
+  const auto* session = game::SwordsGame::Find();
+  const game::UpgradeController* upgrades = session ? session->UpgradeController() : nullptr;
+  if (!upgrades) return 0;
+  return upgrades->GetOffer(game::TypeUpgradeEnum::Speed).level + upgrades->GetOffer(game::TypeUpgradeEnum::Length).level;
 }
 
 void AutoPlayer::StartRound(engine::Engine& engine) {
@@ -143,12 +144,14 @@ void AutoPlayer::StartRound(engine::Engine& engine) {
   round.moneyAtStart = game::DataManager::Instance().Money();
   round.startTime = engine.GetTime().gameTime;
   round.tries = ++_triesByLevel[round.level];
-  round.spentBefore = _spentAtMenu;
-  round.purchasesBefore = _purchasesAtMenu;
-  _spentAtMenu = 0;
-  _purchasesAtMenu = 0;
+  // What changed at the menu since the last round's line: the steps bought and what they cost.
+  if (_sinceLastRound) {
+    round.spentBefore = _sinceLastRound->money - round.moneyAtStart;
+    round.purchasesBefore = UpgradeLevels() - _sinceLastRound->upgradeLevels;
+  }
+  _sinceLastRound.reset();
   _doneShopping = false;
-  _framesWaitingToShop = 0;
+  _shoppingFrames = 0;
   _round = round;
   _framesStill = 0;
   _framesBack = 0;
@@ -248,6 +251,7 @@ void AutoPlayer::PrintRound() {
   line["purchases"] = round.purchasesBefore;
   line["upgrades"] = {{"speed", round.speedLevel}, {"length", round.lengthLevel}};
   _out << line.dump() << "\n";
+  _sinceLastRound = MenuVisit{game::DataManager::Instance().Money(), UpgradeLevels()};
   ++_levelsPlayed;
   _wins += *round.result == "win";
   _totalKills += round.kills;

@@ -55,6 +55,7 @@ class AutoPlayer {
   bool Press(const char* button);
   // One upgrade step a frame, as a person taps; false once there is nothing more to buy.
   bool BuyUpgrade();
+  static int UpgradeLevels();  // both upgrades' levels added
   void StartRound(engine::Engine& engine);
   void FinishRound(engine::Engine& engine, const char* result);
   void PrintRound();
@@ -64,10 +65,13 @@ class AutoPlayer {
   std::ostream& _out;
   AutoplayPolicy _policy;
   std::map<int, int> _triesByLevel;
-  int64_t _spentAtMenu = 0;
-  int _purchasesAtMenu = 0;
+  struct MenuVisit {
+    int64_t money = 0;
+    int upgradeLevels = 0;
+  };
+  std::optional<MenuVisit> _sinceLastRound;  // the state when the last line was printed
   bool _doneShopping = false;
-  int _framesWaitingToShop = 0;
+  int _shoppingFrames = 0;
   int _levelsPlayed = 0;
   int _wins = 0;
   int64_t _totalKills = 0;

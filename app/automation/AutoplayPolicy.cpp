@@ -16,6 +16,9 @@ std::optional<game::TypeUpgradeEnum> UpgradeToBuy(AutoplayPolicy policy, int64_t
                                                   const game::UpgradeController::Offer& speed,
                                                   const game::UpgradeController::Offer& length) {
   if (policy != AutoplayPolicy::Sensible) return std::nullopt;
+  const auto byVideo = [](const game::UpgradeController::Offer& offer) { return !offer.isMaxLevel && offer.isVideo; };
+  if (byVideo(length)) return game::TypeUpgradeEnum::Length;
+  if (byVideo(speed)) return game::TypeUpgradeEnum::Speed;
   const auto affordable = [money](const game::UpgradeController::Offer& offer) {
     return !offer.isMaxLevel && !offer.isVideo && offer.price > 0 && offer.price <= money;
   };

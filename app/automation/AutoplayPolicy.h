@@ -17,8 +17,9 @@ enum class AutoplayPolicy { Casual, Sensible };
 std::optional<AutoplayPolicy> ParseAutoplayPolicy(std::string_view name);
 const char* AutoplayPolicyName(AutoplayPolicy policy);
 
-// The upgrade to buy now with `money`, if any: of the coin steps it can pay for, the cheaper,
-// and the weapon's length when both cost the same (reach decides more fights than pace).
+// The upgrade to buy now with `money`, if any: a step priced as a video first (it costs nothing
+// but the video), else of the coin steps it can pay for the cheaper; the weapon's length when
+// both are alike (reach decides more fights than pace).
 std::optional<game::TypeUpgradeEnum> UpgradeToBuy(AutoplayPolicy policy, int64_t money,
                                                   const game::UpgradeController::Offer& speed,
                                                   const game::UpgradeController::Offer& length);

@@ -11,7 +11,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
-from concurrent.futures import ThreadPoolExecutor
+from concurrent.futures import ThreadPoolExecutor, as_completed
 
 
 def play_seed(game, seed, levels, policy, data_root):
@@ -129,7 +129,7 @@ def main():
             futures = [pool.submit(play_seed, args.game, seed, args.levels, args.policy, data_root)
                        for seed in range(1, args.seeds + 1)]
             runs = []
-            for done, future in enumerate(futures, 1):
+            for done, future in enumerate(as_completed(futures), 1):
                 runs.append(future.result())
                 print(f"difficulty-curve: seed {runs[-1][0]} done ({done}/{args.seeds})", file=sys.stderr)
     table = summarise(runs, args.levels)

@@ -14,7 +14,7 @@ Offer Coins(int32_t price) { return {.level = 2, .isMaxLevel = false, .isVideo =
 const Offer Video{.level = 3, .isMaxLevel = false, .isVideo = true, .price = 0};
 const Offer AtMax{.level = 10, .isMaxLevel = true, .isVideo = false, .price = 0};
 
-TEST(AutoplayPolicyTest, ASensiblePlayerBuysTheCheaperStepItCanPayForAndACasualOneNever) {
+TEST(AutoplayPolicyTest, ASensiblePlayerTakesVideoStepsThenTheCheaperStepItCanPayForAndACasualOneNothing) {
   struct Case {
     const char* what;
     int64_t money;
@@ -27,7 +27,8 @@ TEST(AutoplayPolicyTest, ASensiblePlayerBuysTheCheaperStepItCanPayForAndACasualO
       {"the cheaper of two", 500, Coins(300), Coins(200), TypeUpgradeEnum::Length},
       {"equal prices: length", 500, Coins(200), Coins(200), TypeUpgradeEnum::Length},
       {"only one affordable", 250, Coins(200), Coins(400), TypeUpgradeEnum::Speed},
-      {"a video step is not bought with coins", 1000, Video, Coins(400), TypeUpgradeEnum::Length},
+      {"a video step before a coin step", 1000, Coins(100), Video, TypeUpgradeEnum::Length},
+      {"a video step needs no coins", 0, Video, Coins(400), TypeUpgradeEnum::Speed},
       {"maxed out", 100000, AtMax, AtMax, std::nullopt},
       {"no money", 0, Coins(100), Coins(100), std::nullopt},
   };
