@@ -1,9 +1,11 @@
 #include "game/core/StateDump.h"
 
 #include "engine/Engine.h"
-#include "engine/scene/GameObject.h"
 #include "engine/core/JsonMath.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/widgets/Button.h"
 #include "game/combat/Character.h"
 #include "game/combat/CharactersController.h"
 #include "game/combat/WeaponMelee.h"
@@ -69,6 +71,14 @@ nlohmann::json DumpScreens() {
   return shown;
 }
 
+nlohmann::json DumpButtons() {
+  nlohmann::json names = nlohmann::json::array();
+  for (const engine::Button* button : engine::Engine::Current().System<engine::UiSystem>().ReachableButtons()) {
+    names.push_back(button->GetGameObject().Name());
+  }
+  return names;
+}
+
 }  // namespace
 
 nlohmann::json DumpGameState() {
@@ -79,6 +89,7 @@ nlohmann::json DumpGameState() {
   state["money"] = DataManager::Instance().Money();
   state["round"] = DumpRound();
   state["screens"] = DumpScreens();
+  state["buttons"] = DumpButtons();
   state["adsDisabled"] = GameManager::IsAwake() && AdsStaticData::AdsDisabled();
   state["policyAccepted"] = engine::Prefs::GetInt(PrefsKeys::PrivacyPolicyAccepted) == 1;
   state["language"] = DLocalizationManager::Instance().Language();
