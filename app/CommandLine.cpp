@@ -69,6 +69,13 @@ const std::map<std::string, ValueReader>& ValueOptions() {
          options.autoplay = levels;
          return {};
        }},
+      {"--autoplay-policy",
+       [](const std::string& value, RunOptions& options) -> std::string {
+         const auto policy = ParseAutoplayPolicy(value);
+         if (!policy) return "casual or sensible";
+         options.autoplayPolicy = *policy;
+         return {};
+       }},
       {"--language",
        [](const std::string& value, RunOptions& options) -> std::string {
          std::string code = value;
@@ -137,6 +144,8 @@ std::string UsageText() {
          "  --script FILE      drive the game with an automation script (wait, frames, tap,\n"
          "                     play, joystick, release, key escape, dump, expect)\n"
          "  --autoplay N       a built-in player plays N levels and prints one JSON line each\n"
+         "  --autoplay-policy P  casual (never buys, turns videos down) or sensible (buys upgrades\n"
+         "                     it can pay for, takes the extra life and the x3; the default)\n"
          "  --language CODE    play in EN, RU, CN, JP, DE or PT instead of the system's language\n"
          "  --log-level L      debug, info, warning or error (default info)\n"
          "  --help             show this text\n";

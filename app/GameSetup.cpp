@@ -40,7 +40,7 @@ PreparedRun PrepareRun(const RunOptions& options, engine::Engine& engine, const 
     prepared.script = ScriptRunner::Load(*options.script, prepared.error);
     if (!prepared.script) return prepared;
   }
-  if (options.autoplay) prepared.autoplay = std::make_unique<AutoPlayer>(*options.autoplay, std::cout);
+  if (options.autoplay) prepared.autoplay = std::make_unique<AutoPlayer>(*options.autoplay, std::cout, options.autoplayPolicy);
 
   const auto dataDir = options.dataDir ? *options.dataDir : engine::DataDirectory::FromEnvironment(ApplicationName);
   if (!engine::DataDirectory::Use(dataDir, &prepared.error)) return prepared;
