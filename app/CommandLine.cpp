@@ -144,8 +144,9 @@ std::string UsageText() {
          "  --script FILE      drive the game with an automation script (wait, frames, tap,\n"
          "                     play, joystick, release, key escape, dump, expect)\n"
          "  --autoplay N       a built-in player plays N levels and prints one JSON line each\n"
-         "  --autoplay-policy P  casual (never buys, turns videos down) or sensible (buys upgrades\n"
-         "                     it can pay for, takes the extra life and the x3; the default)\n"
+         "  --autoplay-policy P\n"
+         "                     casual (never buys, turns videos down) or sensible (buys the\n"
+         "                     upgrades it can pay for, takes the extra life and the x3; default)\n"
          "  --language CODE    play in EN, RU, CN, JP, DE or PT instead of the system's language\n"
          "  --log-level L      debug, info, warning or error (default info)\n"
          "  --help             show this text\n";
