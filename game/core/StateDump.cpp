@@ -8,6 +8,7 @@
 #include "game/combat/WeaponMelee.h"
 #include "game/core/GameManager.h"
 #include "game/core/SwordsGame.h"
+#include "game/progression/DailyQuestManager.h"
 #include "game/progression/DataManager.h"
 #include "game/ui/GUIScreen.h"
 
@@ -65,6 +66,22 @@ nlohmann::json DumpScreens() {
   return shown;
 }
 
+// The live quests in the manager's order; empty before the session has them.
+nlohmann::json DumpQuests() {
+  nlohmann::json quests = nlohmann::json::array();
+  SwordsGame* session = SwordsGame::Find();
+  const DailyQuestManager* manager = session ? session->DailyQuestManager() : nullptr;
+  if (!manager) return quests;
+  for (const DailyQuest& quest : manager->DailyQuests()) {
+    quests.push_back({{"type", static_cast<int>(quest.QuestType())},
+                      {"need", quest.NeedProgress()},
+                      {"progress", quest.CurrProgress()},
+                      {"complete", quest.IsComplete()},
+                      {"claimed", quest.IsRewardClaimed()}});
+  }
+  return quests;
+}
+
 }  // namespace
 
 nlohmann::json DumpGameState() {
@@ -75,6 +92,7 @@ nlohmann::json DumpGameState() {
   state["money"] = DataManager::Instance().Money();
   state["round"] = DumpRound();
   state["screens"] = DumpScreens();
+  state["quests"] = DumpQuests();
   return state;
 }
 
