@@ -111,4 +111,40 @@ TEST_F(WholeGameTest, AWinTakenTimesThreeThenAFallRefusedAndRestarted) {
   EXPECT_EQ(failure, "");
 }
 
+// From a fresh start: the quest screen opened from the menu, a won round whose tripled reward
+// finishes the coin quest, and the quest paid from the screen. The seed gives a first set with a
+// coin quest first and a first round that the built-in player wins.
+TEST_F(WholeGameTest, AQuestSeenInTheMenuIsFinishedInARoundAndPaidOnTheQuestScreen) {
+  Boot(6);
+  const std::string failure = Play(
+      "wait 3.5\n"
+      "expect quests.0.type == 2\n"  // GetMoney
+      "expect quests.0.progress == 0\n"
+      "tap ButtonQuests\n"
+      "wait 0.5\n"
+      "expect screens.2 == \"ScreenDailyQuest\"\n"
+      "tap ButtonQuestsHome\n"
+      "wait 0.5\n"
+      "play\n"
+      "fight\n"
+      "expect round.kills == 2\n"
+      "wait 5\n"
+      "expect screens.1 == \"ScreenWin\"\n"
+      "expect quests.0.progress == 3\n"  // the coins picked up
+      "tap ButtonMultiply\n"
+      "tap CloseButton\n"
+      "wait 4\n"
+      "expect screens.0 == \"ScreenMenu\"\n"
+      "expect money == 153\n"
+      "expect quests.0.complete == true\n"
+      "expect quests.0.claimed == false\n"
+      "tap ButtonQuests\n"
+      "wait 0.5\n"
+      "tap ButtonGetReward\n"
+      "expect money == 253\n"
+      "expect quests.0.claimed == true\n"
+      "expect quests.1.complete == false\n");
+  EXPECT_EQ(failure, "");
+}
+
 }  // namespace

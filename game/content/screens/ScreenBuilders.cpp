@@ -384,12 +384,16 @@ QuestElementUI* QuestRow(engine::GameObject& panel, int index, float y) {
   return element;
 }
 
-// A payout button: its caption above the coins it pays.
+// A payout button: its caption above the coins it pays; a video payout has the video mark
+// before its caption.
 engine::Button* PayoutButton(engine::GameObject& panel, const char* name, const std::string& caption, glm::vec2 offset,
-                             const engine::Color& color, engine::Text** amount) {
+                             const engine::Color& color, bool video, engine::Text** amount) {
   engine::Button* button = kit::RoundButton(panel, name, caption, {420, 180}, offset, color);
   engine::GameObject& object = button->GetGameObject();
-  RectOf(object.GetComponentInChildren<engine::Text>()->GetGameObject()).Place({0.5f, 0.5f}, {380, 80}, {0, 38});
+  const glm::vec2 captionSize = video ? glm::vec2{290, 76} : glm::vec2{380, 76};
+  RectOf(object.GetComponentInChildren<engine::Text>()->GetGameObject())
+      .Place({0.5f, 0.5f}, captionSize, {video ? 40.0f : 0.0f, 38});
+  if (video) kit::Icon(object, "Video", "video", {60, 60}, {-160, 38});
   *amount = CoinAmount(object, "Amount", {0, -42}, 52, 220);
   (*amount)->SetColor(kit::TextColor);
   return button;
@@ -398,8 +402,8 @@ engine::Button* PayoutButton(engine::GameObject& panel, const char* name, const 
 engine::GameObject* BuildDailyQuest(engine::Transform* parent) {
   ScreenDailyQuest* screen = nullptr;
   engine::GameObject* panel = PanelScreen(parent, "ScreenDailyQuest", ScreenLayer::Popup, {960, 1560}, &screen);
-  kit::Label(*panel, "Title", "<b>" + kit::Local("title_daily_quests") + "</b>", kit::HeadingSize, {0, 670},
-             kit::TitleColor, {720, 130});
+  kit::Label(*panel, "Title", "<b>" + kit::Local("title_daily_quests") + "</b>", kit::HeadingSize, {-20, 670},
+             kit::TitleColor, {620, 130});
   ScreenDailyQuest::Parts parts;
   parts.homeButton = kit::CardButton(*panel, "ButtonQuestsHome", {110, 110}, {400, 700}, kit::SecondaryColor);
   kit::Icon(parts.homeButton->GetGameObject(), "Icon", "cross", {70, 70}, {0, 0});
@@ -407,11 +411,11 @@ engine::GameObject* BuildDailyQuest(engine::Transform* parent) {
   for (int i = 0; i < QuestRowCount; ++i) parts.questElements.push_back(QuestRow(*panel, i, 370 - 275.0f * i));
 
   parts.getRewardButton =
-      PayoutButton(*panel, "ButtonGetReward", kit::Local("button_get"), {-225, -450}, kit::PlayColor, &parts.rewardText);
+      PayoutButton(*panel, "ButtonGetReward", kit::Local("button_get"), {-225, -450}, kit::PlayColor, false,
+                   &parts.rewardText);
   parts.getTripleRewardButton =
       PayoutButton(*panel, "ButtonGetTripleReward", FormatText(kit::Local("button_getX"), "3"), {225, -450},
-                   kit::VideoColor, &parts.tripleRewardText);
-  kit::Icon(parts.getTripleRewardButton->GetGameObject(), "Video", "video", {64, 64}, {-160, 38});
+                   kit::VideoColor, true, &parts.tripleRewardText);
   parts.updateQuestButton = kit::RoundButton(*panel, "ButtonUpdateQuests", kit::Local("button_update_quests"),
                                              {640, 140}, {0, -650}, kit::VideoColor);
   engine::GameObject& update = parts.updateQuestButton->GetGameObject();
