@@ -174,9 +174,8 @@ void ScreenDailyQuest::RefreshButtons() {
   const size_t claimed = quests->GetRewardedQuests().size();
   const bool adsOff = AdsSwitchedOff();
   const bool canClaim = claimed < complete;
-  const int32_t maxCount = quests->ConfigDailyQuests() ? quests->ConfigDailyQuests()->MaxQuestCount() : 0;
-  SetShown(_updateQuestButton.Get(),
-           !adsOff && (complete == 0 || claimed == static_cast<size_t>(maxCount)));
+  const int32_t maxCount = Config() ? Config()->MaxQuestCount() : 0;
+  SetShown(_updateQuestButton.Get(), !adsOff && (complete == 0 || claimed == static_cast<size_t>(maxCount)));
   SetShown(_getRewardButton.Get(), canClaim);
   SetShown(_getTripleRewardButton.Get(), !adsOff && canClaim);
   const int64_t sum = static_cast<int64_t>(quests->CompleteNonClaimedQuestCount()) * RewardPerQuest();
@@ -232,16 +231,15 @@ void ScreenDailyQuest::Close() {
 
 bool ScreenDailyQuest::AdsSwitchedOff() const { return GameManager::Instance().RuntimeConfig().DisableAds; }
 
-int32_t ScreenDailyQuest::Cooldown() const {
+const ConfigDailyQuests* ScreenDailyQuest::Config() const {
   const DailyQuestManager* quests = _quests.Get();
-  const game::ConfigDailyQuests* config = quests ? quests->ConfigDailyQuests() : nullptr;
-  return config ? config->QuestCooldown() : game::ConfigDailyQuests{}.QuestCooldown();
+  return quests ? quests->ConfigDailyQuests() : nullptr;
 }
 
-int32_t ScreenDailyQuest::RewardPerQuest() const {
-  const DailyQuestManager* quests = _quests.Get();
-  const game::ConfigDailyQuests* config = quests ? quests->ConfigDailyQuests() : nullptr;
-  return config ? config->RewardPerQuest() : 0;
+int32_t ScreenDailyQuest::Cooldown() const {
+  return Config() ? Config()->QuestCooldown() : ConfigDailyQuests{}.QuestCooldown();
 }
+
+int32_t ScreenDailyQuest::RewardPerQuest() const { return Config() ? Config()->RewardPerQuest() : 0; }
 
 }  // namespace game

@@ -21,6 +21,7 @@
 namespace game {
 
 class DailyQuestManager;
+struct ConfigDailyQuests;
 
 class ScreenDailyQuest final : public GUIScreen {
  public:
@@ -78,6 +79,7 @@ class ScreenDailyQuest final : public GUIScreen {
   void Pay(int multiplier);
   void RefreshByVideo();
   bool AdsSwitchedOff() const;
+  const ConfigDailyQuests* Config() const;
   int32_t Cooldown() const;
   int32_t RewardPerQuest() const;
   // A stored date that reads back as a date.
