@@ -1,8 +1,10 @@
 #include "game/core/StateDump.h"
 
 #include "engine/Engine.h"
-#include "engine/scene/GameObject.h"
 #include "engine/core/JsonMath.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/widgets/Button.h"
 #include "game/combat/Character.h"
 #include "game/combat/CharactersController.h"
 #include "game/combat/WeaponMelee.h"
@@ -66,6 +68,14 @@ nlohmann::json DumpScreens() {
   return shown;
 }
 
+nlohmann::json DumpButtons() {
+  nlohmann::json names = nlohmann::json::array();
+  for (const engine::Button* button : engine::Engine::Current().System<engine::UiSystem>().ReachableButtons()) {
+    names.push_back(button->GetGameObject().Name());
+  }
+  return names;
+}
+
 // The live quests in the manager's order; empty before the session has them.
 nlohmann::json DumpQuests() {
   nlohmann::json quests = nlohmann::json::array();
@@ -92,6 +102,7 @@ nlohmann::json DumpGameState() {
   state["money"] = DataManager::Instance().Money();
   state["round"] = DumpRound();
   state["screens"] = DumpScreens();
+  state["buttons"] = DumpButtons();
   state["quests"] = DumpQuests();
   return state;
 }
