@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/JsonMath.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/Button.h"
@@ -10,8 +11,11 @@
 #include "game/combat/WeaponMelee.h"
 #include "game/core/GameManager.h"
 #include "game/core/SwordsGame.h"
+#include "game/localization/DLocalizationManager.h"
 #include "game/progression/DailyQuestManager.h"
 #include "game/progression/DataManager.h"
+#include "game/progression/save/PrefsKeys.h"
+#include "game/services/AdsStaticData.h"
 #include "game/ui/GUIScreen.h"
 
 namespace game {
@@ -103,6 +107,9 @@ nlohmann::json DumpGameState() {
   state["round"] = DumpRound();
   state["screens"] = DumpScreens();
   state["buttons"] = DumpButtons();
+  state["adsDisabled"] = GameManager::IsAwake() && AdsStaticData::AdsDisabled();
+  state["policyAccepted"] = engine::Prefs::GetInt(PrefsKeys::PrivacyPolicyAccepted) == 1;
+  state["language"] = DLocalizationManager::Instance().Language();
   state["quests"] = DumpQuests();
   return state;
 }

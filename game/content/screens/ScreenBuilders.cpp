@@ -18,6 +18,7 @@
 #include "engine/ui/widgets/Joystick.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "game/content/screens/ScreenKit.h"
+#include "game/content/screens/StorePanel.h"
 #include "game/ui/AppearObject.h"
 #include "game/ui/CustomToast.h"
 #include "game/ui/QuestElementUI.h"
@@ -515,6 +516,7 @@ engine::GameObject* CanvasRoot(engine::Scene& scene, const char* name) {
 
 void RegisterScreenTemplates() {
   kit::RegisterIcons();
+  RegisterStorePanel();
   for (const ScreenTemplate& entry : ScreenTemplates()) engine::Templates::Register(entry.name, entry.build);
 }
 
