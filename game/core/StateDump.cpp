@@ -12,6 +12,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SwordsGame.h"
 #include "game/localization/DLocalizationManager.h"
+#include "game/progression/DailyQuestManager.h"
 #include "game/progression/DataManager.h"
 #include "game/progression/save/PrefsKeys.h"
 #include "game/services/AdsStaticData.h"
@@ -79,6 +80,22 @@ nlohmann::json DumpButtons() {
   return names;
 }
 
+// The live quests in the manager's order; empty before the session has them.
+nlohmann::json DumpQuests() {
+  nlohmann::json quests = nlohmann::json::array();
+  SwordsGame* session = SwordsGame::Find();
+  const DailyQuestManager* manager = session ? session->DailyQuestManager() : nullptr;
+  if (!manager) return quests;
+  for (const DailyQuest& quest : manager->DailyQuests()) {
+    quests.push_back({{"type", static_cast<int>(quest.QuestType())},
+                      {"need", quest.NeedProgress()},
+                      {"progress", quest.CurrProgress()},
+                      {"complete", quest.IsComplete()},
+                      {"claimed", quest.IsRewardClaimed()}});
+  }
+  return quests;
+}
+
 }  // namespace
 
 nlohmann::json DumpGameState() {
@@ -93,6 +110,7 @@ nlohmann::json DumpGameState() {
   state["adsDisabled"] = GameManager::IsAwake() && AdsStaticData::AdsDisabled();
   state["policyAccepted"] = engine::Prefs::GetInt(PrefsKeys::PrivacyPolicyAccepted) == 1;
   state["language"] = DLocalizationManager::Instance().Language();
+  state["quests"] = DumpQuests();
   return state;
 }
 
