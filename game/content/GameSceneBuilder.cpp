@@ -1,5 +1,7 @@
 #include "game/content/GameSceneBuilder.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/StockClips.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
@@ -17,6 +19,7 @@
 #include "game/combat/PlayerConfig.h"
 #include "game/content/screens/ScreenBuilders.h"
 #include "game/content/BotTemplates.h"
+#include "game/content/Fireworks.h"
 #include "game/content/NpcArrow.h"
 #include "game/content/ShopPreview.h"
 #include "game/core/MainMenuGame.h"
@@ -78,6 +81,10 @@ void BuildSession(engine::Scene& scene) {
   lens->GetTransform().SetLocalEulerAngles({CameraLensPitch, 0, 0});
   camera->SetCamera(lens->AddComponent<engine::Camera>());
   lens->AddComponent<TakeScreenshot>();  // F writes a PNG of the play view
+  // The victory's fireworks ride on the lens, low in its view and a few metres ahead, so every
+  // close-up of a win has them in frame.
+  follow->SetWinObjects({content::BuildFireworks(lens->GetTransform(), {0, -2.0f, 7.0f}, 0.55f)},
+                        engine::AudioClips::Find(engine::clips::Fireworks));
   auto* spawn = AddChild<SpawnController>(scene, *session, "SpawnController");
   engine::GameObject* world = scene.CreateObject("World");
   engine::GameObject* sun = scene.CreateObject("Sun", &world->GetTransform());
