@@ -18,6 +18,7 @@
 #include "engine/ui/widgets/Joystick.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "game/content/screens/ScreenKit.h"
+#include "game/content/screens/ShopScreens.h"
 #include "game/ui/AppearObject.h"
 #include "game/ui/CustomToast.h"
 #include "game/ui/GUIController.h"
@@ -418,6 +419,8 @@ const std::vector<ScreenTemplate>& ScreenTemplates() {
       {"ScreenFail", BuildFail},
       {"ScreenSetting", BuildSetting},
       {"ScreenMessageExit", BuildMessageExit},
+      {"ScreenShopWeapon", BuildShopWeapon},
+      {"ScreenShopSkin", BuildShopSkin},
   };
   return templates;
 }
