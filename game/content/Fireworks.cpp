@@ -11,6 +11,9 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/time/Time.h"
 #include "game/content/ModelParts.h"
 
@@ -137,10 +140,10 @@ void Fireworks::Fly(Shell& shell, float deltaTime) {
 
 float Fireworks::Uniform(float min, float max) { return std::uniform_real_distribution<float>(min, max)(_random); }
 
-engine::GameObject* BuildFireworks(engine::Transform& parent, const glm::vec3& position, float scale) {
+engine::GameObject* BuildFireworks(engine::Transform& parent, const glm::vec3& position, float scale, float width) {
   engine::GameObject* root = AddNode(&parent, "Fireworks", position);
   auto* fireworks = root->AddComponent<Fireworks>();
-  fireworks->SetArea(5.0f * scale, 1.0f * scale, 4.5f * scale, 8.5f * scale);
+  fireworks->SetArea(width, 1.0f * scale, 4.5f * scale, 8.5f * scale);
   for (int i = 0; i < ShellCount; ++i) {
     engine::GameObject* shell = AddNode(&root->GetTransform(), "Shell");
     fireworks->AddShell(TrailSystem(*shell, scale), BurstSystem(*shell, scale));
@@ -154,7 +157,7 @@ engine::GameObject* BuildFireworksStage(engine::Scene& scene, const char* name, 
   engine::GameObject* stage = scene.CreateObject(name);
   stage->GetTransform().SetLocalPosition(position);
   // The camera sees about 6.5 m across and 11.5 m up at 10 m; the shells rise from its lower edge.
-  BuildFireworks(stage->GetTransform(), {0, -5.0f, 0}, 1.0f)->SetActive(true);
+  BuildFireworks(stage->GetTransform(), {0, -5.0f, 0}, 1.0f, 5.0f)->SetActive(true);
   engine::GameObject* lens = AddNode(&stage->GetTransform(), "FireworksCamera", {0, 0, -10});
   auto* camera = lens->AddComponent<engine::Camera>();
   camera->SetMainTagged(false);
@@ -163,6 +166,19 @@ engine::GameObject* BuildFireworksStage(engine::Scene& scene, const char* name, 
   camera->SetTargetTexture(engine::RenderTexture::Create(StagePixelsWide, StagePixelsHigh, texture));
   stage->SetActive(false);
   return stage;
+}
+
+std::vector<engine::GameObject*> BuildFireworksOverlay(engine::Scene& scene, const char* name, const char* texture,
+                                                     const glm::vec3& stagePosition, int canvasOrder) {
+  engine::GameObject* canvas = engine::CreateUiObject(scene, std::string(name) + "Canvas");
+  canvas->AddComponent<engine::Canvas>()->SetSortOrder(canvasOrder);
+  engine::GameObject* view = engine::CreateUiObject("FireworksView", &canvas->GetTransform());
+  view->GetComponent<engine::RectTransform>()->Stretch();
+  auto* image = view->AddComponent<engine::Image>();
+  image->SetSprite(texture);
+  image->SetRaycastTarget(false);
+  canvas->SetActive(false);
+  return {canvas, BuildFireworksStage(scene, name, texture, stagePosition)};
 }
 
 }  // namespace game::content

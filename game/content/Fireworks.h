@@ -65,12 +65,17 @@ class Fireworks final : public engine::Component {
   std::minstd_rand _random{20240611u};
 };
 
-// A fireworks show under `parent` at `position` (its local space), inactive. At scale 1 it is
-// about 5 m wide and 10 m high, made to be seen from 10 m; every size and speed scales with it.
-engine::GameObject* BuildFireworks(engine::Transform& parent, const glm::vec3& position, float scale);
+// A fireworks show under `parent` at `position` (its local space), inactive, launching along
+// `width` metres. At scale 1 the shells burst 4.5 to 8.5 m up, made to be seen from about 10 m;
+// every other size and speed scales with it.
+engine::GameObject* BuildFireworks(engine::Transform& parent, const glm::vec3& position, float scale, float width);
 // A show far below the island seen by its own camera, drawn into the render texture of that
 // name for a screen to show over itself; the returned stage starts inactive.
 engine::GameObject* BuildFireworksStage(engine::Scene& scene, const char* name, const char* texture,
                                         const glm::vec3& position);
+// A stage as above and a canvas of that drawing order showing it over the whole window, taking no
+// presses; both start inactive, and both must be shown for the show to be seen.
+std::vector<engine::GameObject*> BuildFireworksOverlay(engine::Scene& scene, const char* name, const char* texture,
+                                                     const glm::vec3& stagePosition, int canvasOrder);
 
 }  // namespace game::content

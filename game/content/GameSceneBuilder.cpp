@@ -44,6 +44,9 @@ namespace game {
 namespace {
 
 constexpr float CameraLensPitch = 24.0f;  // degrees below the rig's own pitch
+constexpr const char* VictoryFireworksTexture = "victory_fireworks";
+const glm::vec3 VictoryFireworksStage{280, -400, 0};  // far from the island and the shops' stages
+constexpr int VictoryFireworksCanvasOrder = 40;      // over the screens, under the toasts
 
 template <class T>
 T* AddChild(engine::Scene& scene, engine::GameObject& parent, const char* name) {
@@ -81,9 +84,10 @@ void BuildSession(engine::Scene& scene) {
   lens->GetTransform().SetLocalEulerAngles({CameraLensPitch, 0, 0});
   camera->SetCamera(lens->AddComponent<engine::Camera>());
   lens->AddComponent<TakeScreenshot>();  // F writes a PNG of the play view
-  // The victory's fireworks ride on the lens, low in its view and a few metres ahead, so every
-  // close-up of a win has them in frame.
-  follow->SetWinObjects({content::BuildFireworks(lens->GetTransform(), {0, -2.0f, 7.0f}, 0.55f)},
+  // The victory's fireworks burst over the whole window, the win screen included, whatever the
+  // close-up shows; they go when play starts again.
+  follow->SetWinObjects(content::BuildFireworksOverlay(scene, "VictoryFireworks", VictoryFireworksTexture,
+                                                       VictoryFireworksStage, VictoryFireworksCanvasOrder),
                         engine::AudioClips::Find(engine::clips::Fireworks));
   auto* spawn = AddChild<SpawnController>(scene, *session, "SpawnController");
   engine::GameObject* world = scene.CreateObject("World");

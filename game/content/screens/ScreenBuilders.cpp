@@ -81,14 +81,7 @@ engine::GameObject* Group(engine::GameObject& parent, const char* name, glm::vec
   return object;
 }
 
-engine::Image* RoundedFill(engine::GameObject& object, const engine::Color& color, float radius) {
-  auto* image = object.AddComponent<engine::Image>();
-  image->SetColor(color);
-  image->SetShape(engine::UiShape::RoundedRect);
-  image->SetCornerRadius(radius);
-  image->SetRaycastTarget(false);
-  return image;
-}
+using kit::RoundedFill;
 
 // A coin icon with a number beside it.
 engine::Text* CoinAmount(engine::GameObject& parent, const char* name, glm::vec2 offset, float fontSize,

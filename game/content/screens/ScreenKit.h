@@ -54,6 +54,8 @@ engine::GameObject* Panel(engine::GameObject& parent, glm::vec2 size, glm::vec2 
 // A one-line label centred `offset` away from the parent's centre.
 engine::Text* Label(engine::GameObject& parent, const std::string& name, const std::string& text, float fontSize,
                     glm::vec2 offset, const engine::Color& color = TextColor, glm::vec2 size = {960, 180});
+// A rounded fill on `object` that never catches presses.
+engine::Image* RoundedFill(engine::GameObject& object, const engine::Color& color, float radius);
 // A rounded button with a centred caption.
 engine::Button* RoundButton(engine::GameObject& parent, const std::string& name, const std::string& caption,
                             glm::vec2 size, glm::vec2 offset, const engine::Color& color = PlayColor);

@@ -48,15 +48,6 @@ engine::Color PaintRays(glm::vec2 p) {
 
 engine::RectTransform& RectOf(engine::GameObject& object) { return *object.GetComponent<engine::RectTransform>(); }
 
-engine::Image* Fill(engine::GameObject& object, const engine::Color& color, float radius) {
-  auto* image = object.AddComponent<engine::Image>();
-  image->SetColor(color);
-  image->SetShape(engine::UiShape::RoundedRect);
-  image->SetCornerRadius(radius);
-  image->SetRaycastTarget(false);
-  return image;
-}
-
 // A child filling its parent but `inset` canvas units on every side.
 engine::GameObject* Inset(engine::GameObject& parent, const char* name, float inset) {
   engine::GameObject* object = engine::CreateUiObject(name, &parent.GetTransform());
@@ -68,12 +59,12 @@ engine::GameObject* Inset(engine::GameObject& parent, const char* name, float in
 // A grid cell: a card button, the gold frame of the selection, and the item's icon on top.
 ShopItem* Slot(engine::GameObject& grid, int index) {
   engine::GameObject* object = engine::CreateUiObject("Slot" + std::to_string(index), &grid.GetTransform());
-  engine::Image* card = Fill(*object, SlotColor, 30);
+  engine::Image* card = kit::RoundedFill(*object, SlotColor, 30);
   card->SetRaycastTarget(true);
   auto* button = object->AddComponent<engine::Button>();
   engine::GameObject* selected = Inset(*object, "Selected", -6);
-  Fill(*selected, SelectedColor, 34);
-  Fill(*Inset(*selected, "Inner", 12), SlotColor, 24);
+  kit::RoundedFill(*selected, SelectedColor, 34);
+  kit::RoundedFill(*Inset(*selected, "Inner", 12), SlotColor, 24);
   selected->SetActive(false);
   engine::GameObject* iconObject = Inset(*object, "Icon", 22);
   auto* icon = iconObject->AddComponent<engine::Image>();

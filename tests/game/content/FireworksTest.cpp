@@ -21,7 +21,7 @@ class FireworksTest : public ::testing::Test {
       // A camera-like parent, pitched down and turned, as the victory's lens is.
       engine::GameObject* lens = scene.CreateObject("Lens");
       lens->GetTransform().SetEulerAngles({44, 30, 0});
-      show = game::content::BuildFireworks(lens->GetTransform(), {0, -2, 7}, 1.0f);
+      show = game::content::BuildFireworks(lens->GetTransform(), {0, -2, 7}, 1.0f, 5.0f);
     });
     fireworks = show->GetComponent<game::content::Fireworks>();
   }
