@@ -75,19 +75,18 @@ ShopItem* Slot(engine::GameObject& grid, int index) {
   return slot;
 }
 
-// A wide button with an icon on its left and a caption beside it.
-engine::Button* BuyButton(engine::GameObject& panel, const char* name, const char* sprite, const std::string& caption,
-                          glm::vec2 offset, const engine::Color& color, engine::Text** captionOut) {
+// A wide button with an icon on its left and its caption beside it.
+engine::Button* BuyButton(engine::GameObject& panel, const char* name, const char* sprite, glm::vec2 offset,
+                          const engine::Color& color) {
   constexpr glm::vec2 size{440, 150};
   engine::Button* button = kit::RoundButton(panel, name, "", size, offset, color);
   engine::GameObject& object = button->GetGameObject();
   kit::Icon(object, "Icon", sprite, {86, 86}, {-140, 0});
-  engine::Text* text = object.GetComponentInChildren<engine::Text>();
-  text->SetText("<b>" + caption + "</b>");
-  RectOf(text->GetGameObject()).Place({0.5f, 0.5f}, {280, 120}, {50, 0});
-  if (captionOut) *captionOut = text;
+  RectOf(object.GetComponentInChildren<engine::Text>()->GetGameObject()).Place({0.5f, 0.5f}, {280, 120}, {50, 0});
   return button;
 }
+
+engine::Text* Caption(engine::Button& button) { return button.GetGameObject().GetComponentInChildren<engine::Text>(); }
 
 struct ShopLook {
   const char* name;
@@ -114,8 +113,7 @@ engine::GameObject* BuildShop(engine::Transform* parent, const ShopLook& look) {
   engine::Image* rays = kit::Icon(*panel, "Rays", RaysSprite, {720, 720}, {0, 440}, RaysColor);
   parts.backRotateTransform = &RectOf(rays->GetGameObject());
   kit::Icon(*panel, "Preview", look.previewTexture, {520, 520}, {0, 440});
-  kit::Label(*panel, "Title", "<b>" + kit::Local(look.titleKey) + "</b>", kit::HeadingSize, {0, 730}, kit::TitleColor,
-             {600, 120});
+  kit::Label(*panel, "Title", kit::Bold(look.titleKey), kit::HeadingSize, {0, 730}, kit::TitleColor, {600, 120});
   parts.closeButton = kit::CardButton(*panel, "ButtonShopClose", {110, 110}, {-420, 730}, kit::SecondaryColor);
   kit::Icon(parts.closeButton->GetGameObject(), "Icon", "cross", {70, 70}, {0, 0});
 
@@ -127,9 +125,10 @@ engine::GameObject* BuildShop(engine::Transform* parent, const ShopLook& look) {
   parts.gridLayoutGroup->SetChildAlignment(engine::UiTextAlign::MiddleCenter);
   for (int i = 0; i < SlotCount; ++i) parts.shopItems.push_back(Slot(*grid, i));
 
-  parts.buyButton = BuyButton(*panel, "ButtonBuy", "coin", "0", {-235, -745}, kit::PlayColor, &parts.costText);
-  parts.buyAdsButton =
-      BuyButton(*panel, "ButtonBuyVideo", "video", kit::Local("button_shop_video"), {235, -745}, kit::VideoColor, nullptr);
+  parts.buyButton = BuyButton(*panel, "ButtonBuy", "coin", {-235, -745}, kit::PlayColor);
+  parts.costText = Caption(*parts.buyButton);
+  parts.buyAdsButton = BuyButton(*panel, "ButtonBuyVideo", "video", {235, -745}, kit::VideoColor);
+  kit::Localize(*Caption(*parts.buyAdsButton), kit::Bold("button_shop_video"));
 
   // Over everything, taking no presses: the reveal's fireworks, drawn by their own stage.
   engine::Image* fireworks = kit::Icon(*root, "FireworksView", look.fireworksTexture, {1080, 1920}, {0, 0});
