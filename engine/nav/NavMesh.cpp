@@ -148,6 +148,17 @@ float NavMesh::PathLength(const std::vector<glm::vec3>& corners) {
   return length;
 }
 
+int NavMesh::PolygonCount() const {
+  const dtNavMesh* mesh = _impl->tiles.Mesh();
+  if (!mesh) return 0;
+  int count = 0;
+  for (int i = 0; i < mesh->getMaxTiles(); ++i) {
+    const dtMeshTile* tile = mesh->getTile(i);
+    if (tile && tile->header) count += tile->header->polyCount;
+  }
+  return count;
+}
+
 void NavMesh::Update() {
   ReleaseParkedAgents();
   if (!HasMesh()) return;
