@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/detail/NearestPoly.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -80,9 +81,8 @@ bool NavCrowd::Place(NavMeshAgent& agent, const glm::vec3& position) {
   if (!_crowd) return false;
   const float center[3] = {position.x, position.y + _floorOffset, position.z};
   const float extents[3] = {kPlaceReach, kPlaceReach + _floorOffset, kPlaceReach};
-  dtPolyRef ref = 0;
   float nearest[3];
-  _crowd->getNavMeshQuery()->findNearestPoly(center, extents, _crowd->getFilter(0), &ref, nearest);
+  const dtPolyRef ref = FindNearestPoly(*_crowd->getNavMeshQuery(), center, extents, *_crowd->getFilter(0), nearest);
   const glm::vec3 floor = ToGlm(nearest) - glm::vec3(0, _floorOffset, 0);
   if (!ref || glm::distance(floor, position) > kPlaceReach) return false;
   const dtCrowdAgentParams params = ParamsOf(agent, false);
@@ -145,9 +145,8 @@ bool NavCrowd::RequestMove(NavMeshAgent& agent, const glm::vec3& target) {
   if (!_crowd || agent._crowdIndex < 0) return false;
   const float center[3] = {target.x, target.y + _floorOffset, target.z};
   const float extents[3] = {kDestinationReach, kDestinationReach + _floorOffset, kDestinationReach};
-  dtPolyRef ref = 0;
   float nearest[3];
-  _crowd->getNavMeshQuery()->findNearestPoly(center, extents, _crowd->getFilter(0), &ref, nearest);
+  const dtPolyRef ref = FindNearestPoly(*_crowd->getNavMeshQuery(), center, extents, *_crowd->getFilter(0), nearest);
   return ref && _crowd->requestMoveTarget(agent._crowdIndex, ref, nearest);
 }
 

@@ -1,0 +1,98 @@
+#include "engine/nav/detail/NearestPoly.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <DetourCommon.h>
+#include <DetourNavMesh.h>
+
+namespace engine {
+namespace {
+
+// Below this a floor is taken as no nearer than the best: rounding must never pass over a
+// polygon that Detour would take.
+constexpr float kRelativeSlack = 1e-4f;
+constexpr float kAbsoluteSlack = 1e-6f;
+
+float Gap(float value, float low, float high) { return std::max({low - value, value - high, 0.0f}); }
+
+// Detour's measure of how near a polygon is: over it, only the height beyond the agent's climb
+// counts; beside it, the squared straight-line distance. This is the least that measure can be
+// for any point of the polygon's bounds.
+float FloorOfMeasure(const dtMeshTile& tile, const dtPoly& poly, const float* center) {
+  float low[3] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+  float high[3] = {-low[0], -low[1], -low[2]};
+  for (int i = 0; i < poly.vertCount; ++i) {
+    const float* v = &tile.verts[poly.verts[i] * 3];
+    dtVmin(low, v);
+    dtVmax(high, v);
+  }
+  // The detail mesh lies inside the polygon's outline but can rise above or dip below its corners.
+  if (poly.getType() == DT_POLYTYPE_GROUND) {
+    const dtPolyDetail& detail = tile.detailMeshes[&poly - tile.polys];
+    for (unsigned int i = 0; i < detail.vertCount; ++i) {
+      const float* v = &tile.detailVerts[(detail.vertBase + i) * 3];
+      low[1] = std::min(low[1], v[1]);
+      high[1] = std::max(high[1], v[1]);
+    }
+  }
+  const float dx = Gap(center[0], low[0], high[0]);
+  const float dy = Gap(center[1], low[1], high[1]);
+  const float dz = Gap(center[2], low[2], high[2]);
+  if (dx > 0 || dz > 0) return dx * dx + dy * dy + dz * dz;  // beside it: never over it
+  const float above = dy - tile.header->walkableClimb;
+  return above > 0 ? above * above : 0.0f;
+}
+
+// Detour's own nearest-polygon pass (dtFindNearestPolyQuery), in its order and with its measure.
+class NearestPolyQuery final : public dtPolyQuery {
+ public:
+  NearestPolyQuery(const dtNavMeshQuery& query, const float* center) : _query(query), _center(center) {}
+
+  void process(const dtMeshTile* tile, dtPoly** polys, dtPolyRef* refs, int count) override {
+    for (int i = 0; i < count; ++i) {
+      const float floor = FloorOfMeasure(*tile, *polys[i], _center);
+      if (floor * (1 - kRelativeSlack) - kAbsoluteSlack >= _best) continue;
+      float closest[3];
+      bool over = false;
+      _query.closestPointOnPoly(refs[i], _center, closest, &over);
+      float diff[3];
+      dtVsub(diff, _center, closest);
+      float measure = 0;
+      if (over) {
+        const float above = dtAbs(diff[1]) - tile->header->walkableClimb;
+        measure = above > 0 ? above * above : 0;
+      } else {
+        measure = dtVlenSqr(diff);
+      }
+      if (measure < _best) {
+        dtVcopy(_nearest, closest);
+        _best = measure;
+        _ref = refs[i];
+      }
+    }
+  }
+
+  dtPolyRef Ref() const { return _ref; }
+  const float* Nearest() const { return _nearest; }
+
+ private:
+  const dtNavMeshQuery& _query;
+  const float* _center;
+  float _nearest[3] = {0, 0, 0};
+  float _best = std::numeric_limits<float>::max();
+  dtPolyRef _ref = 0;
+};
+
+}  // namespace
+
+dtPolyRef FindNearestPoly(const dtNavMeshQuery& query, const float* center, const float* extents,
+                          const dtQueryFilter& filter, float* nearest) {
+  NearestPolyQuery nearestQuery(query, center);
+  if (dtStatusFailed(query.queryPolygons(center, extents, &filter, &nearestQuery))) return 0;
+  if (nearestQuery.Ref()) dtVcopy(nearest, nearestQuery.Nearest());
+  return nearestQuery.Ref();
+}
+
+}  // namespace engine
