@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include <DetourCommon.h>
 #include <DetourNavMesh.h>
@@ -45,44 +46,65 @@ float FloorOfMeasure(const dtMeshTile& tile, const dtPoly& poly, const float* ce
   return above > 0 ? above * above : 0.0f;
 }
 
-// Detour's own nearest-polygon pass (dtFindNearestPolyQuery), in its order and with its measure.
+// Detour's nearest-polygon pass (dtFindNearestPolyQuery) with its measure and its choice among
+// equals (the first one visited), but measuring the candidates from the nearest floor up and
+// stopping once no floor is left under the best measure.
 class NearestPolyQuery final : public dtPolyQuery {
  public:
-  NearestPolyQuery(const dtNavMeshQuery& query, const float* center) : _query(query), _center(center) {}
+  NearestPolyQuery(const dtNavMeshQuery& query, const float* center) : _query(query), _center(center) {
+    _candidates.clear();
+  }
 
   void process(const dtMeshTile* tile, dtPoly** polys, dtPolyRef* refs, int count) override {
     for (int i = 0; i < count; ++i) {
       const float floor = FloorOfMeasure(*tile, *polys[i], _center);
-      if (floor * (1 - kRelativeSlack) - kAbsoluteSlack >= _best) continue;
+      _candidates.push_back({floor * (1 - kRelativeSlack) - kAbsoluteSlack, static_cast<int>(_candidates.size()),
+                             refs[i], tile->header->walkableClimb});
+    }
+  }
+
+  dtPolyRef Find(float* nearest) {
+    std::sort(_candidates.begin(), _candidates.end(),
+              [](const Candidate& a, const Candidate& b) { return a.floor < b.floor; });
+    float best = std::numeric_limits<float>::max();
+    int bestOrder = 0;
+    dtPolyRef bestRef = 0;
+    for (const Candidate& candidate : _candidates) {
+      if (candidate.floor > best) break;  // an equal floor may still tie and have been visited first
       float closest[3];
       bool over = false;
-      _query.closestPointOnPoly(refs[i], _center, closest, &over);
+      _query.closestPointOnPoly(candidate.ref, _center, closest, &over);
       float diff[3];
       dtVsub(diff, _center, closest);
       float measure = 0;
       if (over) {
-        const float above = dtAbs(diff[1]) - tile->header->walkableClimb;
+        const float above = dtAbs(diff[1]) - candidate.climb;
         measure = above > 0 ? above * above : 0;
       } else {
         measure = dtVlenSqr(diff);
       }
-      if (measure < _best) {
-        dtVcopy(_nearest, closest);
-        _best = measure;
-        _ref = refs[i];
+      if (measure < best || (measure == best && bestRef && candidate.order < bestOrder)) {
+        dtVcopy(nearest, closest);
+        best = measure;
+        bestOrder = candidate.order;
+        bestRef = candidate.ref;
       }
     }
+    return bestRef;
   }
 
-  dtPolyRef Ref() const { return _ref; }
-  const float* Nearest() const { return _nearest; }
-
  private:
+  struct Candidate {
+    float floor;
+    int order;  // in Detour's visiting order
+    dtPolyRef ref;
+    float climb;
+  };
+
   const dtNavMeshQuery& _query;
   const float* _center;
-  float _nearest[3] = {0, 0, 0};
-  float _best = std::numeric_limits<float>::max();
-  dtPolyRef _ref = 0;
+  // Reused from search to search: the navigation runs on the main thread only.
+  static inline std::vector<Candidate> _candidates;
 };
 
 }  // namespace
@@ -91,8 +113,7 @@ dtPolyRef FindNearestPoly(const dtNavMeshQuery& query, const float* center, cons
                           const dtQueryFilter& filter, float* nearest) {
   NearestPolyQuery nearestQuery(query, center);
   if (dtStatusFailed(query.queryPolygons(center, extents, &filter, &nearestQuery))) return 0;
-  if (nearestQuery.Ref()) dtVcopy(nearest, nearestQuery.Nearest());
-  return nearestQuery.Ref();
+  return nearestQuery.Find(nearest);
 }
 
 }  // namespace engine
