@@ -150,6 +150,12 @@ bool NavCrowd::RequestMove(NavMeshAgent& agent, const glm::vec3& target) {
   return ref && _crowd->requestMoveTarget(agent._crowdIndex, ref, nearest);
 }
 
+bool NavCrowd::IsMoving(const NavMeshAgent& agent) const {
+  if (!_crowd || agent._crowdIndex < 0) return false;
+  const unsigned char state = _crowd->getAgent(agent._crowdIndex)->targetState;
+  return state != DT_CROWDAGENT_TARGET_NONE && state != DT_CROWDAGENT_TARGET_FAILED;
+}
+
 void NavCrowd::ResetMove(NavMeshAgent& agent) {
   if (_crowd && agent._crowdIndex >= 0) _crowd->resetMoveTarget(agent._crowdIndex);
 }

@@ -36,6 +36,8 @@ class NavCrowd {
   // Gives up a kept slot.
   void Release(NavMeshAgent& agent);
   bool RequestMove(NavMeshAgent& agent, const glm::vec3& target);
+  // A move request that is being planned or followed (not one that found no path).
+  bool IsMoving(const NavMeshAgent& agent) const;
   void ResetMove(NavMeshAgent& agent);
   void ApplyParameters(NavMeshAgent& agent);
   float RemainingDistance(const NavMeshAgent& agent) const;
