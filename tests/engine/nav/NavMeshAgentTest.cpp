@@ -69,6 +69,24 @@ TEST_F(NavMeshAgentTest, WalksAroundAnObstacleAndStopsWithinTheStoppingDistance)
   }
 }
 
+// Bots give their destination every frame; the agent walks on and still takes a new one at once.
+TEST_F(NavMeshAgentTest, ToldItsDestinationEveryFrameItArrivesAndTakesANewOneAtOnce) {
+  NavMeshAgent* agent = Setup({0, 0, -4});
+  const glm::vec3 goal(0, 0, 4);
+  ASSERT_TRUE(app.StepUntil(
+      [&] {
+        EXPECT_TRUE(agent->SetDestination(goal));
+        return Flat(agent->GetTransform().Position(), goal) < 0.2f;
+      },
+      1200));
+  const glm::vec3 next(5, 0, 4);
+  const float before = Flat(agent->GetTransform().Position(), next);
+  ASSERT_TRUE(agent->SetDestination(next));
+  EXPECT_EQ(agent->Destination(), next);
+  app.Step(30);
+  EXPECT_LT(Flat(agent->GetTransform().Position(), next), before - 0.5f) << "heads for the new destination";
+}
+
 TEST_F(NavMeshAgentTest, ReportsTheWayLeftAndTheWishToMoveWhileWalking) {
   NavMeshAgent* agent = Setup({0, 0, -4});
   agent->SetDestination({0, 0, 4});
