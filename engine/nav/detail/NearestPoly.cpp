@@ -11,6 +11,8 @@
 namespace engine {
 namespace {
 
+// Half-size of the first, small box, metres: a few cells, and more than an agent climbs.
+constexpr float kFirstReach = 0.8f;
 // Below this a floor is taken as no nearer than the best: rounding must never pass over a
 // polygon that Detour would take.
 constexpr float kRelativeSlack = 1e-4f;
@@ -63,7 +65,8 @@ class NearestPolyQuery final : public dtPolyQuery {
     }
   }
 
-  dtPolyRef Find(float* nearest) {
+  // The winner, its measure and its tile's climb.
+  dtPolyRef Find(float* nearest, float& measureOut, float& climbOut) {
     std::sort(_candidates.begin(), _candidates.end(),
               [](const Candidate& a, const Candidate& b) { return a.floor < b.floor; });
     float best = std::numeric_limits<float>::max();
@@ -88,8 +91,10 @@ class NearestPolyQuery final : public dtPolyQuery {
         best = measure;
         bestOrder = candidate.order;
         bestRef = candidate.ref;
+        climbOut = candidate.climb;
       }
     }
+    measureOut = best;
     return bestRef;
   }
 
@@ -107,13 +112,42 @@ class NearestPolyQuery final : public dtPolyQuery {
   static inline std::vector<Candidate> _candidates;
 };
 
+dtPolyRef Search(const dtNavMeshQuery& query, const float* center, const float* extents, const dtQueryFilter& filter,
+                 float* nearest, float& measure, float& climb) {
+  NearestPolyQuery nearestQuery(query, center);
+  if (dtStatusFailed(query.queryPolygons(center, extents, &filter, &nearestQuery))) return 0;
+  return nearestQuery.Find(nearest, measure, climb);
+}
+
 }  // namespace
 
 dtPolyRef FindNearestPoly(const dtNavMeshQuery& query, const float* center, const float* extents,
                           const dtQueryFilter& filter, float* nearest) {
-  NearestPolyQuery nearestQuery(query, center);
-  if (dtStatusFailed(query.queryPolygons(center, extents, &filter, &nearestQuery))) return 0;
-  return nearestQuery.Find(nearest);
+  float measure = 0;
+  float climb = 0;
+  const float small[3] = {std::min(extents[0], kFirstReach), std::min(extents[1], kFirstReach),
+                          std::min(extents[2], kFirstReach)};
+  if (small[0] < extents[0] || small[1] < extents[1] || small[2] < extents[2]) {
+    // Most points asked about lie on the mesh, and a small box finds them for a fraction of the
+    // polygons. A polygon outside the small box lies beyond it along some axis: beside the point
+    // it is at least that far, under or over it at least that far less the climb (every tile of
+    // a build has the same). A find nearer than every such polygon could be is the big box's
+    // find, and Detour visits a smaller box's polygons in the same order, so a tie goes the same
+    // way too.
+    const dtPolyRef ref = Search(query, center, small, filter, nearest, measure, climb);
+    if (ref) {
+      float bound = std::numeric_limits<float>::infinity();
+      for (int axis : {0, 2}) {
+        if (small[axis] < extents[axis]) bound = std::min(bound, small[axis] * small[axis]);
+      }
+      if (small[1] < extents[1]) {
+        const float beyond = std::max(small[1] - climb, 0.0f);
+        bound = std::min(bound, beyond * beyond);
+      }
+      if (measure < bound * (1 - kRelativeSlack) - kAbsoluteSlack) return ref;
+    }
+  }
+  return Search(query, center, extents, filter, nearest, measure, climb);
 }
 
 }  // namespace engine
