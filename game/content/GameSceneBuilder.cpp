@@ -100,6 +100,7 @@ void BuildGameScene(engine::Scene& scene) {
   // Inert once the first scene's bootstrap has run; it boots a run started in this scene.
   scene.CreateObject("ManagersCreator")->AddComponent<ManagersCreator>();
   scene.System<engine::PhysicsWorld>().SetLayerCollision(arena::WeaponLayer, arena::GroundLayer, false);
+  scene.System<engine::PhysicsWorld>().SetLayerCollision(arena::WeaponLayer, arena::WeaponLayer, false);
   BuildSession(scene);
   scene.CreateObject("MainMenuGame")->AddComponent<MainMenuGame>();
   BuildScreenCanvas(scene);
