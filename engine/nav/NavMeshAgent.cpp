@@ -49,7 +49,7 @@ bool NavMeshAgent::SetDestination(const glm::vec3& target) {
   // Walking states give their destination every frame. Asking again for the one the agent is
   // already walking to would plan its path anew and make the crowd look for its walls again,
   // every frame, for every bot.
-  if (_hasTarget && target == _destination && crowd && crowd->IsMoving(*this)) return true;
+  if (_hasTarget && target == _destination && crowd && crowd->IsMovingTo(*this, target)) return true;
   _destination = target;
   _hasTarget = true;
   return crowd && crowd->RequestMove(*this, target);

@@ -131,8 +131,9 @@ bool NavCrowd::Resume(NavMeshAgent& agent) {
   dtVset(crowdAgent->nvel, 0, 0, 0);
   agent._braking = false;
   ApplyParameters(agent);
-  if (agent._hasTarget) RequestMove(agent, agent._destination);
-  else ResetMove(agent);
+  // The slot kept its move request: a destination still being walked to keeps its path.
+  if (!agent._hasTarget) ResetMove(agent);
+  else if (!IsMovingTo(agent, agent._destination)) RequestMove(agent, agent._destination);
   return true;
 }
 
@@ -147,11 +148,13 @@ bool NavCrowd::RequestMove(NavMeshAgent& agent, const glm::vec3& target) {
   const float extents[3] = {kDestinationReach, kDestinationReach + _floorOffset, kDestinationReach};
   float nearest[3];
   const dtPolyRef ref = FindNearestPoly(*_crowd->getNavMeshQuery(), center, extents, *_crowd->getFilter(0), nearest);
-  return ref && _crowd->requestMoveTarget(agent._crowdIndex, ref, nearest);
+  const bool requested = ref && _crowd->requestMoveTarget(agent._crowdIndex, ref, nearest);
+  agent._requestedDestination = requested ? target : glm::vec3(std::numeric_limits<float>::quiet_NaN());
+  return requested;
 }
 
-bool NavCrowd::IsMoving(const NavMeshAgent& agent) const {
-  if (!_crowd || agent._crowdIndex < 0) return false;
+bool NavCrowd::IsMovingTo(const NavMeshAgent& agent, const glm::vec3& target) const {
+  if (!_crowd || agent._crowdIndex < 0 || agent._requestedDestination != target) return false;
   const unsigned char state = _crowd->getAgent(agent._crowdIndex)->targetState;
   return state != DT_CROWDAGENT_TARGET_NONE && state != DT_CROWDAGENT_TARGET_FAILED;
 }

@@ -138,11 +138,13 @@ TEST_F(NavMeshAgentTest, SwitchedOffAndOnWithinAFrameItCarriesOnFromWhereItStand
     const char* name;
     glm::vec3 moveWhileOff;  // NaN: left where it stood
     glm::vec3 expectedStart;
+    glm::vec3 destination;  // given while off; NaN: the one it had
   };
   const glm::vec3 stay(std::nanf(""));
   const Case cases[] = {
-      {"left alone", stay, {}},
-      {"moved while off", {-2, 0.8f, -4}, {-2, 0, -4}},
+      {"left alone", stay, {}, stay},
+      {"moved while off", {-2, 0.8f, -4}, {-2, 0, -4}, stay},
+      {"sent elsewhere while off", stay, {}, {-5, 0, 4}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -154,12 +156,14 @@ TEST_F(NavMeshAgentTest, SwitchedOffAndOnWithinAFrameItCarriesOnFromWhereItStand
     EXPECT_FALSE(agent->IsOnNavMesh());
     EXPECT_EQ(agent->Velocity(), glm::vec3(0.0f));
     if (!std::isnan(c.moveWhileOff.x)) agent->GetTransform().SetPosition(c.moveWhileOff);
+    if (!std::isnan(c.destination.x)) agent->SetDestination(c.destination);
     agent->SetEnabled(true);
     ASSERT_TRUE(agent->IsOnNavMesh());
     const glm::vec3 start = std::isnan(c.moveWhileOff.x) ? stood : c.expectedStart;
     EXPECT_LT(glm::distance(agent->GetTransform().Position(), start), 0.06f);
     ASSERT_TRUE(WalkUntilAtRest(*agent));
-    EXPECT_LT(Flat(agent->GetTransform().Position(), {5, 0, -4}), 0.1f) << "its destination kept";
+    const glm::vec3 goal = std::isnan(c.destination.x) ? glm::vec3(5, 0, -4) : c.destination;
+    EXPECT_LT(Flat(agent->GetTransform().Position(), goal), 0.1f) << "walks to the destination it was last given";
   }
 }
 
