@@ -201,7 +201,8 @@ float NavCrowd::PathLeft(const NavMeshAgent& agent, float enough) const {
 }
 
 void NavCrowd::Update(float deltaTime, const std::vector<NavMeshAgent*>& agents) {
-  if (!_crowd) return;
+  // Parked slots are released before this, so an empty list is an empty crowd.
+  if (!_crowd || agents.empty()) return;
   for (NavMeshAgent* agent : agents) FollowOutsideMoves(*agent);
   for (NavMeshAgent* agent : agents) UpdateBraking(*agent);
   if (deltaTime > 0) _crowd->update(deltaTime, nullptr);
