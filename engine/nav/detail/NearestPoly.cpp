@@ -11,8 +11,10 @@
 namespace engine {
 namespace {
 
-// Half-size of the first, small box, metres: a few cells, and more than an agent climbs.
+// Half-size of the first, small box, metres (a few cells, and more than an agent climbs), and how
+// much each next box grows.
 constexpr float kFirstReach = 0.8f;
+constexpr float kReachGrowth = 3.0f;
 // Below this a floor is taken as no nearer than the best: rounding must never pass over a
 // polygon that Detour would take.
 constexpr float kRelativeSlack = 1e-4f;
@@ -125,27 +127,26 @@ dtPolyRef FindNearestPoly(const dtNavMeshQuery& query, const float* center, cons
                           const dtQueryFilter& filter, float* nearest) {
   float measure = 0;
   float climb = 0;
-  const float small[3] = {std::min(extents[0], kFirstReach), std::min(extents[1], kFirstReach),
-                          std::min(extents[2], kFirstReach)};
-  if (small[0] < extents[0] || small[1] < extents[1] || small[2] < extents[2]) {
-    // Most points asked about lie on the mesh, and a small box finds them for a fraction of the
-    // polygons. A polygon outside the small box lies beyond it along some axis: beside the point
-    // it is at least that far, under or over it at least that far less the climb (every tile of
-    // a build has the same). A find nearer than every such polygon could be is the big box's
-    // find, and Detour visits a smaller box's polygons in the same order, so a tie goes the same
-    // way too.
-    const dtPolyRef ref = Search(query, center, small, filter, nearest, measure, climb);
-    if (ref) {
-      float bound = std::numeric_limits<float>::infinity();
-      for (int axis : {0, 2}) {
-        if (small[axis] < extents[axis]) bound = std::min(bound, small[axis] * small[axis]);
-      }
-      if (small[1] < extents[1]) {
-        const float beyond = std::max(small[1] - climb, 0.0f);
-        bound = std::min(bound, beyond * beyond);
-      }
-      if (measure < bound * (1 - kRelativeSlack) - kAbsoluteSlack) return ref;
+  // Most points asked about lie on the mesh or just above it, and a small box finds them for a
+  // fraction of the polygons; boxes grow until one holds an answer that no polygon outside it
+  // could beat. A polygon outside a box lies beyond it along some axis: beside the point it is at
+  // least that far, under or over it at least that far less the climb (every tile of a build has
+  // the same). Detour visits a smaller box's polygons in the same order, so a tie goes the same
+  // way too.
+  for (float reach = kFirstReach;; reach *= kReachGrowth) {
+    const float box[3] = {std::min(extents[0], reach), std::min(extents[1], reach), std::min(extents[2], reach)};
+    if (box[0] == extents[0] && box[1] == extents[1] && box[2] == extents[2]) break;
+    const dtPolyRef ref = Search(query, center, box, filter, nearest, measure, climb);
+    if (!ref) continue;
+    float bound = std::numeric_limits<float>::infinity();
+    for (int axis : {0, 2}) {
+      if (box[axis] < extents[axis]) bound = std::min(bound, box[axis] * box[axis]);
     }
+    if (box[1] < extents[1]) {
+      const float beyond = std::max(box[1] - climb, 0.0f);
+      bound = std::min(bound, beyond * beyond);
+    }
+    if (measure < bound * (1 - kRelativeSlack) - kAbsoluteSlack) return ref;
   }
   return Search(query, center, extents, filter, nearest, measure, climb);
 }
