@@ -14,6 +14,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SwordsGame.h"
 #include "game/localization/DLocalizationManager.h"
+#include "game/progression/DailyQuestManager.h"
 #include "game/progression/DataManager.h"
 #include "game/progression/save/PrefsKeys.h"
 #include "game/services/AdsStaticData.h"
@@ -92,6 +93,22 @@ nlohmann::json DumpButtons() {
   return names;
 }
 
+// The live quests in the manager's order; empty before the session has them.
+nlohmann::json DumpQuests() {
+  nlohmann::json quests = nlohmann::json::array();
+  SwordsGame* session = SwordsGame::Find();
+  const DailyQuestManager* manager = session ? session->DailyQuestManager() : nullptr;
+  if (!manager) return quests;
+  for (const DailyQuest& quest : manager->DailyQuests()) {
+    quests.push_back({{"type", static_cast<int>(quest.QuestType())},
+                      {"need", quest.NeedProgress()},
+                      {"progress", quest.CurrProgress()},
+                      {"complete", quest.IsComplete()},
+                      {"claimed", quest.IsRewardClaimed()}});
+  }
+  return quests;
+}
+
 }  // namespace
 
 nlohmann::json DumpGameState() {
@@ -106,6 +123,7 @@ nlohmann::json DumpGameState() {
   state["adsDisabled"] = GameManager::IsAwake() && AdsStaticData::AdsDisabled();
   state["policyAccepted"] = engine::Prefs::GetInt(PrefsKeys::PrivacyPolicyAccepted) == 1;
   state["language"] = DLocalizationManager::Instance().Language();
+  state["quests"] = DumpQuests();
   const PlayerData& player = DataManager::Instance().PlayerData();
   state["weapons"] = DumpCollection(player.CurrentTypeWeapon, player.UnlockWeapons);
   state["skins"] = DumpCollection(player.CurrentTypeSkin, player.UnlockSkins);

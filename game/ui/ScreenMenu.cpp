@@ -10,6 +10,7 @@
 #include "game/progression/RouletteController.h"
 #include "game/progression/ShopManager.h"
 #include "game/ui/GUIController.h"
+#include "game/ui/ScreenDailyQuest.h"
 #include "game/ui/ScreenSetting.h"
 #include "game/ui/ScreenShopSkin.h"
 #include "game/ui/ScreenShopWeapon.h"
@@ -45,7 +46,7 @@ void ScreenMenu::Awake() {
   BindButton(_rouletteButton.Get(), [this] { Click(&ScreenMenu::ComingSoon); });
   BindButton(_settingButton.Get(), [this] { Click(&ScreenMenu::OpenSettings); });
   BindButton(_playButton.Get(), [this] { Click(&ScreenMenu::Play); });
-  BindButton(_questButton.Get(), [this] { Click(&ScreenMenu::ComingSoon); });
+  BindButton(_questButton.Get(), [this] { Click(&ScreenMenu::OpenQuests); });
   BindButton(_shopWeaponButton.Get(), [this] { Click(&ScreenMenu::OpenShopWeapon); });
   BindButton(_shopSkinButton.Get(), [this] { Click(&ScreenMenu::OpenShopSkin); });
   BindButton(_buyNoAdsButton.Get(), [this] { Click(&ScreenMenu::BuyNoAds); });
@@ -116,6 +117,8 @@ void ScreenMenu::Play() {
 }
 
 void ScreenMenu::ComingSoon() { ToastMessage::ShowCustom(DLocalizationManager::Instance().GetLocalText(ComingSoonKey)); }
+
+void ScreenMenu::OpenQuests() { GUIController::Instance().ShowScreen<ScreenDailyQuest>(false); }
 
 void ScreenMenu::OpenSettings() { GUIController::Instance().ShowScreen<ScreenSetting>(false); }
 
