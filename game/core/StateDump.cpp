@@ -1,5 +1,7 @@
 #include "game/core/StateDump.h"
 
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/core/JsonMath.h"
 #include "engine/platform/KeyValueStore.h"
@@ -60,6 +62,17 @@ nlohmann::json DumpRound() {
   return round;
 }
 
+// The equipped item and the owned ones in save order, as type numbers.
+template <class Type>
+nlohmann::json DumpCollection(Type current, const std::vector<Type>& owned) {
+  nlohmann::json collection;
+  collection["current"] = static_cast<int>(current);
+  nlohmann::json types = nlohmann::json::array();
+  for (Type type : owned) types.push_back(static_cast<int>(type));
+  collection["owned"] = std::move(types);
+  return collection;
+}
+
 nlohmann::json DumpScreens() {
   nlohmann::json shown = nlohmann::json::array();
   for (GUIScreen* screen : engine::FindObjectsOfType<GUIScreen>(true)) {
@@ -111,6 +124,9 @@ nlohmann::json DumpGameState() {
   state["policyAccepted"] = engine::Prefs::GetInt(PrefsKeys::PrivacyPolicyAccepted) == 1;
   state["language"] = DLocalizationManager::Instance().Language();
   state["quests"] = DumpQuests();
+  const PlayerData& player = DataManager::Instance().PlayerData();
+  state["weapons"] = DumpCollection(player.CurrentTypeWeapon, player.UnlockWeapons);
+  state["skins"] = DumpCollection(player.CurrentTypeSkin, player.UnlockSkins);
   return state;
 }
 

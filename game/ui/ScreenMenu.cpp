@@ -12,6 +12,8 @@
 #include "game/ui/GUIController.h"
 #include "game/ui/ScreenDailyQuest.h"
 #include "game/ui/ScreenSetting.h"
+#include "game/ui/ScreenShopSkin.h"
+#include "game/ui/ScreenShopWeapon.h"
 #include "game/ui/ToastMessage.h"
 #include "game/ui/UiSound.h"
 #include "game/services/AdsStaticData.h"
@@ -45,8 +47,8 @@ void ScreenMenu::Awake() {
   BindButton(_settingButton.Get(), [this] { Click(&ScreenMenu::OpenSettings); });
   BindButton(_playButton.Get(), [this] { Click(&ScreenMenu::Play); });
   BindButton(_questButton.Get(), [this] { Click(&ScreenMenu::OpenQuests); });
-  BindButton(_shopWeaponButton.Get(), [this] { Click(&ScreenMenu::ComingSoon); });
-  BindButton(_shopSkinButton.Get(), [this] { Click(&ScreenMenu::ComingSoon); });
+  BindButton(_shopWeaponButton.Get(), [this] { Click(&ScreenMenu::OpenShopWeapon); });
+  BindButton(_shopSkinButton.Get(), [this] { Click(&ScreenMenu::OpenShopSkin); });
   BindButton(_buyNoAdsButton.Get(), [this] { Click(&ScreenMenu::BuyNoAds); });
   if (engine::Button* noAds = _buyNoAdsButton.Get()) noAds->GetGameObject().SetActive(!AdsAreOff());
   SubscribeQuests();
@@ -119,6 +121,10 @@ void ScreenMenu::ComingSoon() { ToastMessage::ShowCustom(DLocalizationManager::I
 void ScreenMenu::OpenQuests() { GUIController::Instance().ShowScreen<ScreenDailyQuest>(false); }
 
 void ScreenMenu::OpenSettings() { GUIController::Instance().ShowScreen<ScreenSetting>(false); }
+
+void ScreenMenu::OpenShopWeapon() { GUIController::Instance().ShowScreen<ScreenShopWeapon>(false); }
+
+void ScreenMenu::OpenShopSkin() { GUIController::Instance().ShowScreen<ScreenShopSkin>(false); }
 
 void ScreenMenu::BuyNoAds() {
   ShopManager& shop = ShopManager::Instance();

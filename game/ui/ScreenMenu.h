@@ -1,7 +1,7 @@
 #pragma once
 // The main menu: play, settings, the two shops, daily quests with a marker for unclaimed
 // rewards, the prize wheel with its countdown, no-ads and restore, and the two upgrade offers.
-// Screens not built yet (shops, wheel) answer with a "coming soon" toast.
+// The prize wheel, not built yet, answers with a "coming soon" toast.
 
 #include <chrono>
 #include <string>
@@ -67,6 +67,8 @@ class ScreenMenu final : public GUIScreen, public IDisableAdsListener {
   void ComingSoon();
   void OpenQuests();
   void OpenSettings();
+  void OpenShopWeapon();
+  void OpenShopSkin();
   void BuyNoAds();
   void Restore();
   void UpdateQuestAlert();

@@ -5,7 +5,12 @@
 #include "app/automation/AutoPlayer.h"
 #include "app/automation/ScriptRunner.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/scene/GameObject.h"
+#include "game/content/Fireworks.h"
 #include "game/core/StateDump.h"
+#include "game/progression/save/Base64.h"
+#include "game/progression/save/SaveFile.h"
 #include "tests/support/RealGame.h"
 
 namespace {
@@ -157,6 +162,58 @@ TEST_F(WholeGameTest, AQuestSeenInTheMenuIsFinishedInARoundAndPaidOnTheQuestScre
       "expect quests.0.claimed == true\n"
       "expect quests.1.complete == false\n");
   EXPECT_EQ(failure, "");
+}
+
+// A save written by hand with coins for one weapon: the weapon shop sells a random one, the dump
+// follows the purchase and the save file keeps it.
+TEST_F(WholeGameTest, AWeaponBoughtWithCoinsFromAHandWrittenSaveIsOwnedEquippedAndSaved) {
+  app.reset();
+  app = std::make_unique<test::TestApp>();
+  const std::filesystem::path save = app->DataDir() / "MainProfile.json";
+  ASSERT_TRUE(engine::WriteFileAtomically(
+      save, game::Base64::Encode(R"({"PlayerData":{"Money":650,"IdLastLevel":2,"CurrentTypeWeapon":3,)"
+                                 R"("UnlockWeapons":[3],"UnlockSkins":[0]}})")));
+  test::BootRealGame(*app, 4);
+  const std::string failure = Play(
+      "wait 3.5\n"
+      "expect money == 650\n"
+      "expect weapons.current == 3\n"
+      "expect weapons.owned.0 == 3\n"
+      "tap ButtonShopWeapon\n"
+      "wait 1\n"
+      "tap ButtonBuy\n"
+      "expect money == 150\n"
+      "expect weapons.owned.0 == 3\n"
+      "expect weapons.owned.1 != 3\n"
+      "wait 3.5\n"
+      "tap ButtonShopClose\n"
+      "wait 2\n"
+      "expect screens.0 == \"ScreenMenu\"\n"
+      "expect skins.current == 0\n");
+  ASSERT_EQ(failure, "");
+  const nlohmann::json weapons = game::DumpGameState()["weapons"];
+  ASSERT_EQ(weapons["owned"].size(), 2u);
+  EXPECT_EQ(weapons["current"], weapons["owned"][1]) << "the prize is equipped";
+
+  const std::optional<std::string> text = engine::ReadWholeFile(save);
+  ASSERT_TRUE(text);
+  const std::optional<game::GameData> saved = game::SaveFile::Decode(*text);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->PlayerData.Money, 150);
+  EXPECT_EQ(saved->PlayerData.IdLastLevel, 2);
+  EXPECT_EQ(static_cast<int>(saved->PlayerData.CurrentTypeWeapon), weapons["current"].get<int>());
+  ASSERT_EQ(saved->PlayerData.UnlockWeapons.size(), 2u);
+  EXPECT_EQ(static_cast<int>(saved->PlayerData.UnlockWeapons[1]), weapons["current"].get<int>());
+}
+
+// The won round of the seed that wins its first level: the camera's close-up brings the
+// fireworks along.
+TEST_F(WholeGameTest, AVictoryBringsTheFireworksIntoTheCloseUp) {
+  Boot(6);
+  ASSERT_EQ(Play("wait 3.5\nplay\nfight\nexpect round.kills == 2\nwait 2\n"), "");
+  engine::GameObject* show = engine::FindGameObject("Fireworks");
+  ASSERT_NE(show, nullptr) << "the victory's fireworks are up";
+  EXPECT_GE(show->GetComponent<game::content::Fireworks>()->ShellsBurst(), 2);
 }
 
 }  // namespace

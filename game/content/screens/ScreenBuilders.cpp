@@ -19,6 +19,7 @@
 #include "engine/ui/widgets/Toggle.h"
 #include "game/content/screens/ScreenKit.h"
 #include "game/content/screens/StorePanel.h"
+#include "game/content/screens/ShopScreens.h"
 #include "game/ui/AppearObject.h"
 #include "game/ui/CustomToast.h"
 #include "game/ui/QuestElementUI.h"
@@ -84,14 +85,7 @@ engine::GameObject* Group(engine::GameObject& parent, const char* name, glm::vec
   return object;
 }
 
-engine::Image* RoundedFill(engine::GameObject& object, const engine::Color& color, float radius) {
-  auto* image = object.AddComponent<engine::Image>();
-  image->SetColor(color);
-  image->SetShape(engine::UiShape::RoundedRect);
-  image->SetCornerRadius(radius);
-  image->SetRaycastTarget(false);
-  return image;
-}
+using kit::RoundedFill;
 
 // A coin icon with a number beside it.
 engine::Text* CoinAmount(engine::GameObject& parent, const char* name, glm::vec2 offset, float fontSize,
@@ -502,6 +496,8 @@ const std::vector<ScreenTemplate>& ScreenTemplates() {
       {"ScreenDailyQuest", BuildDailyQuest},
       {"ScreenSetting", BuildSetting},
       {"ScreenMessageExit", BuildMessageExit},
+      {"ScreenShopWeapon", BuildShopWeapon},
+      {"ScreenShopSkin", BuildShopSkin},
   };
   return templates;
 }

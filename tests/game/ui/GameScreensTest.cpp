@@ -81,7 +81,7 @@ TEST_P(MenuWheelLabelTest, FollowsTheWheelsCountdownAndEnablesTheButtonOnlyWhenR
 }
 
 TEST_F(GameSceneScreensTest, ScreensStillToComeAnswerWithTheComingSoonToast) {
-  for (const char* button : {"ButtonShopWeapon", "ButtonShopSkin"}) {
+  for (const char* button : {"ButtonRoulette"}) {
     game::ToastMessage::Current()->Show("");
     ASSERT_TRUE(Press(button)) << button;
     EXPECT_EQ(game::ToastMessage::Current()->Message(), Local("message_coming_soon")) << button;
