@@ -1,6 +1,8 @@
 #pragma once
 // Facts about the running application that the game asks for.
 
+#include <string>
+
 namespace engine {
 
 class Application {
@@ -18,6 +20,9 @@ class Application {
   // The screen should never dim or sleep while the game runs.
   static void SetKeepScreenOn(bool keepOn);
   static bool KeepScreenOn();
+
+  // The name the player knows the application by (notification titles, the window).
+  static const std::string& ProductName();
 };
 
 }  // namespace engine

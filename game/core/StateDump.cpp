@@ -1,5 +1,7 @@
 #include "game/core/StateDump.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/core/JsonMath.h"
@@ -9,6 +11,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SwordsGame.h"
 #include "game/progression/DataManager.h"
+#include "game/progression/RouletteController.h"
 #include "game/ui/GUIScreen.h"
 
 namespace game {
@@ -65,6 +68,16 @@ nlohmann::json DumpScreens() {
   return shown;
 }
 
+nlohmann::json DumpWheel() {
+  nlohmann::json wheel = nlohmann::json::object();
+  SwordsGame* session = SwordsGame::Find();
+  const RouletteController* roulette = session ? session->RouletteController() : nullptr;
+  if (!roulette) return wheel;
+  wheel["ready"] = roulette->RoulettePrepare();
+  wheel["secondsLeft"] = std::max<int64_t>(0, roulette->Remaining().count());
+  return wheel;
+}
+
 }  // namespace
 
 nlohmann::json DumpGameState() {
@@ -75,6 +88,7 @@ nlohmann::json DumpGameState() {
   state["money"] = DataManager::Instance().Money();
   state["round"] = DumpRound();
   state["screens"] = DumpScreens();
+  state["wheel"] = DumpWheel();
   return state;
 }
 

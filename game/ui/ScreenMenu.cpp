@@ -10,6 +10,7 @@
 #include "game/progression/RouletteController.h"
 #include "game/progression/ShopManager.h"
 #include "game/ui/GUIController.h"
+#include "game/ui/ScreenRoulette.h"
 #include "game/ui/ScreenSetting.h"
 #include "game/ui/ToastMessage.h"
 #include "game/ui/UiSound.h"
@@ -40,7 +41,7 @@ void ScreenMenu::Awake() {
   AdsStaticData::AddIDisableAdsListener(this);
   if (engine::Button* restore = _restoreButton.Get()) restore->GetGameObject().SetActive(false);
   BindButton(_restoreButton.Get(), [this] { Click(&ScreenMenu::Restore); });
-  BindButton(_rouletteButton.Get(), [this] { Click(&ScreenMenu::ComingSoon); });
+  BindButton(_rouletteButton.Get(), [this] { Click(&ScreenMenu::OpenRoulette); });
   BindButton(_settingButton.Get(), [this] { Click(&ScreenMenu::OpenSettings); });
   BindButton(_playButton.Get(), [this] { Click(&ScreenMenu::Play); });
   BindButton(_questButton.Get(), [this] { Click(&ScreenMenu::ComingSoon); });
@@ -116,6 +117,8 @@ void ScreenMenu::Play() {
 void ScreenMenu::ComingSoon() { ToastMessage::ShowCustom(DLocalizationManager::Instance().GetLocalText(ComingSoonKey)); }
 
 void ScreenMenu::OpenSettings() { GUIController::Instance().ShowScreen<ScreenSetting>(false); }
+
+void ScreenMenu::OpenRoulette() { GUIController::Instance().ShowScreen<ScreenRoulette>(false); }
 
 void ScreenMenu::BuyNoAds() {
   ShopManager& shop = ShopManager::Instance();
