@@ -80,12 +80,12 @@ TEST_F(DeviceServicesTest, ScheduledNotificationsSurviveARestart) {
 }
 
 TEST_F(DeviceServicesTest, ADamagedFileIsKeptAsideAndNothingIsScheduled) {
-  std::ofstream(app.DataDir() / "notifications.json") << "{\"notifications\": [{\"id\": ";
+  std::ofstream(app.DataDir() / "reminders.json") << "{\"notifications\": [{\"id\": ";
   engine::LogCapture log;
   DeviceServices services;
   EXPECT_TRUE(services.Scheduled().empty());
   EXPECT_TRUE(log.Contains("damaged notifications"));
-  EXPECT_FALSE(std::filesystem::exists(app.DataDir() / "notifications.json"));
+  EXPECT_FALSE(std::filesystem::exists(app.DataDir() / "reminders.json"));
 }
 
 TEST_F(DeviceServicesTest, VibrationIsCountedAndToastsGoToTheHook) {
