@@ -15,7 +15,7 @@
 namespace engine {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LocalNotification, id, title, text, channel, smallIcon, largeIcon,
-                                                number, autoCancel, fireTime, repeatHours, handedOver)
+                                                number, autoCancel, fireTime, repeatHours)
 
 namespace {
 
@@ -90,13 +90,8 @@ int64_t DeviceServices::LocalToUtc(int64_t local) {
 
 void DeviceServices::SetNotificationBackend(std::unique_ptr<NotificationBackend> backend) {
   _backend = std::move(backend);
-  if (!_backend || _scheduled.empty()) return;
-  for (LocalNotification& notification : _scheduled) HandOver(notification);
-  Save();
-}
-
-void DeviceServices::HandOver(LocalNotification& notification) {
-  notification.handedOver = _backend && _backend->HandOver(notification, _now());
+  if (!_backend) return;
+  for (const LocalNotification& notification : _scheduled) _backend->HandOver(notification, _now());
 }
 
 DeviceServices& DeviceServices::Instance() { return Engine::Current().System<DeviceServices>(); }
@@ -117,8 +112,7 @@ void DeviceServices::Schedule(LocalNotification notification) {
                  notification.channel + "\"");
   }
   std::erase_if(_scheduled, [&](const LocalNotification& known) { return known.id == notification.id; });
-  if (_backend) _backend->TakeBack(notification.id);
-  HandOver(notification);
+  if (_backend) _backend->HandOver(notification, _now());
   _scheduled.push_back(std::move(notification));
   Save();
 }
@@ -221,12 +215,11 @@ void DeviceServices::Update() {
 }
 
 // A repeating notification moves on to its next time after now (one delivery for the times it
-// missed while the game was closed); a one-time one keeps its past time and is dropped. One that
-// was handed over is shown by the session service at the same moment, so it is not shown twice.
+// missed while the game was closed); a one-time one keeps its past time and is dropped.
 void DeviceServices::Deliver(LocalNotification& notification, int64_t now) {
   ++_delivered;
   Log::Info("Notification [" + notification.channel + "] " + notification.title + ": " + notification.text);
-  if (_backend && !notification.handedOver) _backend->Show(notification);
+  if (_backend) _backend->Show(notification);
   if (notification.RepeatSeconds() <= 0) return;
   notification.fireTime = notification.NextFireAfter(now);
 }

@@ -39,8 +39,6 @@ struct LocalNotification {
   bool autoCancel = false; // dismissed when tapped
   int64_t fireTime = 0;    // seconds since 1970 (UTC)
   double repeatHours = 0;  // 0: fires once
-  // A session service fires it while the game is closed; the game then leaves showing it to that.
-  bool handedOver = false;
 
   // The repeat interval in whole seconds; 0 for a one-time notification.
   int64_t RepeatSeconds() const;
@@ -57,9 +55,9 @@ class NotificationBackend {
   virtual void Show(const LocalNotification& notification) = 0;
   // Withdraws what Show put up.
   virtual void CloseShown() = 0;
-  // Has a session service fire the notification at its time (and repeat) even while the game is
-  // closed; false when there is no such service, so the game shows it itself.
-  virtual bool HandOver(const LocalNotification& notification, int64_t now) = 0;
+  // Has a session service fire the notification at its time (and repeat) while the game is
+  // closed, replacing an earlier hand-over of the same id.
+  virtual void HandOver(const LocalNotification& notification, int64_t now) = 0;
   // Cancels a hand-over of that id.
   virtual void TakeBack(int id) = 0;
 };
@@ -130,7 +128,6 @@ class DeviceServices final : public EngineSystem {
   void Save() const;
   void Deliver(LocalNotification& notification, int64_t now);
   void StepPattern();
-  void HandOver(LocalNotification& notification);
 
   std::filesystem::path _file;
   std::vector<NotificationChannel> _channels;
