@@ -390,7 +390,7 @@ engine::GameObject* BuildRoulette(engine::Transform* parent) {
   const int segments = static_cast<int>(engine::Resources::Load<RouletteConfig>(RouletteConfig::AssetName).Rewards.size());
   const std::string wheelSprite = kit::RegisterWheelArt(segments);
   ScreenRoulette::Parts parts;
-  engine::Image* rays = kit::Icon(*panel, "Rays", "wheel_rays", {1000, 1000}, WheelCentre);
+  engine::Image* rays = kit::Icon(*panel, "Rays", "wheel_rays", {1040, 1040}, WheelCentre);
   parts.backRotateTransform = rays->GetGameObject().GetComponent<engine::RectTransform>();
   engine::Image* wheel = kit::Icon(*panel, "Wheel", wheelSprite, {WheelSize, WheelSize}, WheelCentre);
   for (int k = 0; k < segments; ++k) parts.rouletteItems.push_back(WheelSegment(wheel->GetGameObject(), k, segments));

@@ -1,5 +1,6 @@
 #include "game/content/screens/WheelArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -52,13 +53,13 @@ engine::Color PaintWheel(glm::vec2 p, int segments) {
   return {color.r * shade, color.g * shade, color.b * shade, 1};
 }
 
-// Sixteen soft rays that fade out towards the edge.
+// Sixteen soft rays that fade out towards the edge; only the outer part shows around the wheel.
 engine::Color PaintRays(glm::vec2 p) {
   const float r = glm::length(p);
   if (r > 1.0f) return Clear;
   const float angle = std::atan2(p.y, p.x);
   const bool ray = std::cos(angle * 8.0f) > 0.35f;
-  const float alpha = ray ? 0.35f * (1.0f - r) : 0.0f;
+  const float alpha = ray ? 0.55f * std::min(1.0f, (1.0f - r) / 0.3f) : 0.0f;
   return {1.0f, 0.88f, 0.45f, alpha};
 }
 
