@@ -12,6 +12,9 @@ class Application {
   static bool IsDevelopmentBuild();
   static void SetDevelopmentBuild(bool development);
 
+  // The operating system's name as SDL reports it ("Linux", "Windows", "Mac OS X", "iOS", "Android").
+  static std::string PlatformName();
+
   // Asks the app to end after the current frame.
   static void Quit();
   static bool IsQuitRequested();

@@ -15,6 +15,8 @@
 #include "game/services/AdsConfig.h"
 #include "game/localization/DLocalizationManager.h"
 #include "game/progression/ProfileConfig.h"
+#include "game/progression/PurchaseConfig.h"
+#include "game/services/LocalStoreConfig.h"
 #include "game/progression/SkinsConfig.h"
 #include "game/progression/WeaponInformationConfig.h"
 #include "game/progression/save/DefaultProfile.h"
@@ -32,6 +34,8 @@ void DeclareAssets() {
   engine::Resources::Declare<WorldConfig>(WorldConfig::AssetName);
   engine::Resources::Declare<ObjectsConfig>(ObjectsConfig::AssetName);
   engine::Resources::Declare<ProfileConfig>(ProfileConfig::AssetName);
+  engine::Resources::Declare<PurchaseConfig>(PurchaseConfig::AssetName);
+  engine::Resources::Declare<LocalStoreConfig>(LocalStoreConfig::AssetName);
   // The dictionary is XML, not a JSON asset, so it is checked here rather than declared.
   DTextSource::CheckAsset(DLocalizationManager::ResourceName);
   engine::Resources::Declare<CameraConfig>(CameraConfig::AssetName);

@@ -3,15 +3,21 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
-#include "engine/scene/GameObject.h"
 #include "engine/core/JsonMath.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/widgets/Button.h"
 #include "game/combat/Character.h"
 #include "game/combat/CharactersController.h"
 #include "game/combat/WeaponMelee.h"
 #include "game/core/GameManager.h"
 #include "game/core/SwordsGame.h"
+#include "game/localization/DLocalizationManager.h"
 #include "game/progression/DataManager.h"
 #include "game/progression/RouletteController.h"
+#include "game/progression/save/PrefsKeys.h"
+#include "game/services/AdsStaticData.h"
 #include "game/ui/GUIScreen.h"
 
 namespace game {
@@ -78,6 +84,14 @@ nlohmann::json DumpWheel() {
   return wheel;
 }
 
+nlohmann::json DumpButtons() {
+  nlohmann::json names = nlohmann::json::array();
+  for (const engine::Button* button : engine::Engine::Current().System<engine::UiSystem>().ReachableButtons()) {
+    names.push_back(button->GetGameObject().Name());
+  }
+  return names;
+}
+
 }  // namespace
 
 nlohmann::json DumpGameState() {
@@ -89,6 +103,10 @@ nlohmann::json DumpGameState() {
   state["round"] = DumpRound();
   state["screens"] = DumpScreens();
   state["wheel"] = DumpWheel();
+  state["buttons"] = DumpButtons();
+  state["adsDisabled"] = GameManager::IsAwake() && AdsStaticData::AdsDisabled();
+  state["policyAccepted"] = engine::Prefs::GetInt(PrefsKeys::PrivacyPolicyAccepted) == 1;
+  state["language"] = DLocalizationManager::Instance().Language();
   return state;
 }
 

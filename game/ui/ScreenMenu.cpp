@@ -122,10 +122,10 @@ void ScreenMenu::OpenRoulette() { GUIController::Instance().ShowScreen<ScreenRou
 
 void ScreenMenu::BuyNoAds() {
   ShopManager& shop = ShopManager::Instance();
-  const std::string productId = shop.NoAdsProductId();
-  if (productId.empty()) return;
+  const PurchaseInfo* noAds = shop.FindProduct(GameProductEnum::NoAds);
+  if (!noAds) return;
   // The offer goes through OnAdsDisabled once the purchase is granted.
-  shop.BuyProductID(productId, [](bool) {});
+  shop.BuyProductID(noAds->productId, [](bool, const PurchaseInfo*) {});
 }
 
 void ScreenMenu::Restore() { ShopManager::Instance().RestorePurchases(); }

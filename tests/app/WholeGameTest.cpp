@@ -70,6 +70,18 @@ TEST_F(WholeGameTest, AMenuToRoundToResultRunKeepsTheDumpedStateInStep) {
   EXPECT_TRUE(result) << state.dump();
 }
 
+TEST_F(WholeGameTest, TheDumpedButtonsAreThoseOfTheScreenOnTop) {
+  Boot(2);
+  const auto listed = [] {
+    const nlohmann::json buttons = game::DumpGameState()["buttons"];
+    return std::find(buttons.begin(), buttons.end(), "ButtonPlay") != buttons.end();
+  };
+  ASSERT_EQ(Play("wait 3.5\n"), "");
+  EXPECT_TRUE(listed()) << "the menu's play button";
+  ASSERT_EQ(Play("play\nwait 0.5\n"), "");
+  EXPECT_FALSE(listed()) << "the menu is gone in the round";
+}
+
 // Level 1 won and its reward tripled through the placeholder video, level 2 lost by running off
 // the island, the extra life refused and the level restarted. The seed gives a first round that
 // the built-in player wins.

@@ -20,6 +20,7 @@
 #include "engine/ui/widgets/Toggle.h"
 #include "engine/core/Resources.h"
 #include "game/content/screens/ScreenKit.h"
+#include "game/content/screens/StorePanel.h"
 #include "game/content/screens/WheelArt.h"
 #include "game/progression/RouletteConfig.h"
 #include "game/ui/AppearObject.h"
@@ -118,7 +119,8 @@ AppearObject* Sliding(engine::GameObject& parent, const char* name, glm::vec2 si
 }
 
 // A rounded button whose group fades it in (the result screens' buttons).
-engine::Button* FadingButton(engine::GameObject& parent, const char* name, const std::string& caption, glm::vec2 size,
+template <class Caption>
+engine::Button* FadingButton(engine::GameObject& parent, const char* name, const Caption& caption, glm::vec2 size,
                              glm::vec2 offset, const engine::Color& color, engine::CanvasGroup** group) {
   engine::Button* button = kit::RoundButton(parent, name, caption, size, offset, color);
   *group = button->GetGameObject().AddComponent<engine::CanvasGroup>();
@@ -142,29 +144,36 @@ engine::GameObject* BuildFakeLoading(engine::Transform* parent) {
 
 // ---- Main menu ----
 
-// A menu tile: an icon over a caption on a card button.
-engine::Button* MenuTile(engine::GameObject& parent, const char* name, const char* sprite, const std::string& caption,
-                         glm::vec2 offset, const engine::Color& iconColor, engine::Text** captionOut = nullptr) {
+// A menu tile: an icon over the caption of a dictionary key on a card button. A tile asked for
+// its caption label keeps the key's text only until the screen writes its own there.
+engine::Button* MenuTile(engine::GameObject& parent, const char* name, const char* sprite, const std::string& key,
+                         glm::vec2 offset, const engine::Color& iconColor, engine::Text** liveCaption = nullptr) {
   engine::Button* tile = kit::CardButton(parent, name, {230, 220}, offset);
   engine::GameObject& object = tile->GetGameObject();
   kit::Icon(object, "Icon", sprite, {120, 120}, {0, 24}, iconColor);
-  engine::Text* label = kit::Label(object, "Caption", "<b>" + caption + "</b>", 38, {0, -72}, kit::TextColor, {214, 56});
-  if (captionOut) *captionOut = label;
+  constexpr glm::vec2 CaptionOffset{0, -72};
+  constexpr glm::vec2 CaptionSize{214, 56};
+  if (liveCaption) {
+    *liveCaption = kit::Label(object, "Caption", "<b>" + kit::Local(key) + "</b>", 38, CaptionOffset, kit::TextColor,
+                              CaptionSize);
+  } else {
+    kit::Label(object, "Caption", kit::Bold(key), 38, CaptionOffset, kit::TextColor, CaptionSize);
+  }
   return tile;
 }
 
-UpgradeButton* UpgradeCard(engine::GameObject& parent, const char* name, const std::string& title, const char* sprite,
-                           glm::vec2 offset) {
+UpgradeButton* UpgradeCard(engine::GameObject& parent, const char* name, const std::string& titleKey,
+                           const char* sprite, glm::vec2 offset) {
   engine::Button* card = kit::CardButton(parent, name, {450, 300}, offset);
   engine::GameObject& object = card->GetGameObject();
   kit::Icon(object, "Icon", sprite, {96, 96}, {-150, 84}, kit::TitleColor);
-  kit::Label(object, "Title", "<b>" + title + "</b>", kit::SmallSize, {50, 84}, kit::TextColor, {300, 70})
+  kit::Label(object, "Title", kit::Bold(titleKey), kit::SmallSize, {50, 84}, kit::TextColor, {300, 70})
       ->SetAlignment(engine::UiTextAlign::MiddleLeft);
 
   UpgradeButton::Parts parts;
   parts.buyButton = card;
   parts.currentLevel = kit::Label(object, "Level", "", 40, {0, 10}, kit::TextColor, {400, 60});
-  parts.maxLevel = &kit::Label(object, "Max", "<b>" + kit::Local("title_max") + "</b>", kit::HeadingSize * 0.8f,
+  parts.maxLevel = &kit::Label(object, "Max", kit::Bold("title_max"), kit::HeadingSize * 0.8f,
                                {0, -50}, kit::TitleColor, {400, 110})
                         ->GetGameObject();
   engine::GameObject* price = Group(object, "Price", {340, 90}, {0, -86});
@@ -194,28 +203,28 @@ engine::GameObject* BuildMenu(engine::Transform* parent) {
   buttons.setting = kit::CardButton(root, "ButtonSettings", {130, 130}, {-450, 850});
   kit::Icon(buttons.setting->GetGameObject(), "Icon", "gear", {90, 90}, {0, 0});
   buttons.buyNoAds = kit::CardButton(root, "ButtonNoAds", {130, 130}, {-450, 700}, kit::AlertColor);
-  kit::Label(buttons.buyNoAds->GetGameObject(), "Caption", "<b>" + kit::Local("button_no_ads") + "</b>", 34, {0, 0},
+  kit::Label(buttons.buyNoAds->GetGameObject(), "Caption", kit::Bold("button_no_ads"), 34, {0, 0},
              kit::TextColor, {120, 110});
-  buttons.restore = kit::RoundButton(root, "ButtonRestore", kit::Local("button_restore"), {380, 90}, {-300, 590},
+  buttons.restore = kit::RoundButton(root, "ButtonRestore", kit::TextKey{"button_restore"}, {380, 90}, {-300, 590},
                                      kit::SecondaryColor);
 
   engine::Text* wheelLabel = nullptr;
-  buttons.quest = MenuTile(root, "ButtonQuests", "check", kit::Local("button_quests"), {-385, 250}, kit::PlayColor);
+  buttons.quest = MenuTile(root, "ButtonQuests", "check", "button_quests", {-385, 250}, kit::PlayColor);
   buttons.roulette =
-      MenuTile(root, "ButtonRoulette", "wheel", kit::Local("roulette_ready"), {-385, 0}, kit::AccentColor, &wheelLabel);
-  buttons.shopWeapon = MenuTile(root, "ButtonShopWeapon", "sword", kit::Local("button_shop_weapon"), {385, 250},
+      MenuTile(root, "ButtonRoulette", "wheel", "roulette_ready", {-385, 0}, kit::AccentColor, &wheelLabel);
+  buttons.shopWeapon = MenuTile(root, "ButtonShopWeapon", "sword", "button_shop_weapon", {385, 250},
                                 kit::TextColor);
   buttons.shopSkin =
-      MenuTile(root, "ButtonShopSkin", "crown", kit::Local("button_shop_skin"), {385, 0}, kit::TitleColor);
-  buttons.play = kit::RoundButton(root, "ButtonPlay", kit::Local("button_play"), {640, 210}, {0, -720});
+      MenuTile(root, "ButtonShopSkin", "crown", "button_shop_skin", {385, 0}, kit::TitleColor);
+  buttons.play = kit::RoundButton(root, "ButtonPlay", kit::TextKey{"button_play"}, {640, 210}, {0, -720});
   screen->SetButtons(buttons);
   screen->SetDefaultButton(buttons.play);
 
   engine::Image* alert = kit::Icon(buttons.quest->GetGameObject(), "Alert", "circle", {48, 48}, {96, 92}, kit::AlertColor);
   screen->SetDailyQuestAlert(&alert->GetGameObject());
   screen->SetRouletteText(wheelLabel, "roulette_ready");
-  screen->SetUpgradeButtons(UpgradeCard(root, "ButtonUpgradeSpeed", kit::Local("title_upgrade_speed"), "arrow", {-235, -430}),
-                            UpgradeCard(root, "ButtonUpgradeLength", kit::Local("title_upgrade_length"), "sword", {235, -430}));
+  screen->SetUpgradeButtons(UpgradeCard(root, "ButtonUpgradeSpeed", "title_upgrade_speed", "arrow", {-235, -430}),
+                            UpgradeCard(root, "ButtonUpgradeLength", "title_upgrade_length", "sword", {235, -430}));
   screen->SetButtonClickAudioClip(Clip(engine::clips::Click));
   return &root;
 }
@@ -275,7 +284,7 @@ engine::GameObject* BuildGame(engine::Transform* parent) {
 
   engine::GameObject* hint = Group(root, "HelperText", {900, 130}, {0, -300});
   RoundedFill(*hint, {0.03f, 0.05f, 0.10f, 0.6f}, 65);
-  kit::Label(*hint, "Text", kit::Local("hint_move"), kit::SmallSize, {0, 0}, kit::TextColor, {860, 120});
+  kit::Label(*hint, "Text", kit::TextKey{"hint_move"}, kit::SmallSize, {0, 0}, kit::TextColor, {860, 120});
   auto* hintGroup = hint->AddComponent<engine::CanvasGroup>();
   hintGroup->SetAlpha(0.0f);
   hintGroup->SetBlocksRaycasts(false);
@@ -290,7 +299,7 @@ engine::GameObject* BuildWin(engine::Transform* parent) {
   engine::GameObject* panel = PanelScreen(parent, "ScreenWin", ScreenLayer::Main, {920, 1240}, &screen);
   ScreenWin::Parts parts;
   parts.titleAppearObject = Sliding(*panel, "TitleGroup", {860, 200}, {0, 480}, {0, 1300});
-  kit::Label(parts.titleAppearObject->GetGameObject(), "Title", "<b>" + kit::Local("title_win") + "</b>",
+  kit::Label(parts.titleAppearObject->GetGameObject(), "Title", kit::Bold("title_win"),
              kit::TitleSize, {0, 0}, kit::TitleColor, {860, 200});
   parts.decorAppearObject = Sliding(*panel, "DecorGroup", {600, 200}, {0, 270}, {-1200, 270});
   engine::GameObject& decor = parts.decorAppearObject->GetGameObject();
@@ -298,7 +307,7 @@ engine::GameObject* BuildWin(engine::Transform* parent) {
   kit::Icon(decor, "Crown", "crown", {190, 190}, {0, 10});
   kit::Icon(decor, "StarRight", "star", {120, 120}, {170, -20});
 
-  kit::Label(*panel, "RewardTitle", kit::Local("title_reward"), kit::BodySize, {0, 110}, kit::TextColor, {800, 80});
+  kit::Label(*panel, "RewardTitle", kit::TextKey{"title_reward"}, kit::BodySize, {0, 110}, kit::TextColor, {800, 80});
   parts.addMoneyText = CoinAmount(*panel, "Reward", {0, 10}, 96, 300);
 
   parts.addMoneyButton = FadingButton(*panel, "ButtonMultiply", "", {660, 200}, {0, -200}, kit::VideoColor,
@@ -310,7 +319,7 @@ engine::GameObject* BuildWin(engine::Transform* parent) {
   parts.addBonusMoneyText = CoinAmount(multiply, "BonusReward", {60, -44}, 50, 260);
   parts.addBonusMoneyText->SetColor(kit::TextColor);
 
-  parts.nextLevelButton = FadingButton(*panel, "ButtonNext", kit::Local("button_next"), {480, 150}, {0, -450},
+  parts.nextLevelButton = FadingButton(*panel, "ButtonNext", kit::TextKey{"button_next"}, {480, 150}, {0, -450},
                                        kit::PlayColor, &parts.buttonCanvasGroup);
   screen->SetParts(parts);
   screen->SetDefaultButton(parts.nextLevelButton);
@@ -323,12 +332,12 @@ engine::GameObject* BuildFail(engine::Transform* parent) {
   engine::GameObject* panel = PanelScreen(parent, "ScreenFail", ScreenLayer::Main, {920, 1100}, &screen);
   ScreenFail::Parts parts;
   parts.titleAppearObject = Sliding(*panel, "TitleGroup", {860, 200}, {0, 400}, {0, 1200});
-  kit::Label(parts.titleAppearObject->GetGameObject(), "Title", "<b>" + kit::Local("title_fail") + "</b>",
+  kit::Label(parts.titleAppearObject->GetGameObject(), "Title", kit::Bold("title_fail"),
              kit::TitleSize, {0, 0}, kit::AlertColor, {860, 200});
   parts.decorAppearObject = Sliding(*panel, "DecorGroup", {240, 240}, {0, 170}, {-1200, 170});
   kit::Icon(parts.decorAppearObject->GetGameObject(), "Skull", "skull", {220, 220}, {0, 0});
   screen->GetMoneyViewer().SetMoneyText(CoinAmount(*panel, "FailMoney", {0, -60}, 80, 360));
-  parts.restartButton = FadingButton(*panel, "ButtonRestart", kit::Local("button_restart"), {560, 190}, {0, -300},
+  parts.restartButton = FadingButton(*panel, "ButtonRestart", kit::TextKey{"button_restart"}, {560, 190}, {0, -300},
                                      kit::PlayColor, &parts.buttonCanvasGroup);
   screen->SetParts(parts);
   screen->SetDefaultButton(parts.restartButton);
@@ -339,21 +348,21 @@ engine::GameObject* BuildFail(engine::Transform* parent) {
 engine::GameObject* BuildExtraLife(engine::Transform* parent) {
   ScreenExtraLife* screen = nullptr;
   engine::GameObject* panel = PanelScreen(parent, "ScreenExtraLife", ScreenLayer::Main, {920, 1180}, &screen);
-  kit::Label(*panel, "Title", "<b>" + kit::Local("title_extra_life") + "</b>", kit::HeadingSize, {0, 460},
+  kit::Label(*panel, "Title", kit::Bold("title_extra_life"), kit::HeadingSize, {0, 460},
              kit::TitleColor, {860, 140});
   engine::Image* ring = kit::Icon(*panel, "TimerRing", "ring", {300, 300}, {0, 190}, kit::AccentColor);
   // The heart sits on the ring like a badge, clear of the countdown inside.
   kit::Icon(ring->GetGameObject(), "Heart", "heart", {96, 96}, {0, 150}, kit::AlertColor);
   engine::Text* timer = kit::Label(ring->GetGameObject(), "Timer", "5", kit::TitleSize, {0, -5}, kit::TextColor,
                                    {220, 160});
-  kit::Label(*panel, "Offer", kit::Local("text_extra_life"), kit::BodySize * 0.8f, {0, -40}, kit::TextColor,
+  kit::Label(*panel, "Offer", kit::TextKey{"text_extra_life"}, kit::BodySize * 0.8f, {0, -40}, kit::TextColor,
              {800, 160});
-  engine::Button* yes = kit::RoundButton(*panel, "ButtonWatch", kit::Local("button_revive"), {600, 200}, {0, -250},
+  engine::Button* yes = kit::RoundButton(*panel, "ButtonWatch", kit::TextKey{"button_revive"}, {600, 200}, {0, -250},
                                          kit::VideoColor);
   RectOf(yes->GetGameObject().GetComponentInChildren<engine::Text>()->GetGameObject())
       .Place({0.5f, 0.5f}, {440, 180}, {50, 0});
   kit::Icon(yes->GetGameObject(), "Video", "video", {90, 90}, {-220, 0});
-  engine::Button* no = kit::RoundButton(*panel, "ButtonNoThanks", kit::Local("button_no_thanks"), {460, 120},
+  engine::Button* no = kit::RoundButton(*panel, "ButtonNoThanks", kit::TextKey{"button_no_thanks"}, {460, 120},
                                         {0, -470}, kit::SecondaryColor);
   screen->SetParts(yes, no, timer);
   screen->SetSounds(Clip(engine::clips::Click), Clip(engine::clips::Ticking), Clip(engine::clips::Revive));
@@ -384,7 +393,7 @@ RouletteItem* WheelSegment(engine::GameObject& wheel, int k, int segments) {
 engine::GameObject* BuildRoulette(engine::Transform* parent) {
   ScreenRoulette* screen = nullptr;
   engine::GameObject* panel = PanelScreen(parent, "ScreenRoulette", ScreenLayer::Popup, {980, 1560}, &screen);
-  kit::Label(*panel, "Title", "<b>" + kit::Local("title_roulette") + "</b>", kit::HeadingSize, {0, 650},
+  kit::Label(*panel, "Title", kit::Bold("title_roulette"), kit::HeadingSize, {0, 650},
              kit::TitleColor, {900, 140});
 
   const int segments = static_cast<int>(engine::Resources::Load<RouletteConfig>(RouletteConfig::AssetName).Rewards.size());
@@ -395,12 +404,12 @@ engine::GameObject* BuildRoulette(engine::Transform* parent) {
   engine::Image* wheel = kit::Icon(*panel, "Wheel", wheelSprite, {WheelSize, WheelSize}, WheelCentre);
   for (int k = 0; k < segments; ++k) parts.rouletteItems.push_back(WheelSegment(wheel->GetGameObject(), k, segments));
 
-  parts.moreGiftsButton = kit::RoundButton(*panel, "ButtonMoreGifts", kit::Local("button_more_gifts"), {680, 180},
+  parts.moreGiftsButton = kit::RoundButton(*panel, "ButtonMoreGifts", kit::TextKey{"button_more_gifts"}, {680, 180},
                                            {0, -430}, kit::VideoColor);
   RectOf(parts.moreGiftsButton->GetGameObject().GetComponentInChildren<engine::Text>()->GetGameObject())
       .Place({0.5f, 0.5f}, {520, 160}, {50, 0});
   kit::Icon(parts.moreGiftsButton->GetGameObject(), "Video", "video", {90, 90}, {-250, 0});
-  parts.noButton = kit::RoundButton(*panel, "ButtonRouletteNo", kit::Local("button_no_thanks"), {460, 120}, {0, -640},
+  parts.noButton = kit::RoundButton(*panel, "ButtonRouletteNo", kit::TextKey{"button_no_thanks"}, {460, 120}, {0, -640},
                                     kit::SecondaryColor);
   screen->SetParts(parts);
   screen->SetDefaultButton(parts.moreGiftsButton);
@@ -411,17 +420,17 @@ engine::GameObject* BuildRoulette(engine::Transform* parent) {
 engine::GameObject* BuildDoubleReward(engine::Transform* parent) {
   ScreenDoubleReward* screen = nullptr;
   engine::GameObject* panel = PanelScreen(parent, "ScreenDoubleReward", ScreenLayer::Popup, {900, 1000}, &screen);
-  kit::Label(*panel, "Title", "<b>" + kit::Local("title_double_reward") + "</b>", kit::HeadingSize, {0, 360},
+  kit::Label(*panel, "Title", kit::Bold("title_double_reward"), kit::HeadingSize, {0, 360},
              kit::TitleColor, {820, 140});
-  kit::Label(*panel, "Offer", kit::Local("text_double_reward"), kit::BodySize * 0.8f, {0, 220}, kit::TextColor,
+  kit::Label(*panel, "Offer", kit::TextKey{"text_double_reward"}, kit::BodySize * 0.8f, {0, 220}, kit::TextColor,
              {800, 120});
   engine::Text* reward = CoinAmount(*panel, "DoubleReward", {0, 40}, 110, 360);
-  engine::Button* yes = kit::RoundButton(*panel, "ButtonDouble", kit::Local("button_double"), {620, 190},
+  engine::Button* yes = kit::RoundButton(*panel, "ButtonDouble", kit::TextKey{"button_double"}, {620, 190},
                                          {0, -180}, kit::VideoColor);
   RectOf(yes->GetGameObject().GetComponentInChildren<engine::Text>()->GetGameObject())
       .Place({0.5f, 0.5f}, {460, 170}, {50, 0});
   kit::Icon(yes->GetGameObject(), "Video", "video", {90, 90}, {-230, 0});
-  engine::Button* no = kit::RoundButton(*panel, "ButtonNoDouble", kit::Local("button_no_thanks"), {460, 120},
+  engine::Button* no = kit::RoundButton(*panel, "ButtonNoDouble", kit::TextKey{"button_no_thanks"}, {460, 120},
                                         {0, -390}, kit::SecondaryColor);
   screen->SetParts(yes, no, reward);
   screen->SetDefaultButton(yes);
@@ -431,7 +440,7 @@ engine::GameObject* BuildDoubleReward(engine::Transform* parent) {
 
 // ---- Settings, exit prompt, toast ----
 
-engine::Toggle* SettingRow(engine::GameObject& panel, const char* name, const std::string& caption, float y) {
+engine::Toggle* SettingRow(engine::GameObject& panel, const char* name, const kit::TextKey& caption, float y) {
   engine::Text* label = kit::Label(panel, name, caption, kit::BodySize, {-120, y}, kit::TextColor, {480, 110});
   label->SetAlignment(engine::UiTextAlign::MiddleLeft);
   return kit::Switch(panel, std::string(name) + "Switch", {250, y});
@@ -440,13 +449,13 @@ engine::Toggle* SettingRow(engine::GameObject& panel, const char* name, const st
 engine::GameObject* BuildSetting(engine::Transform* parent) {
   ScreenSetting* screen = nullptr;
   engine::GameObject* panel = PanelScreen(parent, "ScreenSetting", ScreenLayer::Popup, {860, 900}, &screen);
-  kit::Label(*panel, "Title", "<b>" + kit::Local("title_settings") + "</b>", kit::HeadingSize, {0, 330},
+  kit::Label(*panel, "Title", kit::Bold("title_settings"), kit::HeadingSize, {0, 330},
              kit::TitleColor, {700, 140});
   engine::Button* close = kit::CardButton(*panel, "ButtonClose", {110, 110}, {350, 370}, kit::SecondaryColor);
   kit::Icon(close->GetGameObject(), "Icon", "cross", {70, 70}, {0, 0});
-  engine::Toggle* sound = SettingRow(*panel, "Sound", kit::Local("title_sound"), 130);
-  engine::Toggle* music = SettingRow(*panel, "Music", kit::Local("title_music"), -60);
-  engine::Toggle* vibration = SettingRow(*panel, "Vibration", kit::Local("title_vibration"), -250);
+  engine::Toggle* sound = SettingRow(*panel, "Sound", kit::TextKey{"title_sound"}, 130);
+  engine::Toggle* music = SettingRow(*panel, "Music", kit::TextKey{"title_music"}, -60);
+  engine::Toggle* vibration = SettingRow(*panel, "Vibration", kit::TextKey{"title_vibration"}, -250);
   screen->SetControls(close, sound, music, vibration);
   screen->SetButtonClickAudioClip(Clip(engine::clips::Click));
   return &screen->GetGameObject();
@@ -455,11 +464,11 @@ engine::GameObject* BuildSetting(engine::Transform* parent) {
 engine::GameObject* BuildMessageExit(engine::Transform* parent) {
   ScreenMessageExit* screen = nullptr;
   engine::GameObject* panel = PanelScreen(parent, "ScreenMessageExit", ScreenLayer::Message, {860, 640}, &screen);
-  kit::Label(*panel, "Question", "<b>" + kit::Local("exit_question") + "</b>", kit::HeadingSize, {0, 150},
+  kit::Label(*panel, "Question", kit::Bold("exit_question"), kit::HeadingSize, {0, 150},
              kit::TextColor, {780, 180});
-  engine::Button* yes = kit::RoundButton(*panel, "ButtonYes", kit::Local("button_yes"), {320, 160}, {-190, -150},
+  engine::Button* yes = kit::RoundButton(*panel, "ButtonYes", kit::TextKey{"button_yes"}, {320, 160}, {-190, -150},
                                          kit::SecondaryColor);
-  engine::Button* no = kit::RoundButton(*panel, "ButtonNo", kit::Local("button_no"), {320, 160}, {190, -150});
+  engine::Button* no = kit::RoundButton(*panel, "ButtonNo", kit::TextKey{"button_no"}, {320, 160}, {190, -150});
   screen->SetButtons(yes, no);
   screen->SetSounds(Clip(engine::clips::Click), Clip(engine::clips::Click));
   return &screen->GetGameObject();
@@ -511,6 +520,7 @@ engine::GameObject* CanvasRoot(engine::Scene& scene, const char* name) {
 
 void RegisterScreenTemplates() {
   kit::RegisterIcons();
+  RegisterStorePanel();
   for (const ScreenTemplate& entry : ScreenTemplates()) engine::Templates::Register(entry.name, entry.build);
 }
 
