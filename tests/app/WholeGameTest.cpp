@@ -5,6 +5,9 @@
 #include "app/automation/AutoPlayer.h"
 #include "app/automation/ScriptRunner.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/scene/GameObject.h"
 #include "game/content/Fireworks.h"
@@ -126,6 +129,38 @@ TEST_F(WholeGameTest, AWinTakenTimesThreeThenAFallRefusedAndRestarted) {
       "expect money == 153\n"
       "expect round.player.dead == false\n");
   EXPECT_EQ(failure, "");
+}
+
+// The wheel from the menu: it spins and pays at once, the player declines the second spin and the
+// doubled prize, and the menu's wheel button turns into the countdown.
+TEST_F(WholeGameTest, TheWheelPaysAtOnceAndTheMenuCountsDownToItsNextOpening) {
+  Boot(3);
+  const std::string failure = Play(
+      "wait 3.5\n"
+      "expect screens.0 == \"ScreenMenu\"\n"
+      "expect wheel.ready == true\n"
+      "expect money == 0\n"
+      "tap ButtonRoulette\n"
+      "wait 4\n"
+      "expect money >= 50\n"
+      "wait 1.5\n"  // the decline button comes after the second-spin offer
+      "tap ButtonRouletteNo\n"
+      "wait 0.5\n"
+      "expect screens.3 == \"ScreenDoubleReward\"\n"
+      "wait 1.5\n"
+      "tap ButtonNoDouble\n"
+      "wait 1\n"
+      "expect wheel.ready == false\n"
+      "expect wheel.secondsLeft >= 3590\n"
+      "expect screens.0 == \"ScreenMenu\"\n");
+  ASSERT_EQ(failure, "");
+  const nlohmann::json state = game::DumpGameState();
+  EXPECT_EQ(state["screens"].size(), 2u) << state.dump();
+  engine::Button* wheelButton = engine::Engine::Current().System<engine::UiSystem>().FindButton("ButtonRoulette");
+  ASSERT_NE(wheelButton, nullptr);
+  EXPECT_FALSE(wheelButton->Interactable());
+  const std::string label = wheelButton->GetGameObject().GetComponentInChildren<engine::Text>()->GetText();
+  EXPECT_TRUE(label.starts_with("59:5") || label == "60:00") << label;
 }
 
 // From a fresh start: the quest screen opened from the menu, a won round whose tripled reward
