@@ -46,7 +46,7 @@ std::variant<ScriptStep, std::string> ParseLine(const std::vector<std::string>& 
   }
   if (verb == "play") {
     if (auto error = expectArguments(0, "play"); !error.empty()) return error;
-    step.kind = Kind::Tap;
+    step.kind = Kind::Play;
     step.text = "ButtonPlay";
     return step;
   }

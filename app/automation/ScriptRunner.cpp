@@ -1,6 +1,7 @@
 #include "app/automation/ScriptRunner.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/platform/Application.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "game/core/GameManager.h"
 #include "game/core/StateDump.h"
+#include "game/ui/PolicyView.h"
 
 namespace app {
 
@@ -81,6 +83,8 @@ bool ScriptRunner::Run(const ScriptStep& step, engine::Engine& engine) {
       return _framesLeft-- <= 0;
     case Kind::Tap:
       return Tap(step);
+    case Kind::Play:
+      return Play(step, engine);
     case Kind::Joystick:
       engine.GetInput().SetAxis("Horizontal", ScriptAxisSource, step.x);
       engine.GetInput().SetAxis("Vertical", ScriptAxisSource, step.y);
@@ -117,6 +121,34 @@ bool ScriptRunner::Tap(const ScriptStep& step) {
   return true;
 }
 
+bool ScriptRunner::AcceptPolicy() {
+  if (!game::PolicyView::IsShown()) return false;
+  auto& ui = engine::Engine::Current().System<engine::UiSystem>();
+  if (engine::Button* ok = ui.FindButton(game::PolicyView::OkButtonName)) ui.Click(*ok);
+  return true;
+}
+
+// As a player would: a privacy policy in the way is accepted first, and the menu it leads to
+// waited for; otherwise the play button must be there now.
+bool ScriptRunner::Play(const ScriptStep& step, engine::Engine& engine) {
+  constexpr double LongestBoot = 30;  // seconds of game-loop time from the policy to the menu
+  const double now = engine.GetTime().realTime;
+  if (AcceptPolicy()) {
+    _stepStarted = true;
+    _waitUntil = now + LongestBoot;
+    return false;
+  }
+  if (!_stepStarted) return Tap(step);
+  auto& ui = engine::Engine::Current().System<engine::UiSystem>();
+  const std::vector<engine::Button*> reachable = ui.ReachableButtons();
+  engine::Button* play = ui.FindButton(step.text);
+  if (play && std::find(reachable.begin(), reachable.end(), play) != reachable.end()) return ui.Click(*play);
+  if (now < _waitUntil) return false;
+  Fail(step, "the menu did not come up within " + std::to_string(static_cast<int>(LongestBoot)) +
+                 " s of accepting the privacy policy");
+  return false;
+}
+
 bool ScriptRunner::Dump(const ScriptStep& step) {
   std::string error;
   if (!engine::WriteFileAtomically(step.text, game::DumpGameState().dump(2) + "\n", &error)) {
@@ -146,9 +178,10 @@ bool ScriptRunner::Expect(const ScriptStep& step) {
 bool ScriptRunner::Fight(const ScriptStep& step, engine::Engine& engine) {
   constexpr double LongestRound = 300;  // seconds of game-loop time
   const double now = engine.GetTime().realTime;
+  if (AcceptPolicy()) return false;
   if (!_stepStarted) _waitUntil = now + LongestRound;
   _stepStarted = true;
-  if (game::GameManager::Instance().CurrentStateGame() != game::StateGameEnum::Game) {
+  if (!game::GameManager::IsAwake() || game::GameManager::Instance().CurrentStateGame() != game::StateGameEnum::Game) {
     AutoPlayer::ReleaseStick(engine.GetInput());
     return true;
   }

@@ -31,6 +31,9 @@ class ScriptRunner {
   // True when the step is done and the next may run in the same frame.
   bool Run(const ScriptStep& step, engine::Engine& engine);
   bool Tap(const ScriptStep& step);
+  bool Play(const ScriptStep& step, engine::Engine& engine);
+  // Presses the privacy policy's OK when its window is up; true when it was up.
+  bool AcceptPolicy();
   bool Dump(const ScriptStep& step);
   bool Expect(const ScriptStep& step);
   bool Fight(const ScriptStep& step, engine::Engine& engine);
