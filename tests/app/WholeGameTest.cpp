@@ -79,6 +79,16 @@ TEST_F(WholeGameTest, TheDumpedButtonsAreThoseOfTheScreenOnTop) {
   EXPECT_FALSE(listed()) << "the menu is gone in the round";
 }
 
+TEST_F(WholeGameTest, AtTheMenuAHeldDirectionLeavesTheFighterStanding) {
+  Boot(4);
+  ASSERT_EQ(Play("wait 3.5\n"), "");
+  const nlohmann::json before = game::DumpGameState()["round"]["player"];
+  ASSERT_EQ(Play("joystick 1 1\nwait 5\nrelease\nexpect screens.0 == \"ScreenMenu\"\n"), "");
+  const nlohmann::json after = game::DumpGameState()["round"]["player"];
+  EXPECT_EQ(after["dead"], false) << "walked off the island behind the menu";
+  for (int axis : {0, 2}) EXPECT_NEAR(after["position"][axis], before["position"][axis], 0.05) << axis;
+}
+
 // Level 1 won and its reward tripled through the placeholder video, level 2 lost by running off
 // the island, the extra life refused and the level restarted. The seed gives a first round that
 // the built-in player wins.
