@@ -109,6 +109,7 @@ TEST_F(WholeGameTest, AWinTakenTimesThreeThenAFallRefusedAndRestarted) {
       "tap CloseButton\n"    // the placeholder video watched to its end
       "wait 4\n"
       "expect screens.0 == \"ScreenMenu\"\n"
+      "tap CloseButton\n"      // the menu's interstitial: a placeholder video holds off no ad
       "expect level == 1\n"
       "expect money == 152\n"  // 3 x 50, paid once
       "expect round.killsNeeded == 3\n"

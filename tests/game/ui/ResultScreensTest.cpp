@@ -10,6 +10,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/RuntimeConsoleConfig.h"
 #include "game/progression/DataManager.h"
+#include "game/services/AdsController.h"
+#include "game/services/FakeAdsPanel.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/ui/ScreenExtraLife.h"
@@ -92,10 +94,12 @@ TEST_P(WinScreenPayoutTest, PaysOnceAndLeavesForTheNextLevel) {
   EXPECT_EQ(app.ActiveScene().Name(), "loading");
 }
 
-TEST_F(WinScreenTest, AFailedVideoPaysNothingAndKeepsTheScreen) {
+TEST_F(WinScreenTest, AVideoThatNeverEndsPaysNothingAndKeepsTheScreen) {
   ShowAndWaitForTheButtons();
   ASSERT_TRUE(Press("ButtonMultiply"));
-  ASSERT_TRUE(Press(FailVideo));
+  game::FakeAdsPanel* panel = game::AdsController::Instance()->FakeAdevert();
+  EXPECT_FALSE(panel->CancelButton()->GetGameObject().ActiveSelf()) << "the win screen asks for the grant only";
+  engine::Destroy(&panel->GetGameObject());  // the ad torn down before it was watched
   app.Step();
   EXPECT_EQ(data->Money(), 10);
   EXPECT_TRUE(win->IsShowed());
