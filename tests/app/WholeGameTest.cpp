@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "app/automation/AutoPlayer.h"
 #include "app/automation/ScriptRunner.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "game/core/StateDump.h"
 #include "tests/support/RealGame.h"
@@ -87,6 +90,20 @@ TEST_F(WholeGameTest, AtTheMenuAHeldDirectionLeavesTheFighterStanding) {
   const nlohmann::json after = game::DumpGameState()["round"]["player"];
   EXPECT_EQ(after["dead"], false) << "walked off the island behind the menu";
   for (int axis : {0, 2}) EXPECT_NEAR(after["position"][axis], before["position"][axis], 0.05) << axis;
+}
+
+TEST_F(WholeGameTest, TheBuiltInPlayerWaitsForButtonsInsteadOfClickingIntoThem) {
+  Boot(3);
+  std::ostringstream lines;
+  app::AutoPlayer player(2, lines);
+  engine::LogCapture log;
+  engine::Application::ClearQuitRequest();
+  for (int frame = 0; frame < 60 * 600 && !engine::Application::IsQuitRequested(); ++frame) {
+    player.BeforeFrame(app->GetEngine());
+    app->Step();
+  }
+  EXPECT_EQ(player.LevelsPlayed(), 2) << lines.str();
+  EXPECT_EQ(log.Count("UI click"), 0);
 }
 
 // Level 1 won and its reward tripled through the placeholder video, level 2 lost by running off
