@@ -5,7 +5,10 @@
 set -euo pipefail
 # The game names this command when it has advice to give (no display: try --headless).
 export BLADEISLE_COMMAND="$0"
+# Relative paths among the options (--script, --data-dir, --screenshot) stay the caller's.
+caller_dir=$PWD
 cd "$(dirname "$0")/.."
+game="$PWD/build/release/app/bladeisle"
 ./scripts/setup.sh >&2
 
 log=$(mktemp)
@@ -30,4 +33,5 @@ if [[ $status -ne 0 ]]; then
   echo "play: the build failed (its output is above)" >&2
   exit "$status"
 fi
-exec ./build/release/app/bladeisle "$@"
+cd "$caller_dir"
+exec "$game" "$@"
