@@ -110,7 +110,7 @@ TEST_F(WholeGameTest, TheBuiltInPlayerWaitsForButtonsInsteadOfClickingIntoThem) 
 // the island, the extra life refused and the level restarted. The seed gives a first round that
 // the built-in player wins.
 TEST_F(WholeGameTest, AWinTakenTimesThreeThenAFallRefusedAndRestarted) {
-  Boot(1);
+  Boot(6);
   const std::string failure = Play(
       "wait 3.5\n"
       "expect screens.0 == \"ScreenMenu\"\n"
@@ -121,14 +121,14 @@ TEST_F(WholeGameTest, AWinTakenTimesThreeThenAFallRefusedAndRestarted) {
       "wait 5\n"
       "expect screens.1 == \"ScreenWin\"\n"
       "expect level == 1\n"  // the win screen advances the level as it shows
-      "expect money == 2\n"  // the coins picked up in the round
+      "expect money == 3\n"  // the coins picked up in the round
       "tap ButtonMultiply\n"
       "tap CloseButton\n"    // the placeholder video watched to its end
       "wait 4\n"
       "expect screens.0 == \"ScreenMenu\"\n"
       "tap CloseButton\n"      // the menu's interstitial: a placeholder video holds off no ad
       "expect level == 1\n"
-      "expect money == 152\n"  // 3 x 50, paid once
+      "expect money == 153\n"  // 3 x 50, paid once
       "expect round.killsNeeded == 3\n"
       "play\n"
       "joystick -1 1\n"
@@ -146,8 +146,44 @@ TEST_F(WholeGameTest, AWinTakenTimesThreeThenAFallRefusedAndRestarted) {
       "expect screens.0 == \"ScreenMenu\"\n"
       "expect state == 0\n"
       "expect level == 1\n"
-      "expect money == 152\n"
+      "expect money == 153\n"
       "expect round.player.dead == false\n");
+  EXPECT_EQ(failure, "");
+}
+
+// From a fresh start: the quest screen opened from the menu, a won round whose tripled reward
+// finishes the coin quest, and the quest paid from the screen. The seed gives a first set with a
+// coin quest first and a first round that the built-in player wins.
+TEST_F(WholeGameTest, AQuestSeenInTheMenuIsFinishedInARoundAndPaidOnTheQuestScreen) {
+  Boot(6);
+  const std::string failure = Play(
+      "wait 3.5\n"
+      "expect quests.0.type == 2\n"  // GetMoney
+      "expect quests.0.progress == 0\n"
+      "tap ButtonQuests\n"
+      "wait 0.5\n"
+      "expect screens.2 == \"ScreenDailyQuest\"\n"
+      "tap ButtonQuestsHome\n"
+      "wait 0.5\n"
+      "play\n"
+      "fight\n"
+      "expect round.kills == 2\n"
+      "wait 5\n"
+      "expect screens.1 == \"ScreenWin\"\n"
+      "expect quests.0.progress == 3\n"  // the coins picked up
+      "tap ButtonMultiply\n"
+      "tap CloseButton\n"
+      "wait 4\n"
+      "expect screens.0 == \"ScreenMenu\"\n"
+      "expect money == 153\n"
+      "expect quests.0.complete == true\n"
+      "expect quests.0.claimed == false\n"
+      "tap ButtonQuests\n"
+      "wait 0.5\n"
+      "tap ButtonGetReward\n"
+      "expect money == 253\n"
+      "expect quests.0.claimed == true\n"
+      "expect quests.1.complete == false\n");
   EXPECT_EQ(failure, "");
 }
 

@@ -18,9 +18,12 @@
 #include "engine/ui/widgets/Joystick.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "game/content/screens/ScreenKit.h"
+#include "game/content/screens/StorePanel.h"
 #include "game/ui/AppearObject.h"
 #include "game/ui/CustomToast.h"
+#include "game/ui/QuestElementUI.h"
 #include "game/ui/GUIController.h"
+#include "game/ui/ScreenDailyQuest.h"
 #include "game/ui/ScreenExtraLife.h"
 #include "game/ui/ScreenFail.h"
 #include "game/ui/ScreenFakeLoading.h"
@@ -31,6 +34,7 @@
 #include "game/ui/ScreenSetting.h"
 #include "game/ui/ScreenTop.h"
 #include "game/ui/ScreenWin.h"
+#include "game/ui/TextFormat.h"
 #include "game/ui/TouchPad.h"
 #include "game/ui/UpgradeButton.h"
 
@@ -361,6 +365,77 @@ engine::GameObject* BuildExtraLife(engine::Transform* parent) {
   return &screen->GetGameObject();
 }
 
+// ---- Daily quests ----
+
+constexpr int QuestRowCount = 3;
+constexpr glm::vec2 QuestRowSize{880, 250};
+
+QuestElementUI* QuestRow(engine::GameObject& panel, int index, float y) {
+  engine::GameObject* row = Group(panel, ("QuestRow" + std::to_string(index)).c_str(), QuestRowSize, {0, y});
+  RoundedFill(*row, kit::CardColor, 40);
+  QuestElementUI::Parts parts;
+  parts.questTitleText = kit::Label(*row, "Title", "", 46, {-100, 58}, kit::TextColor, {640, 80});
+  parts.questTitleText->SetAlignment(engine::UiTextAlign::MiddleLeft);
+  parts.questProgressView = kit::LoadingBar(*row, {600, 56}, {-100, -46});
+  parts.questProgressText =
+      kit::Label(parts.questProgressView->GetGameObject(), "Progress", "0/0", 38, {0, 0}, kit::TextColor, {560, 56});
+  engine::Text* reward = CoinAmount(*row, "QuestReward", {335, -46}, 52, 190);
+  parts.rewardCountText = reward;
+  parts.completeQuestImage = &kit::Icon(*row, "CompleteMark", "check", {84, 84}, {335, 58}, kit::PlayColor)->GetGameObject();
+  // The paid overlay dims the whole row and says so.
+  engine::GameObject* claimed = Group(*row, "ClaimedPanel", QuestRowSize, {0, 0});
+  RoundedFill(*claimed, {0.03f, 0.05f, 0.10f, 0.72f}, 40);
+  kit::Label(*claimed, "Claimed", "<b>" + kit::Local("title_claimed") + "</b>", kit::BodySize, {0, 0},
+             kit::PlayColor, {800, 120});
+  parts.completePanel = claimed;
+  auto* element = row->AddComponent<QuestElementUI>();
+  element->SetParts(parts);
+  return element;
+}
+
+// A payout button: its caption above the coins it pays; a video payout has the video mark
+// before its caption.
+engine::Button* PayoutButton(engine::GameObject& panel, const char* name, const std::string& caption, glm::vec2 offset,
+                             const engine::Color& color, bool video, engine::Text** amount) {
+  engine::Button* button = kit::RoundButton(panel, name, caption, {420, 180}, offset, color);
+  engine::GameObject& object = button->GetGameObject();
+  const glm::vec2 captionSize = video ? glm::vec2{290, 76} : glm::vec2{380, 76};
+  RectOf(object.GetComponentInChildren<engine::Text>()->GetGameObject())
+      .Place({0.5f, 0.5f}, captionSize, {video ? 40.0f : 0.0f, 38});
+  if (video) kit::Icon(object, "Video", "video", {60, 60}, {-160, 38});
+  *amount = CoinAmount(object, "Amount", {0, -42}, 52, 220);
+  (*amount)->SetColor(kit::TextColor);
+  return button;
+}
+
+engine::GameObject* BuildDailyQuest(engine::Transform* parent) {
+  ScreenDailyQuest* screen = nullptr;
+  engine::GameObject* panel = PanelScreen(parent, "ScreenDailyQuest", ScreenLayer::Popup, {960, 1560}, &screen);
+  kit::Label(*panel, "Title", "<b>" + kit::Local("title_daily_quests") + "</b>", kit::HeadingSize, {-20, 670},
+             kit::TitleColor, {620, 130});
+  ScreenDailyQuest::Parts parts;
+  parts.homeButton = kit::CardButton(*panel, "ButtonQuestsHome", {110, 110}, {400, 700}, kit::SecondaryColor);
+  kit::Icon(parts.homeButton->GetGameObject(), "Icon", "cross", {70, 70}, {0, 0});
+  parts.questTimerText = kit::Label(*panel, "QuestTimer", "", kit::SmallSize, {0, 560}, kit::TextColor, {880, 70});
+  for (int i = 0; i < QuestRowCount; ++i) parts.questElements.push_back(QuestRow(*panel, i, 370 - 275.0f * i));
+
+  parts.getRewardButton =
+      PayoutButton(*panel, "ButtonGetReward", kit::Local("button_get"), {-225, -450}, kit::PlayColor, false,
+                   &parts.rewardText);
+  parts.getTripleRewardButton =
+      PayoutButton(*panel, "ButtonGetTripleReward", FormatText(kit::Local("button_getX"), "3"), {225, -450},
+                   kit::VideoColor, true, &parts.tripleRewardText);
+  parts.updateQuestButton = kit::RoundButton(*panel, "ButtonUpdateQuests", kit::Local("button_update_quests"),
+                                             {640, 140}, {0, -650}, kit::VideoColor);
+  engine::GameObject& update = parts.updateQuestButton->GetGameObject();
+  RectOf(update.GetComponentInChildren<engine::Text>()->GetGameObject()).Place({0.5f, 0.5f}, {500, 120}, {50, 0});
+  kit::Icon(update, "Video", "video", {80, 80}, {-250, 0});
+  screen->SetParts(parts);
+  screen->SetDefaultButton(parts.getRewardButton);
+  screen->SetSounds(Clip(engine::clips::Click), Clip(engine::clips::Coin));
+  return &screen->GetGameObject();
+}
+
 // ---- Settings, exit prompt, toast ----
 
 engine::Toggle* SettingRow(engine::GameObject& panel, const char* name, const kit::TextKey& caption, float y) {
@@ -424,6 +499,7 @@ const std::vector<ScreenTemplate>& ScreenTemplates() {
       {"ScreenWin", BuildWin},
       {"ScreenExtraLife", BuildExtraLife},
       {"ScreenFail", BuildFail},
+      {"ScreenDailyQuest", BuildDailyQuest},
       {"ScreenSetting", BuildSetting},
       {"ScreenMessageExit", BuildMessageExit},
   };
@@ -440,6 +516,7 @@ engine::GameObject* CanvasRoot(engine::Scene& scene, const char* name) {
 
 void RegisterScreenTemplates() {
   kit::RegisterIcons();
+  RegisterStorePanel();
   for (const ScreenTemplate& entry : ScreenTemplates()) engine::Templates::Register(entry.name, entry.build);
 }
 

@@ -82,7 +82,7 @@ TEST_P(MenuWheelLabelTest, FollowsTheWheelsCountdownAndEnablesTheButtonOnlyWhenR
 }
 
 TEST_F(GameSceneScreensTest, ScreensStillToComeAnswerWithTheComingSoonToast) {
-  for (const char* button : {"ButtonQuests", "ButtonShopWeapon", "ButtonShopSkin"}) {
+  for (const char* button : {"ButtonShopWeapon", "ButtonShopSkin"}) {
     game::ToastMessage::Current()->Show("");
     ASSERT_TRUE(Press(button)) << button;
     EXPECT_EQ(game::ToastMessage::Current()->Message(), Local("message_coming_soon")) << button;
