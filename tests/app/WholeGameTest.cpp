@@ -175,6 +175,7 @@ TEST_F(WholeGameTest, AQuestSeenInTheMenuIsFinishedInARoundAndPaidOnTheQuestScre
       "tap CloseButton\n"
       "wait 4\n"
       "expect screens.0 == \"ScreenMenu\"\n"
+      "tap CloseButton\n"  // the menu's interstitial: a placeholder video holds off no ad
       "expect money == 153\n"
       "expect quests.0.complete == true\n"
       "expect quests.0.claimed == false\n"
