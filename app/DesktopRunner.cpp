@@ -11,7 +11,11 @@
 #include "engine/Engine.h"
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/audio/SoundManager.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DataDirectory.h"
+#include "engine/platform/DeviceServices.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/notifications/DesktopNotifier.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
@@ -61,6 +65,11 @@ int RunDesktop(const RunOptions& options, const char* argv0) {
     std::cerr << "bladeisle: " << run.error << "\n";
     return 1;
   }
+  // Only the played game reaches the desktop: headless runs keep their reminders to themselves.
+  engine::DeviceServices& device = engine::DeviceServices::Instance();
+  device.SetNotificationBackend(std::make_unique<engine::DesktopNotifier>(
+      engine::Application::ProductName(), engine::DataDirectory::Path() / "reminders.lock"));
+  device.SetRumbleMotor(&input);
   FramePacer pacer;
   RunFrames(
       engine, options, run,
@@ -69,6 +78,7 @@ int RunDesktop(const RunOptions& options, const char* argv0) {
         if (engine.GetInput().GetKeyDown(engine::Key::F11)) display->window->ToggleFullscreen();
       },
       [&] { pacer.Wait(); });
+  device.SetRumbleMotor(nullptr);  // the input goes before the engine
   const bool shot = !options.screenshot || WriteScreenshot(*display->renderer, *options.screenshot);
   // The mixer closes before SDL does: the engine and its sound manager go first.
   engine::SoundManager::Instance().SetBackend(nullptr);

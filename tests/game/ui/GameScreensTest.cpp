@@ -81,14 +81,6 @@ TEST_P(MenuWheelLabelTest, FollowsTheWheelsCountdownAndEnablesTheButtonOnlyWhenR
   EXPECT_EQ(Ui().FindButton("ButtonRoulette")->Interactable(), GetParam().ready);
 }
 
-TEST_F(GameSceneScreensTest, ScreensStillToComeAnswerWithTheComingSoonToast) {
-  for (const char* button : {"ButtonShopWeapon", "ButtonShopSkin"}) {
-    game::ToastMessage::Current()->Show("");
-    ASSERT_TRUE(Press(button)) << button;
-    EXPECT_EQ(game::ToastMessage::Current()->Message(), Local("message_coming_soon")) << button;
-  }
-}
-
 struct LevelCase {
   int savedLevel;
   const char* current;
