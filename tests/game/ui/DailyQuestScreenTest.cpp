@@ -22,8 +22,6 @@
 #include "game/progression/DailyQuestManager.h"
 #include "game/progression/DataManager.h"
 #include "game/progression/save/SaveFile.h"
-#include "game/services/AdsController.h"
-#include "game/services/FakeAdsPanel.h"
 #include "game/ui/ScreenDailyQuest.h"
 #include "tests/game/ui/GameSceneScreens.h"
 
@@ -181,9 +179,7 @@ TEST_F(DailyQuestScreenTest, AVideoThatNeverEndsPaysNothingAndRefreshesNothing) 
   StartLevelWith(TwoFinishedOneOpen);
   ShowAndSettle(screen);
   ASSERT_TRUE(Press("ButtonGetTripleReward"));
-  game::FakeAdsPanel* panel = game::AdsController::Instance()->FakeAdevert();
-  EXPECT_FALSE(panel->CancelButton()->GetGameObject().ActiveSelf()) << "the payout asks for the grant only";
-  engine::Destroy(&panel->GetGameObject());  // the ad torn down before it was watched
+  AbandonVideo();
   app.Step();
   EXPECT_EQ(game::DataManager::Instance().Money(), 10);
   EXPECT_EQ(Live(), TwoFinishedOneOpen);

@@ -10,8 +10,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/RuntimeConsoleConfig.h"
 #include "game/progression/DataManager.h"
-#include "game/services/AdsController.h"
-#include "game/services/FakeAdsPanel.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/ui/ScreenExtraLife.h"
@@ -24,7 +22,8 @@ namespace {
 using test::GameSceneScreensTest;
 
 // Gives the scene a rewarded-video service (the stand-in pays every video at once).
-// The placeholder video's own buttons: watched to the end, or failed to play.
+// The placeholder video's own buttons: watched to the end, or failed to play (shown to callers
+// that can be told of a failure).
 constexpr const char* FinishVideo = "CloseButton";
 constexpr const char* FailVideo = "CancelButton";
 
@@ -97,9 +96,7 @@ TEST_P(WinScreenPayoutTest, PaysOnceAndLeavesForTheNextLevel) {
 TEST_F(WinScreenTest, AVideoThatNeverEndsPaysNothingAndKeepsTheScreen) {
   ShowAndWaitForTheButtons();
   ASSERT_TRUE(Press("ButtonMultiply"));
-  game::FakeAdsPanel* panel = game::AdsController::Instance()->FakeAdevert();
-  EXPECT_FALSE(panel->CancelButton()->GetGameObject().ActiveSelf()) << "the win screen asks for the grant only";
-  engine::Destroy(&panel->GetGameObject());  // the ad torn down before it was watched
+  AbandonVideo();
   app.Step();
   EXPECT_EQ(data->Money(), 10);
   EXPECT_TRUE(win->IsShowed());
