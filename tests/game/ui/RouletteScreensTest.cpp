@@ -18,9 +18,8 @@
 
 namespace {
 
-// The placeholder video's own buttons: watched to the end, or failed to play.
+// The placeholder video's button for a video watched to the end.
 constexpr const char* FinishVideo = "CloseButton";
-constexpr const char* FailVideo = "CancelButton";
 // From the show until the highlight stops: 0.6 s of lead-in and ten hops 0.3 s apart. Each wait
 // ends on the first frame past its time, so the whole may run late by a frame per wait.
 constexpr float SpinSeconds = 3.3f;
@@ -170,14 +169,14 @@ TEST_F(RouletteScreenTest, FailedVideosChangeNothing) {
   SpinToTheEnd();
   const int32_t prize = wheel->LastPrize();
   ASSERT_TRUE(Press("ButtonMoreGifts"));
-  ASSERT_TRUE(Press(FailVideo));
+  AbandonVideo();
   EXPECT_FALSE(wheel->IsSpinning());
   for (game::RouletteItem* item : Segments()) EXPECT_TRUE(item->GetGameObject().ActiveSelf());
   app.RunFor(game::ScreenRoulette::NoButtonDelay + 0.05f);
   ASSERT_TRUE(Press("ButtonRouletteNo")) << "the player can still decline";
   app.Step(2);
   ASSERT_TRUE(Press("ButtonDouble"));
-  ASSERT_TRUE(Press(FailVideo));
+  AbandonVideo();
   app.Step(2);
   EXPECT_TRUE(offer->IsShowed()) << "the offer stays for another try";
   EXPECT_EQ(data->Money(), prize);
