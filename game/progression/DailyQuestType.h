@@ -16,4 +16,9 @@ enum class DailyQuestType : uint8_t {
   UnlockWeapon = 6,
 };
 
+inline constexpr DailyQuestType EveryQuestType[] = {
+    DailyQuestType::KillEmpty, DailyQuestType::UseUltimate, DailyQuestType::GetMoney, DailyQuestType::CompletedLevel,
+    DailyQuestType::LevelUp,   DailyQuestType::UnlockSkin,  DailyQuestType::UnlockWeapon,
+};
+
 }  // namespace game
