@@ -1,10 +1,14 @@
 #include "game/progression/save/SaveJson.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <limits>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/JsonFields.h"
+#include "engine/core/LenientReader.h"
 
 namespace game {
 namespace {
@@ -82,41 +86,81 @@ SaveDocument ToDocument(const GameData& data) {
 
 std::string ToJsonText(const GameData& data) { return ToDocument(data).dump(); }
 
-void from_json(const nlohmann::json& json, GameData& data) {
-  engine::ReadField(json, "Version", data.Version);
-  engine::ReadField(json, "SoundValue", data.SoundValue);
-  engine::ReadField(json, "MusicValue", data.MusicValue);
-  engine::ReadField(json, "Vibration", data.Vibration);
-  engine::ReadField(json, "PlayerData", data.PlayerData);
-  engine::ReadField(json, "TypeLanguage", data.TypeLanguage);
+namespace {
+
+using Element = const nlohmann::json&;
+
+// The kind of a list entry: an entry of no known kind is dropped, and one without a kind has the
+// first, as a new record would.
+template <class Enum, std::size_t N>
+std::optional<Enum> TypeOf(Element element, const char* key, const Enum (&known)[N]) {
+  if (!element.is_object()) return std::nullopt;
+  const auto it = element.find(key);
+  return it == element.end() ? std::optional<Enum>(known[0]) : engine::LenientReader::ChoiceOf(*it, known);
 }
 
-void from_json(const nlohmann::json& json, PlayerData& data) {
-  engine::ReadField(json, "adsDisabled", data.adsDisabled);
-  engine::ReadField(json, "tutorStart", data.tutorStart);
-  engine::ReadField(json, "Money", data.Money);
-  engine::ReadField(json, "IdLastLevel", data.IdLastLevel);
-  engine::ReadField(json, "CurrentTypeWeapon", data.CurrentTypeWeapon);
-  engine::ReadField(json, "CurrentTypeSkin", data.CurrentTypeSkin);
-  engine::ReadField(json, "DailyQuestInfoObject", data.DailyQuestInfoObject);
-  engine::ReadField(json, "UpgradeDatas", data.UpgradeDatas);
-  engine::ReadField(json, "UnlockWeapons", data.UnlockWeapons);
-  engine::ReadField(json, "UnlockSkins", data.UnlockSkins);
+DailyQuestInfo ReadQuest(engine::LenientReader& reader, const nlohmann::json& json) {
+  DailyQuestInfo quest;
+  reader.Whole<int32_t>(json, "currCount", quest.currCount, 0, std::numeric_limits<int32_t>::max());
+  reader.Whole<int32_t>(json, "needCount", quest.needCount, 0, std::numeric_limits<int32_t>::max());
+  reader.Flag(json, "isCompleted", quest.isCompleted);
+  reader.Flag(json, "isRewardClaimed", quest.isRewardClaimed);
+  return quest;
 }
 
-void from_json(const nlohmann::json& json, UpgradeData& data) {
-  engine::ReadField(json, "TypeUpgrade", data.TypeUpgrade);
-  engine::ReadField(json, "Level", data.Level);
+void ReadPlayer(engine::LenientReader& reader, const nlohmann::json& json, PlayerData& data) {
+  reader.Flag(json, "adsDisabled", data.adsDisabled);
+  reader.Flag(json, "tutorStart", data.tutorStart);
+  reader.Whole<int64_t>(json, "Money", data.Money, 0, PlayerData::MoneyBound - 1);
+  reader.Whole<int32_t>(json, "IdLastLevel", data.IdLastLevel, 0, PlayerData::LastLevelBound);
+  reader.Choice(json, "CurrentTypeWeapon", data.CurrentTypeWeapon, EveryWeapon);
+  reader.Choice(json, "CurrentTypeSkin", data.CurrentTypeSkin, EverySkin);
+  reader.Record(json, "DailyQuestInfoObject", [&](const nlohmann::json& quests) {
+    reader.List<DailyQuestInfo>(quests, "info", data.DailyQuestInfoObject.info, PlayerData::QuestBound,
+                                [&](Element element, const auto&) -> std::optional<DailyQuestInfo> {
+                                  const auto type = TypeOf(element, "questType", EveryQuestType);
+                                  if (!type) return std::nullopt;
+                                  DailyQuestInfo quest = ReadQuest(reader, element);
+                                  quest.questType = *type;
+                                  return quest;
+                                });
+  });
+  // One record per upgrade, the first of each type as the game reads them.
+  reader.List<UpgradeData>(json, "UpgradeDatas", data.UpgradeDatas, std::size(EveryUpgrade),
+                           [&](Element element, const std::vector<UpgradeData>& sofar) -> std::optional<UpgradeData> {
+                             const auto type = TypeOf(element, "TypeUpgrade", EveryUpgrade);
+                             const bool repeated = type && std::any_of(sofar.begin(), sofar.end(), [&](const UpgradeData& kept) {
+                                                     return kept.TypeUpgrade == *type;
+                                                   });
+                             if (!type || repeated) return std::nullopt;
+                             // A record without a level is one never bought, at the starting level.
+                             UpgradeData upgrade(*type, 1);
+                             reader.Whole<int32_t>(element, "Level", upgrade.Level, 1, UpgradeData::LevelBound);
+                             return upgrade;
+                           });
+  auto unique = [](const auto& known) {
+    return [&known](Element element, const auto& sofar) {
+      auto value = engine::LenientReader::ChoiceOf(element, known);
+      if (value && std::find(sofar.begin(), sofar.end(), *value) != sofar.end()) value.reset();
+      return value;
+    };
+  };
+  reader.List<TypeWeaponEnum>(json, "UnlockWeapons", data.UnlockWeapons, std::size(EveryWeapon), unique(EveryWeapon));
+  reader.List<TypeSkinEnum>(json, "UnlockSkins", data.UnlockSkins, std::size(EverySkin), unique(EverySkin));
 }
 
-void from_json(const nlohmann::json& json, DailyQuestInfoObject& data) { engine::ReadField(json, "info", data.info); }
+}  // namespace
 
-void from_json(const nlohmann::json& json, DailyQuestInfo& data) {
-  engine::ReadField(json, "questType", data.questType);
-  engine::ReadField(json, "currCount", data.currCount);
-  engine::ReadField(json, "needCount", data.needCount);
-  engine::ReadField(json, "isCompleted", data.isCompleted);
-  engine::ReadField(json, "isRewardClaimed", data.isRewardClaimed);
+GameData ReadGameData(const nlohmann::json& document, std::vector<std::string>& warnings, const std::string& path) {
+  engine::LenientReader reader(warnings, path);
+  GameData data;
+  reader.Text(document, "Version", data.Version);
+  reader.Fraction(document, "SoundValue", data.SoundValue, 0, 1);
+  reader.Fraction(document, "MusicValue", data.MusicValue, 0, 1);
+  reader.Flag(document, "Vibration", data.Vibration);
+  reader.Record(document, "PlayerData", [&](const nlohmann::json& player) { ReadPlayer(reader, player, data.PlayerData); });
+  reader.Choice(document, "TypeLanguage", data.TypeLanguage, EveryLanguage);
+  return data;
 }
 
 }  // namespace game
