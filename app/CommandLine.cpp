@@ -1,9 +1,12 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <map>
+
+#include "game/localization/DTextSource.h"
 
 namespace app {
 
@@ -72,6 +75,25 @@ const std::map<std::string, ValueReader>& ValueOptions() {
          options.autoplay = levels;
          return {};
        }},
+      {"--autoplay-policy",
+       [](const std::string& value, RunOptions& options) -> std::string {
+         const auto policy = ParseAutoplayPolicy(value);
+         if (!policy) return "casual or sensible";
+         options.autoplayPolicy = *policy;
+         return {};
+       }},
+      {"--language",
+       [](const std::string& value, RunOptions& options) -> std::string {
+         std::string code = value;
+         for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+         if (game::DTextSource::SystemLanguageFor(code).empty()) {
+           std::string known;
+           for (const std::string& each : game::DTextSource::KnownLanguageCodes()) known += (known.empty() ? "" : ", ") + each;
+           return "one of " + known;
+         }
+         options.language = code;
+         return {};
+       }},
       {"--log-level",
        [](const std::string& value, RunOptions& options) -> std::string {
          if (!engine::ParseLogLevel(value, options.logLevel)) return "one of debug, info, warning, error";
@@ -130,6 +152,9 @@ std::string UsageText() {
          "  --script FILE      drive the game with an automation script (wait, frames, tap,\n"
          "                     play, joystick, release, key escape, dump, expect)\n"
          "  --autoplay N       a built-in player plays N levels and prints one JSON line each\n"
+         "  --autoplay-policy P  casual (never buys, turns videos down) or sensible (buys upgrades\n"
+         "                     it can pay for, takes the extra life and the x3; the default)\n"
+         "  --language CODE    play in EN, RU, CN, JP, DE or PT instead of the system's language\n"
          "  --log-level L      debug, info, warning or error (default info)\n"
          "  --help             show this text\n";
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/automation/AutoplayPolicy.h"
 #include "engine/core/Log.h"
 
 namespace app {
@@ -22,6 +23,8 @@ struct RunOptions {
   std::optional<std::filesystem::path> screenshot;
   std::optional<std::filesystem::path> script;  // automation steps that drive the game
   std::optional<int> autoplay;                   // levels the built-in player plays
+  AutoplayPolicy autoplayPolicy = AutoplayPolicy::Sensible;  // how the built-in player spends
+  std::optional<std::string> language;           // a dictionary code that stands in for the system's
   engine::LogLevel logLevel = engine::LogLevel::Info;
 };
 

@@ -11,9 +11,12 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/SystemLanguage.h"
 #include "game/content/Assets.h"
 #include "game/content/Scenes.h"
+#include "game/localization/DTextSource.h"
 #include "game/progression/DataManager.h"
+#include "game/services/StoreReceipts.h"
 
 namespace app {
 
@@ -39,18 +42,20 @@ std::filesystem::path FindAssets(const RunOptions& options, const char* argv0) {
 
 PreparedRun PrepareRun(const RunOptions& options, engine::Engine& engine, const char* argv0) {
   engine::Log::SetConsoleLevel(options.logLevel);
+  if (options.language) engine::SystemLanguage::SetOverride(game::DTextSource::SystemLanguageFor(*options.language));
   PreparedRun prepared;
   if (options.script) {
     prepared.script = ScriptRunner::Load(*options.script, prepared.error);
     if (!prepared.script) return prepared;
   }
-  if (options.autoplay) prepared.autoplay = std::make_unique<AutoPlayer>(*options.autoplay, std::cout);
+  if (options.autoplay) prepared.autoplay = std::make_unique<AutoPlayer>(*options.autoplay, std::cout, options.autoplayPolicy);
 
   const auto dataDir = options.dataDir ? *options.dataDir : engine::DataDirectory::FromEnvironment(ApplicationName);
   if (!engine::DataDirectory::Use(dataDir, &prepared.error)) return prepared;
   // A file the game keeps that it cannot read (or that is a directory) may still hold the
   // player's progress: the game stops rather than play on and write over it.
-  for (const std::filesystem::path& kept : {dataDir / PrefsFileName, dataDir / SaveFileName()}) {
+  for (const std::filesystem::path& kept :
+       {dataDir / PrefsFileName, dataDir / SaveFileName(), dataDir / game::StoreReceipts::FileName}) {
     if (const auto problem = engine::UnusableFileProblem(kept)) {
       prepared.error = *problem + "; the game keeps its progress there and will not start without it";
       return prepared;

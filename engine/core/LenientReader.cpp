@@ -3,17 +3,12 @@
 #include <cmath>
 
 namespace engine {
-namespace {
-
-// A value as a warning shows it: short, whatever the file held.
-std::string Shown(const nlohmann::json& value) {
+std::string LenientReader::Shown(const nlohmann::json& value) {
   constexpr std::size_t Longest = 40;
   std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   if (text.size() > Longest) text = text.substr(0, Longest) + "...";
   return text;
 }
-
-}  // namespace
 
 const nlohmann::json* LenientReader::Member(const nlohmann::json& object, const char* key) const {
   if (!object.is_object()) return nullptr;
@@ -118,5 +113,7 @@ void LenientReader::Replaced(const char* key, const nlohmann::json& value, const
 void LenientReader::Note(const char* key, const std::string& what) {
   _warnings.push_back("field " + _path + "/" + key + ": " + what);
 }
+
+void LenientReader::NoteHere(const std::string& what) { _warnings.push_back("field " + _path + ": " + what); }
 
 }  // namespace engine

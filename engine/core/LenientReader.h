@@ -9,9 +9,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -39,8 +41,8 @@ class LenientReader {
   }
 
   // An enumeration stored as its number; only the values in `known` are accepted.
-  template <class Enum, std::size_t N>
-  void Choice(const nlohmann::json& object, const char* key, Enum& field, const Enum (&known)[N]) {
+  template <class Enum, class Known>
+  void Choice(const nlohmann::json& object, const char* key, Enum& field, const Known& known) {
     const nlohmann::json* value = Member(object, key);
     if (!value) return;
     if (const std::optional<Enum> read = ChoiceOf(*value, known)) {
@@ -54,7 +56,8 @@ class LenientReader {
   void Record(const nlohmann::json& object, const char* key, const std::function<void(const nlohmann::json&)>& read);
 
   // A list: `read` turns one element into an entry, or nothing to drop it (unknown, a duplicate,
-  // beyond `limit`). The drops are noted once for the whole list; anything but an array keeps the default.
+  // beyond `limit`). Drops that `read` did not explain itself are noted once for the whole list;
+  // anything but an array keeps the default.
   template <class T>
   void List(const nlohmann::json& object, const char* key, std::vector<T>& field, std::size_t limit,
             const std::function<std::optional<T>(const nlohmann::json& element, const std::vector<T>& sofar)>& read) {
@@ -70,6 +73,7 @@ class LenientReader {
     Nested(key, [&] {
       for (const nlohmann::json& element : *value) {
         std::optional<T> entry;
+        const std::size_t explained = _warnings.size();
         if (entries.size() < limit) {
           const std::string indexKey = std::to_string(index);
           Nested(indexKey.c_str(), [&] { entry = read(element, entries); });
@@ -77,7 +81,7 @@ class LenientReader {
         ++index;
         if (entry) {
           entries.push_back(std::move(*entry));
-        } else {
+        } else if (_warnings.size() == explained) {
           ++dropped;
         }
       }
@@ -90,10 +94,10 @@ class LenientReader {
   }
 
   // The value as one of `known`, or nothing: for list elements, which are dropped rather than replaced.
-  template <class Enum, std::size_t N>
-  static std::optional<Enum> ChoiceOf(const nlohmann::json& value, const Enum (&known)[N]) {
+  template <class Known>
+  static auto ChoiceOf(const nlohmann::json& value, const Known& known) -> std::optional<std::decay_t<decltype(*std::begin(known))>> {
     if (!value.is_number_integer()) return std::nullopt;
-    for (Enum candidate : known) {
+    for (const auto candidate : known) {
       const auto number = static_cast<int64_t>(candidate);
       const bool same = value.is_number_unsigned() ? number >= 0 && value.get<uint64_t>() == static_cast<uint64_t>(number)
                                                    : value.get<int64_t>() == number;
@@ -102,12 +106,17 @@ class LenientReader {
     return std::nullopt;
   }
 
+  // A warning about the member `key` of the object being read, or about that object itself.
+  void Note(const char* key, const std::string& what);
+  void NoteHere(const std::string& what);
+  // A value as a warning shows it: short, whatever the file held.
+  static std::string Shown(const nlohmann::json& value);
+
  private:
   const nlohmann::json* Member(const nlohmann::json& object, const char* key) const;
   std::optional<int64_t> ReadWhole(const nlohmann::json& value, const char* key, int64_t fallback, int64_t min, int64_t max);
   void Nested(const char* key, const std::function<void()>& read);
   void Replaced(const char* key, const nlohmann::json& value, const std::string& problem, const std::string& used);
-  void Note(const char* key, const std::string& what);
 
   std::vector<std::string>& _warnings;
   std::string _path;  // of the object being read, "" at the top

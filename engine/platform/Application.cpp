@@ -1,5 +1,7 @@
 #include "engine/platform/Application.h"
 
+#include <SDL.h>
+
 namespace engine {
 namespace {
 #ifdef NDEBUG
@@ -13,6 +15,7 @@ bool keepScreenOn = false;
 
 bool Application::IsDevelopmentBuild() { return development; }
 void Application::SetDevelopmentBuild(bool value) { development = value; }
+std::string Application::PlatformName() { return SDL_GetPlatform(); }
 void Application::Quit() { quitRequested = true; }
 bool Application::IsQuitRequested() { return quitRequested; }
 void Application::ClearQuitRequest() { quitRequested = false; }

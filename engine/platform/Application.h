@@ -1,6 +1,8 @@
 #pragma once
 // Facts about the running application that the game asks for.
 
+#include <string>
+
 namespace engine {
 
 class Application {
@@ -9,6 +11,9 @@ class Application {
   // Debug builds are development builds unless told otherwise.
   static bool IsDevelopmentBuild();
   static void SetDevelopmentBuild(bool development);
+
+  // The operating system's name as SDL reports it ("Linux", "Windows", "Mac OS X", "iOS", "Android").
+  static std::string PlatformName();
 
   // Asks the app to end after the current frame.
   static void Quit();

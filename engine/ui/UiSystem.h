@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +45,9 @@ class UiSystem : public EngineSystem {
   // Presses the button's centre; false (with a warning) when it is not interactable there or
   // something else lies on top of it.
   bool Click(Button& button);
+  // The buttons that a click by name would press right now: interactable, on top at their
+  // centre, and the first of their name. In screen order: top to bottom, then left to right.
+  std::vector<Button*> ReachableButtons();
   // The first control of type T on an active object of that name, over the active canvases.
   template <class T>
   T* FindControl(std::string_view objectName) const;
@@ -72,6 +76,8 @@ class UiSystem : public EngineSystem {
   };
 
   GameObject* FindObject(std::string_view name, const std::function<bool(GameObject&)>& accept) const;
+  // Why a click on the button would not press it, or empty when it would; layout must be fresh.
+  std::string ClickRefusal(const Button& button) const;
 
   std::vector<Ref<Canvas>> _canvases;
   std::vector<Ref<LayoutGroup>> _layoutGroups;

@@ -23,6 +23,7 @@
 #include "game/core/ManagersCreator.h"
 #include "game/core/SwordsGame.h"
 #include "game/core/UpdaterController.h"
+#include "game/progression/ConfigDailyQuests.h"
 #include "game/progression/DailyQuestManager.h"
 #include "game/progression/ProfileConfig.h"
 #include "game/progression/ProfileController.h"
@@ -56,6 +57,7 @@ SessionConfigs LoadSessionConfigs() {
   configs.profileConfig = &engine::Resources::Load<ProfileConfig>(ProfileConfig::AssetName);
   configs.charactersConfig = &engine::Resources::Load<CharactersConfig>(CharactersConfig::AssetName);
   configs.upgradeConfig = &engine::Resources::Load<UpgradeConfig>(UpgradeConfig::AssetName);
+  configs.dailyQuestsConfig = &engine::Resources::Load<ConfigDailyQuests>(ConfigDailyQuests::AssetName);
   configs.weaponConfig = &engine::Resources::Load<WeaponInformationConfig>(WeaponInformationConfig::AssetName);
   configs.skinsConfig = &engine::Resources::Load<SkinsConfig>(SkinsConfig::AssetName);
   configs.playerConfig = &engine::Resources::Load<PlayerConfig>(PlayerConfig::AssetName);
@@ -100,6 +102,7 @@ void BuildGameScene(engine::Scene& scene) {
   // Inert once the first scene's bootstrap has run; it boots a run started in this scene.
   scene.CreateObject("ManagersCreator")->AddComponent<ManagersCreator>();
   scene.System<engine::PhysicsWorld>().SetLayerCollision(arena::WeaponLayer, arena::GroundLayer, false);
+  scene.System<engine::PhysicsWorld>().SetLayerCollision(arena::WeaponLayer, arena::WeaponLayer, false);
   BuildSession(scene);
   scene.CreateObject("MainMenuGame")->AddComponent<MainMenuGame>();
   BuildScreenCanvas(scene);

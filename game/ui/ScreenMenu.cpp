@@ -10,6 +10,7 @@
 #include "game/progression/RouletteController.h"
 #include "game/progression/ShopManager.h"
 #include "game/ui/GUIController.h"
+#include "game/ui/ScreenDailyQuest.h"
 #include "game/ui/ScreenSetting.h"
 #include "game/ui/ToastMessage.h"
 #include "game/ui/UiSound.h"
@@ -43,7 +44,7 @@ void ScreenMenu::Awake() {
   BindButton(_rouletteButton.Get(), [this] { Click(&ScreenMenu::ComingSoon); });
   BindButton(_settingButton.Get(), [this] { Click(&ScreenMenu::OpenSettings); });
   BindButton(_playButton.Get(), [this] { Click(&ScreenMenu::Play); });
-  BindButton(_questButton.Get(), [this] { Click(&ScreenMenu::ComingSoon); });
+  BindButton(_questButton.Get(), [this] { Click(&ScreenMenu::OpenQuests); });
   BindButton(_shopWeaponButton.Get(), [this] { Click(&ScreenMenu::ComingSoon); });
   BindButton(_shopSkinButton.Get(), [this] { Click(&ScreenMenu::ComingSoon); });
   BindButton(_buyNoAdsButton.Get(), [this] { Click(&ScreenMenu::BuyNoAds); });
@@ -115,14 +116,16 @@ void ScreenMenu::Play() {
 
 void ScreenMenu::ComingSoon() { ToastMessage::ShowCustom(DLocalizationManager::Instance().GetLocalText(ComingSoonKey)); }
 
+void ScreenMenu::OpenQuests() { GUIController::Instance().ShowScreen<ScreenDailyQuest>(false); }
+
 void ScreenMenu::OpenSettings() { GUIController::Instance().ShowScreen<ScreenSetting>(false); }
 
 void ScreenMenu::BuyNoAds() {
   ShopManager& shop = ShopManager::Instance();
-  const std::string productId = shop.NoAdsProductId();
-  if (productId.empty()) return;
+  const PurchaseInfo* noAds = shop.FindProduct(GameProductEnum::NoAds);
+  if (!noAds) return;
   // The offer goes through OnAdsDisabled once the purchase is granted.
-  shop.BuyProductID(productId, [](bool) {});
+  shop.BuyProductID(noAds->productId, [](bool, const PurchaseInfo*) {});
 }
 
 void ScreenMenu::Restore() { ShopManager::Instance().RestorePurchases(); }

@@ -1,7 +1,7 @@
 #pragma once
 // The main menu: play, settings, the two shops, daily quests with a marker for unclaimed
 // rewards, the prize wheel with its countdown, no-ads and restore, and the two upgrade offers.
-// Screens not built yet (shops, quests, wheel) answer with a "coming soon" toast.
+// Screens not built yet (shops, wheel) answer with a "coming soon" toast.
 
 #include <chrono>
 #include <string>
@@ -65,6 +65,7 @@ class ScreenMenu final : public GUIScreen, public IDisableAdsListener {
   void Play();
   void Click(void (ScreenMenu::*action)());
   void ComingSoon();
+  void OpenQuests();
   void OpenSettings();
   void BuyNoAds();
   void Restore();

@@ -6,7 +6,8 @@ namespace {
 
 TEST(CommandLineTest, ReadsEveryOptionInBothSpellings) {
   const auto parsed = app::ParseCommandLine(
-      {"--headless", "--frames", "120", "--seconds=2.5", "--seed", "42", "--data-dir", "/tmp/x", "--log-level=error"});
+      {"--headless", "--frames", "120", "--seconds=2.5", "--seed", "42", "--data-dir", "/tmp/x", "--log-level=error",
+       "--language", "jp", "--autoplay-policy", "casual"});
   ASSERT_EQ(parsed.error, "");
   EXPECT_TRUE(parsed.options.headless);
   EXPECT_EQ(parsed.options.frames, 120);
@@ -14,6 +15,9 @@ TEST(CommandLineTest, ReadsEveryOptionInBothSpellings) {
   EXPECT_EQ(parsed.options.seed, 42u);
   EXPECT_EQ(parsed.options.dataDir, std::filesystem::path("/tmp/x"));
   EXPECT_EQ(parsed.options.logLevel, engine::LogLevel::Error);
+  EXPECT_EQ(parsed.options.language, "JP") << "codes are read in either case";
+  EXPECT_EQ(parsed.options.autoplayPolicy, app::AutoplayPolicy::Casual);
+  EXPECT_EQ(app::ParseCommandLine({}).options.autoplayPolicy, app::AutoplayPolicy::Sensible) << "the default";
 }
 
 TEST(CommandLineTest, BadCommandLinesSayWhatIsWrongInOneLine) {
@@ -30,6 +34,9 @@ TEST(CommandLineTest, BadCommandLinesSayWhatIsWrongInOneLine) {
       {{"--seed", "12x"}, "--seed '12x': expected a whole number from 0 to 18446744073709551615"},
       {{"--log-level", "loud"}, "--log-level 'loud': expected one of debug, info, warning, error"},
       {{"--headless=yes"}, "--headless takes no value"},
+      {{"--autoplay-policy", "greedy"}, "--autoplay-policy 'greedy': expected casual or sensible"},
+      {{"--language", "ja"}, "--language 'ja': expected one of EN, RU, CN, JP, DE, PT"},
+      {{"--language="}, "--language '': expected one of EN, RU, CN, JP, DE, PT"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(app::ParseCommandLine(c.arguments).error, c.error) << c.arguments.front();

@@ -81,7 +81,7 @@ TEST_F(GameSetupTest, TheAssetsOptionIsWhereTheGameReadsItsAssets) {
 }
 
 TEST_F(GameSetupTest, AFileOfTheDataDirectoryThatIsNoReadableFileStopsTheStartAndIsLeftAlone) {
-  for (const char* name : {"MainProfile.json", "prefs.json"}) {
+  for (const char* name : {"MainProfile.json", "prefs.json", "receipts.json"}) {
     SCOPED_TRACE(name);
     const auto path = _app.DataDir() / name;
     std::filesystem::create_directory(path);

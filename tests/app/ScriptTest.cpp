@@ -79,6 +79,12 @@ TEST_F(ScriptRunnerTest, AFrameCountBeyondThirtyTwoBitsRunsThatManyFrames) {
   EXPECT_FALSE(runner.Failed());
 }
 
+TEST_F(ScriptRunnerTest, TheStateListsTheButtonsATapWouldReach) {
+  EXPECT_EQ(Play("expect buttons == [\"ButtonGo\"]\n").Failure(), "");
+  button->SetInteractable(false);
+  EXPECT_EQ(Play("expect buttons == []\n").Failure(), "");
+}
+
 TEST_F(ScriptRunnerTest, TheJoystickStepsFeedTheMovementAxes) {
   app::ScriptRunner runner(std::get<app::Script>(app::ParseScript("joystick 0.5 -1\nframes 3\nrelease\n", "s.txt")));
   runner.BeforeFrame(app.GetEngine());

@@ -67,11 +67,23 @@ TEST_F(WholeGameTest, AMenuToRoundToResultRunKeepsTheDumpedStateInStep) {
   EXPECT_TRUE(result) << state.dump();
 }
 
+TEST_F(WholeGameTest, TheDumpedButtonsAreThoseOfTheScreenOnTop) {
+  Boot(2);
+  const auto listed = [] {
+    const nlohmann::json buttons = game::DumpGameState()["buttons"];
+    return std::find(buttons.begin(), buttons.end(), "ButtonPlay") != buttons.end();
+  };
+  ASSERT_EQ(Play("wait 3.5\n"), "");
+  EXPECT_TRUE(listed()) << "the menu's play button";
+  ASSERT_EQ(Play("play\nwait 0.5\n"), "");
+  EXPECT_FALSE(listed()) << "the menu is gone in the round";
+}
+
 // Level 1 won and its reward tripled through the placeholder video, level 2 lost by running off
 // the island, the extra life refused and the level restarted. The seed gives a first round that
 // the built-in player wins.
 TEST_F(WholeGameTest, AWinTakenTimesThreeThenAFallRefusedAndRestarted) {
-  Boot(1);
+  Boot(6);
   const std::string failure = Play(
       "wait 3.5\n"
       "expect screens.0 == \"ScreenMenu\"\n"
@@ -82,13 +94,13 @@ TEST_F(WholeGameTest, AWinTakenTimesThreeThenAFallRefusedAndRestarted) {
       "wait 5\n"
       "expect screens.1 == \"ScreenWin\"\n"
       "expect level == 1\n"  // the win screen advances the level as it shows
-      "expect money == 2\n"  // the coins picked up in the round
+      "expect money == 3\n"  // the coins picked up in the round
       "tap ButtonMultiply\n"
       "tap CloseButton\n"    // the placeholder video watched to its end
       "wait 4\n"
       "expect screens.0 == \"ScreenMenu\"\n"
       "expect level == 1\n"
-      "expect money == 152\n"  // 3 x 50, paid once
+      "expect money == 153\n"  // 3 x 50, paid once
       "expect round.killsNeeded == 3\n"
       "play\n"
       "joystick -1 1\n"
@@ -106,8 +118,44 @@ TEST_F(WholeGameTest, AWinTakenTimesThreeThenAFallRefusedAndRestarted) {
       "expect screens.0 == \"ScreenMenu\"\n"
       "expect state == 0\n"
       "expect level == 1\n"
-      "expect money == 152\n"
+      "expect money == 153\n"
       "expect round.player.dead == false\n");
+  EXPECT_EQ(failure, "");
+}
+
+// From a fresh start: the quest screen opened from the menu, a won round whose tripled reward
+// finishes the coin quest, and the quest paid from the screen. The seed gives a first set with a
+// coin quest first and a first round that the built-in player wins.
+TEST_F(WholeGameTest, AQuestSeenInTheMenuIsFinishedInARoundAndPaidOnTheQuestScreen) {
+  Boot(6);
+  const std::string failure = Play(
+      "wait 3.5\n"
+      "expect quests.0.type == 2\n"  // GetMoney
+      "expect quests.0.progress == 0\n"
+      "tap ButtonQuests\n"
+      "wait 0.5\n"
+      "expect screens.2 == \"ScreenDailyQuest\"\n"
+      "tap ButtonQuestsHome\n"
+      "wait 0.5\n"
+      "play\n"
+      "fight\n"
+      "expect round.kills == 2\n"
+      "wait 5\n"
+      "expect screens.1 == \"ScreenWin\"\n"
+      "expect quests.0.progress == 3\n"  // the coins picked up
+      "tap ButtonMultiply\n"
+      "tap CloseButton\n"
+      "wait 4\n"
+      "expect screens.0 == \"ScreenMenu\"\n"
+      "expect money == 153\n"
+      "expect quests.0.complete == true\n"
+      "expect quests.0.claimed == false\n"
+      "tap ButtonQuests\n"
+      "wait 0.5\n"
+      "tap ButtonGetReward\n"
+      "expect money == 253\n"
+      "expect quests.0.claimed == true\n"
+      "expect quests.1.complete == false\n");
   EXPECT_EQ(failure, "");
 }
 

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -92,20 +93,68 @@ using Element = const nlohmann::json&;
 
 // The kind of a list entry: an entry of no known kind is dropped, and one without a kind has the
 // first, as a new record would.
-template <class Enum, std::size_t N>
-std::optional<Enum> TypeOf(Element element, const char* key, const Enum (&known)[N]) {
+template <class Known>
+auto TypeOf(Element element, const char* key, const Known& known) -> decltype(engine::LenientReader::ChoiceOf(element, known)) {
   if (!element.is_object()) return std::nullopt;
   const auto it = element.find(key);
-  return it == element.end() ? std::optional<Enum>(known[0]) : engine::LenientReader::ChoiceOf(*it, known);
+  return it == element.end() ? std::optional(*std::begin(known)) : engine::LenientReader::ChoiceOf(*it, known);
 }
 
-DailyQuestInfo ReadQuest(engine::LenientReader& reader, const nlohmann::json& json) {
-  DailyQuestInfo quest;
-  reader.Whole<int32_t>(json, "currCount", quest.currCount, 0, std::numeric_limits<int32_t>::max());
-  reader.Whole<int32_t>(json, "needCount", quest.needCount, 0, std::numeric_limits<int32_t>::max());
-  reader.Flag(json, "isCompleted", quest.isCompleted);
-  reader.Flag(json, "isRewardClaimed", quest.isRewardClaimed);
-  return quest;
+// A quest member that must be a whole number; nothing when it is present but not one, and the
+// quest is then dropped: a half-read quest would pay out or count wrongly.
+std::optional<int64_t> QuestNumber(engine::LenientReader& reader, Element quest, const char* key, int64_t fallback) {
+  const auto it = quest.find(key);
+  if (it == quest.end()) return fallback;
+  if (it->is_number_unsigned()) return static_cast<int64_t>(std::min<uint64_t>(it->get<uint64_t>(), INT64_MAX));
+  if (it->is_number_integer()) return it->get<int64_t>();
+  reader.Note(key, engine::LenientReader::Shown(*it) + " is not a whole number; the quest is dropped");
+  return std::nullopt;
+}
+
+std::optional<bool> QuestFlag(engine::LenientReader& reader, Element quest, const char* key) {
+  const auto it = quest.find(key);
+  if (it == quest.end()) return false;
+  if (it->is_boolean()) return it->get<bool>();
+  reader.Note(key, engine::LenientReader::Shown(*it) + " is not true or false; the quest is dropped");
+  return std::nullopt;
+}
+
+// A damaged quest costs that quest, never the rest of the save: a quest with a member it cannot
+// use is dropped, a count out of range is brought back into it, each with one warning.
+std::optional<DailyQuestInfo> ReadQuest(engine::LenientReader& reader, Element quest) {
+  if (!quest.is_object()) {
+    reader.NoteHere(engine::LenientReader::Shown(quest) + " is not a record; the quest is dropped");
+    return std::nullopt;
+  }
+  const DailyQuestInfo defaults;
+  const auto type = QuestNumber(reader, quest, "questType", static_cast<int64_t>(defaults.questType));
+  const auto need = QuestNumber(reader, quest, "needCount", defaults.needCount);
+  const auto current = QuestNumber(reader, quest, "currCount", defaults.currCount);
+  const auto completed = QuestFlag(reader, quest, "isCompleted");
+  const auto claimed = QuestFlag(reader, quest, "isRewardClaimed");
+  if (!type || !need || !current || !completed || !claimed) return std::nullopt;
+  if (!IsDailyQuestType(*type)) {
+    reader.Note("questType", std::to_string(*type) + " is no quest type; the quest is dropped");
+    return std::nullopt;
+  }
+  if (*need < 1) {
+    reader.Note("needCount", std::to_string(*need) + " is below 1; the quest is dropped");
+    return std::nullopt;
+  }
+  constexpr int64_t Largest = std::numeric_limits<int32_t>::max();
+  if (*need > Largest) reader.Note("needCount", std::to_string(*need) + " is too large; " + std::to_string(Largest) + " is used");
+  const int64_t needCount = std::min(*need, Largest);
+  if (*current < 0 || *current > needCount) {
+    reader.Note("currCount", std::to_string(*current) + " is out of range 0 to " + std::to_string(needCount) +
+                                 "; the nearest bound is used");
+  }
+  DailyQuestInfo info;
+  info.questType = static_cast<DailyQuestType>(*type);
+  info.needCount = static_cast<int32_t>(needCount);
+  info.currCount = static_cast<int32_t>(std::clamp<int64_t>(*current, 0, needCount));
+  info.isCompleted = *completed;
+  info.isRewardClaimed = *claimed;
+  return info;
 }
 
 void ReadPlayer(engine::LenientReader& reader, const nlohmann::json& json, PlayerData& data) {
@@ -117,13 +166,7 @@ void ReadPlayer(engine::LenientReader& reader, const nlohmann::json& json, Playe
   reader.Choice(json, "CurrentTypeSkin", data.CurrentTypeSkin, EverySkin);
   reader.Record(json, "DailyQuestInfoObject", [&](const nlohmann::json& quests) {
     reader.List<DailyQuestInfo>(quests, "info", data.DailyQuestInfoObject.info, PlayerData::QuestBound,
-                                [&](Element element, const auto&) -> std::optional<DailyQuestInfo> {
-                                  const auto type = TypeOf(element, "questType", EveryQuestType);
-                                  if (!type) return std::nullopt;
-                                  DailyQuestInfo quest = ReadQuest(reader, element);
-                                  quest.questType = *type;
-                                  return quest;
-                                });
+                                [&](Element element, const auto&) { return ReadQuest(reader, element); });
   });
   // One record per upgrade, the first of each type as the game reads them.
   reader.List<UpgradeData>(json, "UpgradeDatas", data.UpgradeDatas, std::size(EveryUpgrade),
@@ -162,5 +205,6 @@ GameData ReadGameData(const nlohmann::json& document, std::vector<std::string>& 
   reader.Choice(document, "TypeLanguage", data.TypeLanguage, EveryLanguage);
   return data;
 }
+
 
 }  // namespace game

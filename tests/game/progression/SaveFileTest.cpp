@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "game/progression/save/Base64.h"
 
@@ -187,13 +188,13 @@ TEST(SaveFileTest, ABadMemberIsReplacedWithOneWarningAndTheRestOfTheRecordIsKept
       {R"({"PlayerData":{"UnlockSkins":{"0":0}}})",
        [](const GameData& d) { return d.PlayerData.UnlockSkins == std::vector{game::TypeSkinEnum::Default}; },
        "/PlayerData/UnlockSkins"},
-      {R"({"PlayerData":{"DailyQuestInfoObject":{"info":[{"questType":99},{"questType":2,"currCount":-5,"needCount":10}]}}})",
+      {R"({"PlayerData":{"DailyQuestInfoObject":{"info":[{"questType":99,"needCount":1},{"questType":2,"currCount":-5,"needCount":10}]}}})",
        [](const GameData& d) {
          const auto& quests = d.PlayerData.DailyQuestInfoObject.info;
          return quests.size() == 1 && quests[0].questType == game::DailyQuestType::GetMoney && quests[0].currCount == 0 &&
                 quests[0].needCount == 10;
        },
-       "/PlayerData/DailyQuestInfoObject/info"},
+       "/PlayerData/DailyQuestInfoObject/info/0/questType"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json.substr(0, 120));
@@ -231,6 +232,60 @@ TEST(SaveFileTest, Base64FollowsTheStandardAlphabetAndPadding) {
     EXPECT_FALSE(game::Base64::Decode(bad, &problem)) << bad;
     EXPECT_FALSE(problem.empty()) << bad;
   }
+}
+
+// A damaged stored quest costs that quest and nothing else: the player's coins and the other
+// quests load, and the log names the field at fault once.
+TEST(SaveFileTest, ADamagedStoredQuestIsDroppedOrMendedWithOneWarningAndTheRestLoads) {
+  using game::DailyQuestType;
+  struct Case {
+    const char* quest;
+    std::optional<game::DailyQuestInfo> loaded;  // none: dropped
+    const char* field;
+  };
+  const Case cases[] = {
+      {R"({"questType":9,"currCount":0,"needCount":5})", std::nullopt, "/PlayerData/DailyQuestInfoObject/info/1/questType"},
+      {R"({"questType":-1,"currCount":0,"needCount":5})", std::nullopt, "/PlayerData/DailyQuestInfoObject/info/1/questType"},
+      {R"({"questType":"GetMoney","currCount":0,"needCount":5})", std::nullopt, "/PlayerData/DailyQuestInfoObject/info/1/questType"},
+      {R"({"questType":2,"currCount":0,"needCount":-4})", std::nullopt, "/PlayerData/DailyQuestInfoObject/info/1/needCount"},
+      {R"({"questType":2,"currCount":0,"needCount":0})", std::nullopt, "/PlayerData/DailyQuestInfoObject/info/1/needCount"},
+      {R"({"questType":2,"currCount":3,"needCount":99999999999})",
+       game::DailyQuestInfo{DailyQuestType::GetMoney, 3, 2147483647, false, false}, "/PlayerData/DailyQuestInfoObject/info/1/needCount"},
+      {R"({"questType":2,"currCount":800,"needCount":500,"isCompleted":true})",
+       game::DailyQuestInfo{DailyQuestType::GetMoney, 500, 500, true, false}, "/PlayerData/DailyQuestInfoObject/info/1/currCount"},
+      {R"({"questType":2,"currCount":-7,"needCount":500})",
+       game::DailyQuestInfo{DailyQuestType::GetMoney, 0, 500, false, false}, "/PlayerData/DailyQuestInfoObject/info/1/currCount"},
+      {R"({"questType":2,"currCount":1,"needCount":5,"isRewardClaimed":"yes"})", std::nullopt,
+       "/PlayerData/DailyQuestInfoObject/info/1/isRewardClaimed"},
+      {R"(17)", std::nullopt, "/PlayerData/DailyQuestInfoObject/info/1"},
+  };
+  const game::DailyQuestInfo first{DailyQuestType::KillEmpty, 2, 6, false, false};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.quest);
+    const std::string json = std::string(R"({"PlayerData":{"Money":420,"DailyQuestInfoObject":{"info":[)") +
+                             R"({"questType":0,"currCount":2,"needCount":6},)" + c.quest + "]}}}";
+    std::string problem;
+    std::vector<std::string> warnings;
+    const std::optional<game::GameData> data = game::SaveFile::Decode(game::Base64::Encode(json), &problem, &warnings);
+    ASSERT_TRUE(data) << problem;
+    EXPECT_EQ(data->PlayerData.Money, 420);
+    std::vector<game::DailyQuestInfo> expected = {first};
+    if (c.loaded) expected.push_back(*c.loaded);
+    EXPECT_EQ(data->PlayerData.DailyQuestInfoObject.info, expected);
+    ASSERT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
+    EXPECT_EQ(warnings.front().rfind(std::string("field ") + c.field + ": ", 0), 0u) << warnings.front();
+  }
+}
+
+TEST(SaveFileTest, AStoredQuestListThatIsNoListLoadsAsNoQuests) {
+  std::vector<std::string> warnings;
+  const auto data = game::SaveFile::Decode(
+      game::Base64::Encode(R"({"PlayerData":{"Money":5,"DailyQuestInfoObject":{"info":3}}})"), nullptr, &warnings);
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->PlayerData.Money, 5);
+  EXPECT_TRUE(data->PlayerData.DailyQuestInfoObject.info.empty());
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings.front().find("field /PlayerData/DailyQuestInfoObject/info: 3 is not a list"), std::string::npos);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/widgets/Toggle.h"
 #include "game/core/GameManager.h"
 #include "game/core/SwordsGame.h"
+#include "game/localization/DLocalizeMe.h"
 #include "game/progression/DataManager.h"
 #include "game/progression/RouletteController.h"
 #include "game/ui/CustomToast.h"
@@ -41,6 +42,22 @@ TEST_F(GameSceneScreensTest, TheGamepadsAPressesTheTopScreensMainButton) {
   EXPECT_EQ(game::GameManager::Instance().CurrentStateGame(), game::StateGameEnum::Game) << "the menu's play";
 }
 
+// No screen sets its fixed captions itself: each label's own DLocalizeMe does when it starts.
+TEST_F(GameSceneScreensTest, StaticLabelsTakeTheDictionarysTextsWhenTheyStart) {
+  EXPECT_EQ(TextOf("ButtonPlay"), "<b>" + Local("button_play") + "</b>");
+  EXPECT_EQ(TextOf("ButtonShopSkin"), "<b>" + Local("button_shop_skin") + "</b>");
+  ShowAndSettle(Screen<game::ScreenSetting>());
+  EXPECT_EQ(TextOf("Sound"), Local("title_sound"));
+  int localized = 0;
+  for (game::DLocalizeMe* label : engine::FindObjectsOfType<game::DLocalizeMe>()) {
+    const engine::Text* text = label->GetGameObject().GetComponent<engine::Text>();
+    ASSERT_NE(text, nullptr) << label->GetGameObject().Name();
+    EXPECT_FALSE(text->GetText().empty()) << label->GetGameObject().Name();
+    ++localized;
+  }
+  EXPECT_GT(localized, 10);
+}
+
 struct WheelCase {
   int seconds;
   bool ready;
@@ -64,7 +81,7 @@ TEST_P(MenuWheelLabelTest, FollowsTheWheelsCountdownAndEnablesTheButtonOnlyWhenR
 }
 
 TEST_F(GameSceneScreensTest, ScreensStillToComeAnswerWithTheComingSoonToast) {
-  for (const char* button : {"ButtonQuests", "ButtonShopWeapon", "ButtonShopSkin"}) {
+  for (const char* button : {"ButtonShopWeapon", "ButtonShopSkin"}) {
     game::ToastMessage::Current()->Show("");
     ASSERT_TRUE(Press(button)) << button;
     EXPECT_EQ(game::ToastMessage::Current()->Message(), Local("message_coming_soon")) << button;
