@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/ParallelFor.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/NameTag.h"
@@ -81,16 +81,7 @@ void UiPass::RefreshSprites() {
     if (_paintedRevisions[index] != sprites[index].version) toPaint.push_back(index);
   }
   std::vector<PixelImage> images(toPaint.size());
-  const size_t workers = std::min<size_t>(toPaint.size(), std::max(1u, std::thread::hardware_concurrency()));
-  std::vector<std::thread> threads;
-  for (size_t worker = 0; worker < workers; ++worker) {
-    threads.emplace_back([&, worker] {
-      for (size_t i = worker; i < toPaint.size(); i += workers) {
-        images[i] = SpriteLibrary::Paint(sprites[toPaint[i]].name, kSpriteCell - 2);
-      }
-    });
-  }
-  for (std::thread& thread : threads) thread.join();
+  ParallelFor(toPaint.size(), [&](size_t i) { images[i] = SpriteLibrary::Paint(sprites[toPaint[i]].name, kSpriteCell - 2); });
   for (size_t i = 0; i < toPaint.size(); ++i) {
     const size_t index = toPaint[i];
     const PixelImage& image = images[i];
