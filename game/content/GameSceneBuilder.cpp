@@ -30,6 +30,7 @@
 #include "game/progression/DailyQuestManager.h"
 #include "game/progression/ProfileConfig.h"
 #include "game/progression/ProfileController.h"
+#include "game/progression/RouletteConfig.h"
 #include "game/progression/RouletteController.h"
 #include "game/services/TakeScreenshot.h"
 #include "game/progression/SkinsConfig.h"
@@ -67,6 +68,7 @@ SessionConfigs LoadSessionConfigs() {
   configs.weaponConfig = &engine::Resources::Load<WeaponInformationConfig>(WeaponInformationConfig::AssetName);
   configs.skinsConfig = &engine::Resources::Load<SkinsConfig>(SkinsConfig::AssetName);
   configs.playerConfig = &engine::Resources::Load<PlayerConfig>(PlayerConfig::AssetName);
+  configs.rouletteConfig = &engine::Resources::Load<RouletteConfig>(RouletteConfig::AssetName);
   return configs;
 }
 

@@ -1,5 +1,6 @@
 #include "game/core/StateDump.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -16,6 +17,7 @@
 #include "game/localization/DLocalizationManager.h"
 #include "game/progression/DailyQuestManager.h"
 #include "game/progression/DataManager.h"
+#include "game/progression/RouletteController.h"
 #include "game/progression/save/PrefsKeys.h"
 #include "game/services/AdsStaticData.h"
 #include "game/ui/GUIScreen.h"
@@ -85,6 +87,16 @@ nlohmann::json DumpScreens() {
   return shown;
 }
 
+nlohmann::json DumpWheel() {
+  nlohmann::json wheel = nlohmann::json::object();
+  SwordsGame* session = SwordsGame::Find();
+  const RouletteController* roulette = session ? session->RouletteController() : nullptr;
+  if (!roulette) return wheel;
+  wheel["ready"] = roulette->RoulettePrepare();
+  wheel["secondsLeft"] = std::max<int64_t>(0, roulette->Remaining().count());
+  return wheel;
+}
+
 nlohmann::json DumpButtons() {
   nlohmann::json names = nlohmann::json::array();
   for (const engine::Button* button : engine::Engine::Current().System<engine::UiSystem>().ReachableButtons()) {
@@ -119,6 +131,7 @@ nlohmann::json DumpGameState() {
   state["money"] = DataManager::Instance().Money();
   state["round"] = DumpRound();
   state["screens"] = DumpScreens();
+  state["wheel"] = DumpWheel();
   state["buttons"] = DumpButtons();
   state["adsDisabled"] = GameManager::IsAwake() && AdsStaticData::AdsDisabled();
   state["policyAccepted"] = engine::Prefs::GetInt(PrefsKeys::PrivacyPolicyAccepted) == 1;

@@ -37,9 +37,8 @@ namespace {
 
 using test::GameSceneScreensTest;
 
-// The placeholder video's own buttons: watched to the end, or failed to play.
+// The placeholder video's button for a video watched to the end.
 constexpr const char* FinishVideo = "CloseButton";
-constexpr const char* FailVideo = "CancelButton";
 
 struct PlayedSound {
   int id;
@@ -380,7 +379,7 @@ TEST_P(ShopScreenTest, AWatchedVideoUnlocksForFreeAndAFailedOneDoesNothing) {
   Open();
   game::DataManager::Instance().SetMoney(7);
   ASSERT_TRUE(Press("ButtonBuyVideo"));
-  ASSERT_TRUE(Press(FailVideo));
+  AbandonVideo();
   app.RunFor(0.5f);
   EXPECT_EQ(kind.owned().size(), 6u);
   EXPECT_FALSE(shop->IsUnlocking());
