@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/automation/Expectation.h"
+
 #include "engine/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
@@ -19,36 +21,16 @@ namespace {
 
 constexpr const char* ScriptAxisSource = "script";
 
-// "round.kills" or "/round/kills" as a JSON pointer.
-nlohmann::json::json_pointer PointerOf(std::string path) {
-  if (path.empty() || path[0] != '/') {
-    std::replace(path.begin(), path.end(), '.', '/');
-    path.insert(path.begin(), '/');
-  }
-  return nlohmann::json::json_pointer(path);
-}
-
-bool Compare(const nlohmann::json& actual, const std::string& op, const nlohmann::json& expected) {
-  if (op == "==") return actual == expected;
-  if (op == "!=") return actual != expected;
-  if (!actual.is_number() || !expected.is_number()) return false;
-  const double a = actual.get<double>();
-  const double b = expected.get<double>();
-  if (op == "<") return a < b;
-  if (op == "<=") return a <= b;
-  if (op == ">") return a > b;
-  return a >= b;
-}
-
 }  // namespace
 
 std::unique_ptr<ScriptRunner> ScriptRunner::Load(const std::filesystem::path& file, std::string& error) {
-  const auto text = engine::ReadWholeFile(file);
-  if (!text) {
-    error = "cannot read the script " + file.string();
+  const engine::FileRead read = engine::ReadRegularFile(file);
+  if (read.status != engine::FileRead::Status::Read) {
+    error = read.status == engine::FileRead::Status::Missing ? "cannot read the script " + file.string()
+                                                             : "the script " + read.problem;
     return nullptr;
   }
-  auto parsed = ParseScript(*text, file.string());
+  auto parsed = ParseScript(read.text, file.string());
   if (auto* problem = std::get_if<std::string>(&parsed)) {
     error = *problem;
     return nullptr;
@@ -78,7 +60,7 @@ bool ScriptRunner::Run(const ScriptStep& step, engine::Engine& engine) {
       _stepStarted = true;
       return now >= _waitUntil - 1e-9;
     case Kind::Frames:
-      if (!_stepStarted) _framesLeft = static_cast<int>(step.number);
+      if (!_stepStarted) _framesLeft = static_cast<int64_t>(step.number);
       _stepStarted = true;
       return _framesLeft-- <= 0;
     case Kind::Tap:
@@ -159,17 +141,8 @@ bool ScriptRunner::Dump(const ScriptStep& step) {
 }
 
 bool ScriptRunner::Expect(const ScriptStep& step) {
-  const nlohmann::json state = game::DumpGameState();
-  const auto pointer = PointerOf(step.text);
-  if (!state.contains(pointer)) {
-    Fail(step, "the state has no '" + step.text + "'");
-    return false;
-  }
-  nlohmann::json expected = nlohmann::json::parse(step.value, nullptr, false);
-  if (expected.is_discarded()) expected = step.value;  // a bare word is a string
-  const nlohmann::json& actual = state.at(pointer);
-  if (!Compare(actual, step.op, expected)) {
-    Fail(step, "expected " + step.text + " " + step.op + " " + expected.dump() + ", but it is " + actual.dump());
+  if (const auto problem = CheckExpectation(game::DumpGameState(), step.text, step.op, step.value)) {
+    Fail(step, *problem);
     return false;
   }
   return true;

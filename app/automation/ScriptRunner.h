@@ -1,6 +1,7 @@
 #pragma once
 // Plays an automation script against the running game, a few steps before each frame.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -43,7 +44,7 @@ class ScriptRunner {
   size_t _next = 0;
   bool _stepStarted = false;
   double _waitUntil = 0;
-  int _framesLeft = 0;
+  int64_t _framesLeft = 0;
   bool _releaseEscape = false;
   std::string _failure;
   std::ostringstream _silent;  // the fighter reports no levels of its own
