@@ -1,6 +1,7 @@
 #include "app/DesktopRunner.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <thread>
 
@@ -41,12 +42,19 @@ class FramePacer {
 
 }  // namespace
 
+std::string NoWindowMessage(const std::string& error, const char* argv0) {
+  const char* launcher = std::getenv("BLADEISLE_COMMAND");
+  const std::string command = launcher && *launcher ? launcher : argv0;
+  return "bladeisle: no window could be opened (" + error + "); try " + command +
+         " --headless, or xvfb-run " + command + " for a window without a display";
+}
+
 int RunDesktop(const RunOptions& options, const char* argv0) {
   engine::Engine engine(std::make_unique<engine::MonotonicClock>());
   std::string error;
   std::unique_ptr<Display> display = OpenDisplay(engine, false, error);
   if (!display) {
-    std::cerr << "bladeisle: no window could be opened (" << error << "); try bladeisle --headless\n";
+    std::cerr << NoWindowMessage(error, argv0) << "\n";
     return 1;
   }
   engine::SoundManager::Instance().SetBackend(engine::CreateAudioBackend());
