@@ -75,7 +75,7 @@ bool NavMesh::Build(const NavGeometry& geometry, const NavBuildSettings& setting
   Impl& impl = *_impl;
   ReleaseParkedAgents();
   for (NavMeshAgent* agent : impl.agents) impl.crowd.Remove(*agent);
-  impl.crowd.Reset(nullptr, 0);
+  impl.crowd.Reset(nullptr, nullptr, 0);
   dtFreeNavMeshQuery(impl.query);
   impl.query = nullptr;
 
@@ -93,7 +93,7 @@ bool NavMesh::Build(const NavGeometry& geometry, const NavBuildSettings& setting
     return false;
   }
   impl.floorOffset = impl.tiles.FloorOffset();
-  impl.crowd.Reset(impl.tiles.Mesh(), impl.floorOffset);
+  impl.crowd.Reset(impl.tiles.Mesh(), &impl.tiles.Bounds(), impl.floorOffset);
   for (NavMeshAgent* agent : impl.agents) impl.crowd.Place(*agent, agent->GetTransform().Position());
   return true;
 }
@@ -105,7 +105,7 @@ std::optional<glm::vec3> NavMesh::SamplePosition(const glm::vec3& point, float m
   const float extents[3] = {maxDistance, maxDistance + offset, maxDistance};
   const dtQueryFilter filter;
   float nearest[3];
-  if (!FindNearestPoly(*_impl->query, center, extents, filter, nearest)) return std::nullopt;
+  if (!FindNearestPoly(*_impl->query, _impl->tiles.Bounds(), center, extents, filter, nearest)) return std::nullopt;
   const glm::vec3 found(nearest[0], nearest[1] - offset, nearest[2]);
   if (glm::distance(found, point) > maxDistance) return std::nullopt;
   return found;
@@ -121,8 +121,8 @@ std::optional<std::vector<glm::vec3>> NavMesh::FindPath(const glm::vec3& from, c
   const float end[3] = {to.x, to.y + offset, to.z};
   float startPos[3];
   float endPos[3];
-  const dtPolyRef startRef = FindNearestPoly(query, start, extents, filter, startPos);
-  const dtPolyRef endRef = FindNearestPoly(query, end, extents, filter, endPos);
+  const dtPolyRef startRef = FindNearestPoly(query, _impl->tiles.Bounds(), start, extents, filter, startPos);
+  const dtPolyRef endRef = FindNearestPoly(query, _impl->tiles.Bounds(), end, extents, filter, endPos);
   if (!startRef || !endRef) return std::nullopt;
   dtPolyRef polys[kMaxPathPolys];
   int polyCount = 0;
