@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/Log.h"
 
 namespace app {
@@ -20,7 +22,8 @@ struct RunOptions {
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> screenshot;
   std::optional<std::filesystem::path> script;  // automation steps that drive the game
-  std::optional<int> autoplay;                   // levels the built-in player plays  // a PNG of the last frame, written at the end
+  std::optional<int> autoplay;                   // levels the built-in player plays
+  std::optional<glm::ivec2> window;              // window (or off-screen frame) size in points
   engine::LogLevel logLevel = engine::LogLevel::Info;
 };
 

@@ -40,7 +40,7 @@ class FramePacer {
 int RunDesktop(const RunOptions& options, const char* argv0) {
   engine::Engine engine(std::make_unique<engine::MonotonicClock>());
   std::string error;
-  std::unique_ptr<Display> display = OpenDisplay(engine, false, error);
+  std::unique_ptr<Display> display = OpenDisplay(engine, false, options.window, error);
   if (!display) {
     std::cerr << "bladeisle: no window could be opened (" << error << "); try bladeisle --headless\n";
     return 1;

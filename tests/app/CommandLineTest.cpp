@@ -6,7 +6,7 @@ namespace {
 
 TEST(CommandLineTest, ReadsEveryOptionInBothSpellings) {
   const auto parsed = app::ParseCommandLine(
-      {"--headless", "--frames", "120", "--seconds=2.5", "--seed", "42", "--data-dir", "/tmp/x", "--log-level=error"});
+      {"--headless", "--frames", "120", "--seconds=2.5", "--seed", "42", "--data-dir", "/tmp/x", "--log-level=error", "--window", "720x1280"});
   ASSERT_EQ(parsed.error, "");
   EXPECT_TRUE(parsed.options.headless);
   EXPECT_EQ(parsed.options.frames, 120);
@@ -14,6 +14,7 @@ TEST(CommandLineTest, ReadsEveryOptionInBothSpellings) {
   EXPECT_EQ(parsed.options.seed, 42u);
   EXPECT_EQ(parsed.options.dataDir, std::filesystem::path("/tmp/x"));
   EXPECT_EQ(parsed.options.logLevel, engine::LogLevel::Error);
+  EXPECT_EQ(parsed.options.window, glm::ivec2(720, 1280));
 }
 
 TEST(CommandLineTest, BadCommandLinesSayWhatIsWrongInOneLine) {
@@ -30,6 +31,8 @@ TEST(CommandLineTest, BadCommandLinesSayWhatIsWrongInOneLine) {
       {{"--seed", "12x"}, "--seed '12x': expected a whole number, 0 or more"},
       {{"--log-level", "loud"}, "--log-level 'loud': expected one of debug, info, warning, error"},
       {{"--headless=yes"}, "--headless takes no value"},
+      {{"--window", "720"}, "--window '720': expected WIDTHxHEIGHT, each from 160 to 8192 (for example 720x1280)"},
+      {{"--window", "0x1280"}, "--window '0x1280': expected WIDTHxHEIGHT, each from 160 to 8192 (for example 720x1280)"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(app::ParseCommandLine(c.arguments).error, c.error) << c.arguments.front();
