@@ -77,6 +77,8 @@ void SpawnController::ApplyWorldLook() const {
 
 float SpawnController::LevelRadius() const { return _selection ? _selection->Radius() : 0.0f; }
 
+float SpawnController::SafeSpawnRadius() const { return LevelRadius() * SafeSpawnShare; }
+
 int SpawnController::RewardLevel() const { return _selection ? _selection->Reward() : 0; }
 
 engine::Transform* SpawnController::Island() const {
@@ -191,7 +193,7 @@ engine::Routine SpawnController::CreateCharacters() {
   CharactersController* registry = Registry();
   if (registry && !registry->GetPlayerReceiver()) {
     const SwordsGame* session = SwordsGame::Find();
-    Character* player = CreateFighter(TypeObject::Player, GetNearPosition(center, level->Radius()), 180.0f);
+    Character* player = CreateFighter(TypeObject::Player, GetNearPosition(center, SafeSpawnRadius()), 180.0f);
     if (player && session && session->PlayerConfig()) player->Init(*session->PlayerConfig(), 0);
   }
   int index = 1;
@@ -199,7 +201,7 @@ engine::Routine SpawnController::CreateCharacters() {
   co_await engine::NextFrame();
 
   for (const std::string& configName : level->AiConfigs()) {
-    const glm::vec3 position = GetNearPosition(center, level->Radius());
+    const glm::vec3 position = GetNearPosition(center, SafeSpawnRadius());
     _spawnList.emplace_back(position, true);
     Character* bot = CreateFighter(TypeObject::AI, position, RandomYaw());
     if (bot) _botSetup.initBot(*bot, _botSetup.loadConfig(configName), index);

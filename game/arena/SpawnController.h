@@ -40,6 +40,9 @@ class SpawnController final : public engine::Component, public IBotSpawner {
   static constexpr float FreeRadius = 0.35f;
   // Extra samples after the first when the first place is occupied.
   static constexpr int PlacementRetries = 40;
+  // Share of the level radius inside which fighters start: the rim is where a fighter falls off,
+  // and nobody should start a round a step from the water.
+  static constexpr float SafeSpawnShare = 0.6f;
 
   // A place where a bot of this normal level was first created.
   struct SpawnPoint {
@@ -76,6 +79,8 @@ class SpawnController final : public engine::Component, public IBotSpawner {
   // (logged) after the retries fail.
   glm::vec3 GetNearPosition(const glm::vec3& center, float maxDistance) const;
 
+  // Radius around the arena centre inside which the fighters of a normal level start.
+  float SafeSpawnRadius() const;
   // The level's reward: the normal level's, or the bonus level's.
   int RewardLevel() const;
   // The island's node; none before the first level is built.

@@ -128,7 +128,6 @@ engine::GameObject* BuildFighter(engine::Transform* parent, const FighterSpec& s
 
   auto* nameTag = AddNode(&t, "NameTag")->AddComponent<engine::NameTag>();
   nameTag->SetOffset({0, 2.25f, 0});
-  nameTag->SetTextHeight(0.32f);
 
   BloodColorEffect* blood = BuildBlood(t);
   UltimateIndicator* indicator = BuildIndicator(t);

@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/Scene.h"
 #include "game/arena/ArenaLayers.h"
 #include "game/arena/LevelConfig.h"
@@ -41,6 +42,15 @@ namespace game {
 namespace {
 
 constexpr float CameraLensPitch = 24.0f;  // degrees below the rig's own pitch
+
+// The coin bar and the level progress take the top of the screen, the banner its bottom: the
+// name tags keep out of both.
+engine::NameTagStyle HudClearNameTags() {
+  engine::NameTagStyle style;
+  style.topInset = 0.19f;
+  style.bottomInset = 0.07f;
+  return style;
+}
 
 template <class T>
 T* AddChild(engine::Scene& scene, engine::GameObject& parent, const char* name) {
@@ -100,6 +110,7 @@ void BuildGameScene(engine::Scene& scene) {
   // Inert once the first scene's bootstrap has run; it boots a run started in this scene.
   scene.CreateObject("ManagersCreator")->AddComponent<ManagersCreator>();
   scene.System<engine::PhysicsWorld>().SetLayerCollision(arena::WeaponLayer, arena::GroundLayer, false);
+  scene.System<engine::RenderSettings>().SetNameTagStyle(HudClearNameTags());
   BuildSession(scene);
   scene.CreateObject("MainMenuGame")->AddComponent<MainMenuGame>();
   BuildScreenCanvas(scene);

@@ -82,13 +82,13 @@ TEST_F(WholeGameTest, AWinTakenTimesThreeThenAFallRefusedAndRestarted) {
       "wait 5\n"
       "expect screens.1 == \"ScreenWin\"\n"
       "expect level == 1\n"  // the win screen advances the level as it shows
-      "expect money == 2\n"  // the coins picked up in the round
+      "expect money == 1\n"  // the coin picked up in the round
       "tap ButtonMultiply\n"
       "tap CloseButton\n"    // the placeholder video watched to its end
       "wait 4\n"
       "expect screens.0 == \"ScreenMenu\"\n"
       "expect level == 1\n"
-      "expect money == 152\n"  // 3 x 50, paid once
+      "expect money == 151\n"  // 3 x 50, paid once
       "expect round.killsNeeded == 3\n"
       "play\n"
       "joystick -1 1\n"
@@ -98,6 +98,7 @@ TEST_F(WholeGameTest, AWinTakenTimesThreeThenAFallRefusedAndRestarted) {
       "expect round.player.position.1 < -0.5\n"
       "expect screens.2 == \"ScreenExtraLife\"\n"
       "expect round.canExtraLife == false\n"
+      "wait 2\n"  // the no button shows 2 s after the offer
       "tap ButtonNoThanks\n"
       "wait 2\n"
       "expect screens.1 == \"ScreenFail\"\n"
@@ -106,7 +107,7 @@ TEST_F(WholeGameTest, AWinTakenTimesThreeThenAFallRefusedAndRestarted) {
       "expect screens.0 == \"ScreenMenu\"\n"
       "expect state == 0\n"
       "expect level == 1\n"
-      "expect money == 152\n"
+      "expect money == 151\n"
       "expect round.player.dead == false\n");
   EXPECT_EQ(failure, "");
 }

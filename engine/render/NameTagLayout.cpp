@@ -1,0 +1,25 @@
+#include "engine/render/NameTagLayout.h"
+
+#include <algorithm>
+
+namespace engine {
+
+float NameTagFontSize(const NameTagStyle& style, glm::vec2 screen) { return style.textHeight * screen.y; }
+
+NameTagPlacement PlaceNameTag(const NameTagStyle& style, glm::vec2 screen, const glm::vec3& anchor, glm::vec2 tagSize,
+                              float nearestDepth) {
+  NameTagPlacement placement;
+  placement.fontSize = NameTagFontSize(style, screen);
+  const glm::vec2 half = tagSize * 0.5f;
+  const float top = style.topInset * screen.y + half.y;
+  const float bottom = std::max(top, screen.y * (1.0f - style.bottomInset) - half.y);
+  const float right = std::max(half.x, screen.x - half.x);
+  placement.centre = {std::clamp(anchor.x, half.x, right), std::clamp(screen.y - anchor.y, top, bottom)};
+  const float behind = anchor.z - nearestDepth;
+  const float span = std::max(1e-3f, style.fadeEnd - style.fadeStart);
+  const float t = std::clamp((behind - style.fadeStart) / span, 0.0f, 1.0f);
+  placement.alpha = 1.0f + (style.farAlpha - 1.0f) * t;
+  return placement;
+}
+
+}  // namespace engine
