@@ -10,6 +10,7 @@
 namespace engine {
 
 struct NameTagStyle {
+  bool shown = true;
   float textHeight = 0.026f;  // line height over the screen's height
   // Shares of the screen's height kept clear at the top and the bottom (HUD bars, banners).
   float topInset = 0.0f;

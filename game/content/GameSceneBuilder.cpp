@@ -15,6 +15,7 @@
 #include "game/combat/CharactersConfig.h"
 #include "game/combat/CharactersController.h"
 #include "game/combat/InputsController.h"
+#include "game/combat/NameTagsInRound.h"
 #include "game/combat/PlayerConfig.h"
 #include "game/content/screens/ScreenBuilders.h"
 #include "game/content/BotTemplates.h"
@@ -112,6 +113,7 @@ void BuildGameScene(engine::Scene& scene) {
   scene.System<engine::PhysicsWorld>().SetLayerCollision(arena::WeaponLayer, arena::GroundLayer, false);
   scene.System<engine::RenderSettings>().SetNameTagStyle(HudClearNameTags());
   BuildSession(scene);
+  scene.CreateObject("NameTagsInRound")->AddComponent<NameTagsInRound>();
   scene.CreateObject("MainMenuGame")->AddComponent<MainMenuGame>();
   BuildScreenCanvas(scene);
   scene.CreateObject("AdsController")->AddComponent<AdsController>();

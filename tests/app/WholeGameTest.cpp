@@ -82,13 +82,13 @@ TEST_F(WholeGameTest, AWinTakenTimesThreeThenAFallRefusedAndRestarted) {
       "wait 5\n"
       "expect screens.1 == \"ScreenWin\"\n"
       "expect level == 1\n"  // the win screen advances the level as it shows
-      "expect money == 1\n"  // the coin picked up in the round
+      "expect money == 2\n"  // the coins picked up in the round
       "tap ButtonMultiply\n"
       "tap CloseButton\n"    // the placeholder video watched to its end
       "wait 4\n"
       "expect screens.0 == \"ScreenMenu\"\n"
       "expect level == 1\n"
-      "expect money == 151\n"  // 3 x 50, paid once
+      "expect money == 152\n"  // 3 x 50, paid once
       "expect round.killsNeeded == 3\n"
       "play\n"
       "joystick -1 1\n"
@@ -107,7 +107,7 @@ TEST_F(WholeGameTest, AWinTakenTimesThreeThenAFallRefusedAndRestarted) {
       "expect screens.0 == \"ScreenMenu\"\n"
       "expect state == 0\n"
       "expect level == 1\n"
-      "expect money == 151\n"
+      "expect money == 153\n"  // and the coin run over on the way to the water
       "expect round.player.dead == false\n");
   EXPECT_EQ(failure, "");
 }

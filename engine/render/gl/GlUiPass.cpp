@@ -222,6 +222,7 @@ void UiPass::Add(const UiDrawList& list, const TargetCache& targets) {
 
 void UiPass::AddNameTags(const Camera& camera, const std::vector<NameTag*>& tags, const NameTagStyle& style) {
   _placedTags.clear();
+  if (!style.shown) return;
   float nearest = camera.FarClipPlane();
   for (NameTag* tag : tags) {
     const glm::vec3 screen = camera.WorldToScreenPoint(tag->AnchorPosition());

@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Input.h"
 #include "engine/render/NameTag.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/combat/CharactersController.h"
@@ -36,12 +37,15 @@ class FirstRoundTest : public ::testing::Test {
         },
         60 * 20));
     ASSERT_EQ(game::DataManager::Instance().LastLevel(), 0);
+    EXPECT_FALSE(TagStyle().shown) << "no tags over the menu's title and tiles";
     game::SwordsGame::Instance().Play();
     app.Step(2);
+    EXPECT_TRUE(TagStyle().shown);
     registry = game::SwordsGame::Instance().CharactersController();
     ASSERT_NE(registry->GetPlayer(), nullptr);
   }
   void TearDown() override { Steer(0); }
+  engine::NameTagStyle TagStyle() { return app.ActiveScene().System<engine::RenderSettings>().GetNameTagStyle(); }
   static void Steer(float forward) { engine::Input::Current().SetAxis("Vertical", TestAxisSource, forward); }
 
   // The tags the renderer draws: active and enabled, with a name.
