@@ -109,7 +109,7 @@ void BuildSession(engine::Scene& scene) {
 
 void BuildGameScene(engine::Scene& scene) {
   // Inert once the first scene's bootstrap has run; it boots a run started in this scene.
-  scene.CreateObject("ManagersCreator")->AddComponent<ManagersCreator>();
+  ManagersCreator::AddTo(scene);
   scene.System<engine::PhysicsWorld>().SetLayerCollision(arena::WeaponLayer, arena::GroundLayer, false);
   scene.System<engine::RenderSettings>().SetNameTagStyle(HudClearNameTags());
   BuildSession(scene);

@@ -18,7 +18,7 @@ namespace game {
 namespace {
 
 void BuildBootScene(engine::Scene& scene) {
-  scene.CreateObject("ManagersCreator")->AddComponent<ManagersCreator>();
+  ManagersCreator::AddTo(scene);
   scene.CreateObject("FirstSceneStarter")->AddComponent<FirstSceneStarter>();
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/SoundManager.h"
 #include "engine/core/Log.h"
 #include "game/content/Scenes.h"
 #include "game/core/GameManager.h"
@@ -16,8 +17,7 @@ namespace {
 TEST(StartUpFlowTest, BootGoesThroughLoadingIntoTheMenuWithOneBarAcrossBothScenes) {
   test::TestApp app;
   engine::LogCapture log;
-  game::RegisterScenes();
-  app.GetEngine().Scenes().LoadSceneNow(game::FirstSceneName);
+  game::StartFirstScene(app.GetEngine());
 
   ASSERT_TRUE(app.StepUntil([&] { return app.ActiveScene().Name() == "loading"; }, 10));
   auto* bar = engine::FindObjectOfType<game::ScreenLoadingScene>();
@@ -44,6 +44,9 @@ TEST(StartUpFlowTest, BootGoesThroughLoadingIntoTheMenuWithOneBarAcrossBothScene
   app.RunFor(0.2f);
   EXPECT_FALSE(fake->IsShown());
   EXPECT_FALSE(log.Contains("not found in scene"));
+  const int music = game::GameManager::Instance().IdMusic();
+  EXPECT_NE(music, -1) << "the menu has its tune";
+  EXPECT_TRUE(engine::SoundManager::Instance().IsPlaying(music));
 }
 
 }  // namespace
