@@ -13,6 +13,8 @@ namespace engine {
 namespace {
 
 constexpr const char* kRegularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// The display face of titles, buttons and big numbers: round and bold, with Latin and Cyrillic.
+constexpr const char* kDisplayPath = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
 constexpr const char* kBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 std::vector<uint32_t> AtlasCodepoints() {
@@ -88,7 +90,11 @@ Font& Font::Regular() {
 }
 
 Font& Font::Bold() {
-  static const std::shared_ptr<Font> font = Shared(kBoldPath);
+  static const std::shared_ptr<Font> font = [] {
+    if (std::shared_ptr<Font> display = Font::Load(kDisplayPath)) return display;
+    Log::Warning(std::string("No display font at ") + kDisplayPath + " (install fonts-comfortaa); bold text uses DejaVu Sans Bold");
+    return Shared(kBoldPath);
+  }();
   return *font;
 }
 

@@ -44,11 +44,11 @@ namespace {
 
 constexpr float CameraLensPitch = 24.0f;  // degrees below the rig's own pitch
 
-// The coin bar and the level progress take the top of the screen, the banner its bottom: the
+// The coin bar, the level progress and the bonus mark take the top of the screen, the banner its bottom: the
 // name tags keep out of both.
 engine::NameTagStyle HudClearNameTags() {
   engine::NameTagStyle style;
-  style.topInset = 0.19f;
+  style.topInset = 0.21f;
   style.bottomInset = 0.07f;
   return style;
 }

@@ -22,6 +22,8 @@ constexpr int kFloatsPerVertex = 16;  // position 2, uv 2, colour 4, local 2, sh
 constexpr int kAtlasSize = 1024;
 constexpr int kSpriteCell = 128;
 constexpr float kTextEdge = 128.0f / 255.0f;
+// The display face is drawn a little heavier than its outline: titles must read at a glance.
+constexpr float kDisplayEmbolden = 0.05f;
 
 GLuint UploadFontAtlas(const Font& font) {
   const FontAtlas& atlas = font.Atlas();
@@ -199,7 +201,7 @@ void UiPass::AddGlyphs(const std::vector<UiTextRun>& runs, float fontSize, const
     spec.uv = {entry->uvMin, entry->uvMax};
     spec.color = colorOverride ? *colorOverride : glyph.color;
     spec.mode = glyph.bold ? kTextBold : kTextRegular;
-    spec.shapeParam = threshold;
+    spec.shapeParam = glyph.bold ? threshold - kDisplayEmbolden : threshold;
     spec.rotationDegrees = rotationDegrees;
     spec.pivot = pivot;
     AddQuad(spec);

@@ -24,6 +24,7 @@
 #include "game/ui/ScreenExtraLife.h"
 #include "game/ui/ScreenFail.h"
 #include "game/ui/ScreenFakeLoading.h"
+#include "game/ui/LevelCaption.h"
 #include "game/ui/ScreenGame.h"
 #include "game/ui/ScreenLoadingScene.h"
 #include "game/ui/ScreenMenu.h"
@@ -182,6 +183,8 @@ engine::GameObject* BuildMenu(engine::Transform* parent) {
   shade->GetComponent<engine::Image>()->SetColor({0.03f, 0.05f, 0.10f, 0.30f});
   shade->GetComponent<engine::Image>()->SetRaycastTarget(false);  // the menu lets the world show through
   kit::Label(root, "Title", std::string("<b>") + GameTitle + "</b>", kit::TitleSize, {0, 560}, kit::TitleColor);
+  engine::Text* level = kit::Label(root, "LevelCaption", "", kit::BodySize, {0, 445}, kit::TextColor, {900, 90});
+  level->GetGameObject().AddComponent<LevelCaption>()->Init(level, LevelCaption::Mode::LevelName);
 
   ScreenMenu::Buttons buttons;
   buttons.setting = kit::CardButton(root, "ButtonSettings", {130, 130}, {-450, 850});
@@ -261,6 +264,8 @@ engine::GameObject* BuildGame(engine::Transform* parent) {
   engine::Text* next = LevelBadge(*levels, "NextLevel", {330, 0}, kit::SecondaryColor);
   screen->SetLevelTexts(last, next);
   screen->GetProgressViewer().SetProgressSlider(kit::LoadingBar(*levels, {500, 50}, {0, 0}));
+  engine::Text* bonus = kit::Label(root, "BonusMark", "", kit::HeadingSize, {0, 590}, kit::AccentColor, {600, 100});
+  bonus->GetGameObject().AddComponent<LevelCaption>()->Init(bonus, LevelCaption::Mode::BonusMark);
 
   engine::Text* chant = kit::Label(root, "Chant", "", kit::TitleSize, {0, 420}, kit::TitleColor, {1000, 200});
   chant->GetGameObject().SetActive(false);
