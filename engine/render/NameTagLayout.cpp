@@ -13,8 +13,9 @@ NameTagPlacement PlaceNameTag(const NameTagStyle& style, glm::vec2 screen, const
   const glm::vec2 half = tagSize * 0.5f;
   const float top = style.topInset * screen.y + half.y;
   const float bottom = std::max(top, screen.y * (1.0f - style.bottomInset) - half.y);
-  const float right = std::max(half.x, screen.x - half.x);
-  placement.centre = {std::clamp(anchor.x, half.x, right), std::clamp(screen.y - anchor.y, top, bottom)};
+  const float left = style.sideMargin * screen.x + half.x;
+  const float right = std::max(left, screen.x * (1.0f - style.sideMargin) - half.x);
+  placement.centre = {std::clamp(anchor.x, left, right), std::clamp(screen.y - anchor.y, top, bottom)};
   const float behind = anchor.z - nearestDepth;
   const float span = std::max(1e-3f, style.fadeEnd - style.fadeStart);
   const float t = std::clamp((behind - style.fadeStart) / span, 0.0f, 1.0f);

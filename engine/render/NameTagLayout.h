@@ -15,6 +15,7 @@ struct NameTagStyle {
   // Shares of the screen's height kept clear at the top and the bottom (HUD bars, banners).
   float topInset = 0.0f;
   float bottomInset = 0.0f;
+  float sideMargin = 0.02f;  // share of the screen's width kept clear at either side
   // World units behind the nearest tag where fading starts and where it reaches `farAlpha`.
   float fadeStart = 6.0f;
   float fadeEnd = 16.0f;

@@ -36,8 +36,8 @@ TEST(NameTagLayoutTest, ATagStaysWhollyInsideTheScreenBetweenTheHudBars) {
   };
   for (const auto& c : cases) {
     const glm::vec2 centre = engine::PlaceNameTag(style, Screen, c.anchor, Tag, 5).centre;
-    EXPECT_GE(centre.x - Tag.x / 2, 0.0f) << c.where;
-    EXPECT_LE(centre.x + Tag.x / 2, Screen.x) << c.where;
+    EXPECT_GE(centre.x - Tag.x / 2, style.sideMargin * Screen.x - 0.01f) << c.where;
+    EXPECT_LE(centre.x + Tag.x / 2, (1 - style.sideMargin) * Screen.x + 0.01f) << c.where;
     EXPECT_GE(centre.y - Tag.y / 2, style.topInset * Screen.y - 0.01f) << c.where;
     EXPECT_LE(centre.y + Tag.y / 2, (1 - style.bottomInset) * Screen.y + 0.01f) << c.where;
   }
