@@ -11,6 +11,10 @@ NameTagPlacement PlaceNameTag(const NameTagStyle& style, glm::vec2 screen, const
   NameTagPlacement placement;
   placement.fontSize = NameTagFontSize(style, screen);
   const glm::vec2 half = tagSize * 0.5f;
+  // The anchor floats above the head: a fighter at the top edge may have it well above.
+  const float fromTop = screen.y - anchor.y;
+  placement.visible = anchor.x >= -half.x && anchor.x <= screen.x + half.x && fromTop >= -3 * tagSize.y &&
+                      fromTop <= screen.y + half.y;
   const float top = style.topInset * screen.y + half.y;
   const float bottom = std::max(top, screen.y * (1.0f - style.bottomInset) - half.y);
   const float left = style.sideMargin * screen.x + half.x;

@@ -26,12 +26,15 @@ struct NameTagPlacement {
   glm::vec2 centre{0.0f};  // pixels from the top left
   float fontSize = 0;      // pixels
   float alpha = 1;
+  // False for a fighter out of the picture: its tag is not pulled onto the screen's edge.
+  bool visible = true;
 };
 
 // Font size in pixels for a screen of `screen` pixels.
 float NameTagFontSize(const NameTagStyle& style, glm::vec2 screen);
 
-// `anchor` is the tag's anchor as a screen point (pixels from the bottom left, depth in z);
+// `anchor` is the tag's anchor as a screen point (pixels from the bottom left, depth in z),
+// drawn when it is on the screen or just past an edge (over a fighter at the edge of the view);
 // `tagSize` the tag's drawn size in pixels; `nearestDepth` the depth of the nearest tag drawn.
 NameTagPlacement PlaceNameTag(const NameTagStyle& style, glm::vec2 screen, const glm::vec3& anchor, glm::vec2 tagSize,
                               float nearestDepth);

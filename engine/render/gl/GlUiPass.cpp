@@ -245,6 +245,7 @@ void UiPass::AddNameTags(const Camera& camera, const std::vector<NameTag*>& tags
     const float gap = hasFlag ? fontSize * 0.3f : 0.0f;
     const float width = flagSize.x + gap + textWidth;
     const NameTagPlacement placement = PlaceNameTag(style, screenSize, p.screen, {width, lineHeight}, nearest);
+    if (!placement.visible) continue;
     const glm::vec2 anchor = placement.centre;
     const auto faded = [&](Color color) {
       color.a *= placement.alpha;

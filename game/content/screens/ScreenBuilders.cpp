@@ -24,6 +24,8 @@
 #include "game/ui/ScreenExtraLife.h"
 #include "game/ui/ScreenFail.h"
 #include "game/ui/ScreenFakeLoading.h"
+#include "game/ui/CoinRowLayout.h"
+#include "game/ui/CountdownRing.h"
 #include "game/ui/LevelCaption.h"
 #include "game/ui/ScreenGame.h"
 #include "game/ui/ScreenLoadingScene.h"
@@ -95,10 +97,12 @@ engine::Text* CoinAmount(engine::GameObject& parent, const char* name, glm::vec2
                          float width = 420) {
   engine::GameObject* row = Group(parent, name, {width, fontSize * 1.4f}, offset);
   const float iconSize = fontSize * 1.1f;
-  kit::Icon(*row, "Coin", "coin", {iconSize, iconSize}, {-width * 0.5f + iconSize * 0.5f, 0});
+  constexpr float Gap = 14;
+  engine::Image* icon = kit::Icon(*row, "Coin", "coin", {iconSize, iconSize}, {-width * 0.5f + iconSize * 0.5f, 0});
   engine::Text* amount = kit::Label(*row, "Amount", "0", fontSize, {iconSize * 0.5f + 10, 0}, kit::TitleColor,
                                     {width - iconSize - 20, fontSize * 1.4f});
   amount->SetAlignment(engine::UiTextAlign::MiddleLeft);
+  row->AddComponent<CoinRowLayout>()->Init(&RectOf(icon->GetGameObject()), amount, iconSize, Gap);
   return amount;
 }
 
@@ -339,7 +343,10 @@ engine::GameObject* BuildExtraLife(engine::Transform* parent) {
   engine::GameObject* panel = PanelScreen(parent, "ScreenExtraLife", ScreenLayer::Main, {920, 1180}, &screen);
   kit::Label(*panel, "Title", "<b>" + kit::Local("title_extra_life") + "</b>", kit::HeadingSize, {0, 460},
              kit::TitleColor, {860, 140});
+  kit::Icon(*panel, "TimerTrack", "ring", {300, 300}, {0, 190}, {1, 1, 1, 0.15f});
   engine::Image* ring = kit::Icon(*panel, "TimerRing", "ring", {300, 300}, {0, 190}, kit::AccentColor);
+  ring->SetFillMethod(engine::UiFillMethod::Radial360);
+  ring->GetGameObject().AddComponent<CountdownRing>()->Init(ring, static_cast<float>(ScreenExtraLife::CountdownStart));
   // The heart sits on the ring like a badge, clear of the countdown inside.
   kit::Icon(ring->GetGameObject(), "Heart", "heart", {96, 96}, {0, 150}, kit::AlertColor);
   engine::Text* timer = kit::Label(ring->GetGameObject(), "Timer", "5", kit::TitleSize, {0, -5}, kit::TextColor,
