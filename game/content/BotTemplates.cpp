@@ -34,7 +34,8 @@ namespace {
 constexpr float WanderRadius = 6;
 
 constexpr const char* AiConfigAssets[] = {
-    "config/ai/AIConfig_Rookie",   "config/ai/AIConfig_Brawler",  "config/ai/AIConfig_Duelist",
+    "config/ai/AIConfig_Beginner", "config/ai/AIConfig_Rookie",  "config/ai/AIConfig_Brawler",
+    "config/ai/AIConfig_Duelist",
     "config/ai/AIConfig_Veteran",  "config/ai/AIConfig_Champion", "config/ai/AIConfig_Warlord",
     "config/ai/AIConfig_BonusRunner", "config/ai/AIConfig_BonusCharger",
 };

@@ -71,7 +71,7 @@ TEST_F(WholeGameTest, AMenuToRoundToResultRunKeepsTheDumpedStateInStep) {
 // the island, the extra life refused and the level restarted. The seed gives a first round that
 // the built-in player wins.
 TEST_F(WholeGameTest, AWinTakenTimesThreeThenAFallRefusedAndRestarted) {
-  Boot(1);
+  Boot(2);
   const std::string failure = Play(
       "wait 3.5\n"
       "expect screens.0 == \"ScreenMenu\"\n"
@@ -107,7 +107,7 @@ TEST_F(WholeGameTest, AWinTakenTimesThreeThenAFallRefusedAndRestarted) {
       "expect screens.0 == \"ScreenMenu\"\n"
       "expect state == 0\n"
       "expect level == 1\n"
-      "expect money == 153\n"  // and the coin run over on the way to the water
+      "expect money == 152\n"
       "expect round.player.dead == false\n");
   EXPECT_EQ(failure, "");
 }
