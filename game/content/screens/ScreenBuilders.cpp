@@ -123,10 +123,23 @@ engine::Button* FadingButton(engine::GameObject& parent, const char* name, const
   return button;
 }
 
+// The title art of the loading screens: an island in its sea, two crossed blades over it and
+// the game's name in the display face.
 void LoadingContent(engine::GameObject& root) {
   auto* background = root.AddComponent<engine::Image>();
   background->SetColor(LoadingBackground);
-  kit::Label(root, "Title", std::string("<b>") + GameTitle + "</b>", kit::TitleSize, {0, 240}, kit::TitleColor);
+  kit::Icon(root, "Glow", "circle", {1400, 1400}, {0, 120}, {0.12f, 0.2f, 0.36f, 0.55f});
+  kit::Icon(root, "Sea", "circle", {1300, 420}, {0, -110}, {0.1f, 0.32f, 0.58f, 1});
+  kit::Icon(root, "Cliff", "circle", {820, 270}, {0, -135}, {0.36f, 0.27f, 0.2f, 1});
+  kit::Icon(root, "Island", "circle", {820, 250}, {0, -95}, {0.42f, 0.76f, 0.32f, 1});
+  kit::Icon(root, "Rim", "ring", {760, 220}, {0, -95}, {1, 1, 1, 0.12f});
+  for (const float turn : {0.0f, 90.0f}) {
+    engine::Image* blade = kit::Icon(root, "Blade", "sword", {440, 440}, {0, 330}, {0.92f, 0.95f, 1.0f, 1});
+    blade->GetTransform().SetLocalEulerAngles({0, 0, turn});
+  }
+  const std::string title = std::string("<b>") + GameTitle + "</b>";
+  kit::Label(root, "TitleShadow", title, kit::TitleSize * 1.15f, {6, 84}, {0, 0, 0, 0.45f}, {1000, 200});
+  kit::Label(root, "Title", title, kit::TitleSize * 1.15f, {0, 90}, kit::TitleColor, {1000, 200});
 }
 
 engine::GameObject* BuildFakeLoading(engine::Transform* parent) {
