@@ -288,6 +288,10 @@ void Player::Death(bool fromWeapon) {
   if (_parts.characterAnim) _parts.characterAnim->SetDeathState(true);
   _currentCharacterState = State::Death;
   ShowNameTag(false);
+  if (_needChangeShow) {  // a fighter that ran off the island never stopped: the hint goes with it
+    _needChangeShow = false;
+    if (ScreenGame* hud = Hud()) hud->ShowHelperTutor(false);
+  }
   if (_playerMove) _playerMove->StopMove();
   if (_currentWeapon) {
     _currentWeapon->SetEnabled(false);

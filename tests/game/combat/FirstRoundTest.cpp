@@ -70,7 +70,7 @@ class FirstRoundTest : public ::testing::Test {
 
 // The fighter's own movement handlers and the hint's share one movement component: the hint's
 // must not be dropped as a duplicate subscription.
-TEST_F(FirstRoundTest, RunningShowsTheMovementHintAndStoppingHidesIt) {
+TEST_F(FirstRoundTest, RunningShowsTheMovementHintAndStoppingOrFallingHidesIt) {
   auto* hint = engine::FindGameObject("HelperText")->GetComponent<engine::CanvasGroup>();
   ASSERT_EQ(hint->Alpha(), 0.0f);
   Steer(1);
@@ -79,6 +79,13 @@ TEST_F(FirstRoundTest, RunningShowsTheMovementHintAndStoppingHidesIt) {
   Steer(0);
   app.RunFor(0.8f);
   EXPECT_EQ(hint->Alpha(), 0.0f) << "gone when it stops to swing";
+
+  Steer(1);
+  app.RunFor(0.8f);
+  registry->GetPlayer()->Parts().rigidbody->SetPosition({0, -10, 0});  // runs off the island
+  app.RunFor(0.8f);
+  ASSERT_TRUE(registry->GetPlayer()->IsDead());
+  EXPECT_EQ(hint->Alpha(), 0.0f) << "not left on the screen over the fall";
 }
 
 // A bot that dies out of view is replaced by one with its index, and so its name: the corpse
