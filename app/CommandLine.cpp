@@ -1,9 +1,12 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <map>
+
+#include "game/localization/DTextSource.h"
 
 namespace app {
 
@@ -78,6 +81,25 @@ const std::map<std::string, ValueReader>& ValueOptions() {
          options.window = size;
          return {};
        }},
+      {"--autoplay-policy",
+       [](const std::string& value, RunOptions& options) -> std::string {
+         const auto policy = ParseAutoplayPolicy(value);
+         if (!policy) return "casual or sensible";
+         options.autoplayPolicy = *policy;
+         return {};
+       }},
+      {"--language",
+       [](const std::string& value, RunOptions& options) -> std::string {
+         std::string code = value;
+         for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+         if (game::DTextSource::SystemLanguageFor(code).empty()) {
+           std::string known;
+           for (const std::string& each : game::DTextSource::KnownLanguageCodes()) known += (known.empty() ? "" : ", ") + each;
+           return "one of " + known;
+         }
+         options.language = code;
+         return {};
+       }},
       {"--log-level",
        [](const std::string& value, RunOptions& options) -> std::string {
          if (!engine::ParseLogLevel(value, options.logLevel)) return "one of debug, info, warning, error";
@@ -132,10 +154,13 @@ std::string UsageText() {
          "  --screenshot FILE  write a PNG of the last frame to FILE when the run ends\n"
          "                     (headless too: drawn off screen)\n"
          "  --script FILE      drive the game with an automation script (wait, frames, tap,\n"
-         "                     play, joystick, release, key escape, dump, expect)\n"
+         "                     play, joystick, release, key escape, fight, dump, expect)\n"
          "  --autoplay N       a built-in player plays N levels and prints one JSON line each\n"
          "  --window WxH       window size in points (default 540x960); headless, the size\n"
          "                     of the off-screen frame\n"
+         "  --autoplay-policy P  casual (never buys, turns videos down) or sensible (buys upgrades\n"
+         "                     it can pay for, takes the extra life and the x3; the default)\n"
+         "  --language CODE    play in EN, RU, CN, JP, DE or PT instead of the system's language\n"
          "  --log-level L      debug, info, warning or error (default info)\n"
          "  --help             show this text\n";
 }

@@ -9,6 +9,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "app/automation/AutoplayPolicy.h"
 #include "engine/core/Log.h"
 
 namespace app {
@@ -24,6 +25,8 @@ struct RunOptions {
   std::optional<std::filesystem::path> script;  // automation steps that drive the game
   std::optional<int> autoplay;                   // levels the built-in player plays
   std::optional<glm::ivec2> window;              // window (or off-screen frame) size in points
+  AutoplayPolicy autoplayPolicy = AutoplayPolicy::Sensible;  // how the built-in player spends
+  std::optional<std::string> language;           // a dictionary code that stands in for the system's
   engine::LogLevel logLevel = engine::LogLevel::Info;
 };
 

@@ -9,8 +9,10 @@
 #include "engine/core/Resources.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/SystemLanguage.h"
 #include "game/content/Assets.h"
 #include "game/content/Scenes.h"
+#include "game/localization/DTextSource.h"
 
 namespace app {
 
@@ -32,12 +34,13 @@ std::filesystem::path FindAssets(const char* argv0) {
 
 PreparedRun PrepareRun(const RunOptions& options, engine::Engine& engine, const char* argv0) {
   engine::Log::SetConsoleLevel(options.logLevel);
+  if (options.language) engine::SystemLanguage::SetOverride(game::DTextSource::SystemLanguageFor(*options.language));
   PreparedRun prepared;
   if (options.script) {
     prepared.script = ScriptRunner::Load(*options.script, prepared.error);
     if (!prepared.script) return prepared;
   }
-  if (options.autoplay) prepared.autoplay = std::make_unique<AutoPlayer>(*options.autoplay, std::cout);
+  if (options.autoplay) prepared.autoplay = std::make_unique<AutoPlayer>(*options.autoplay, std::cout, options.autoplayPolicy);
 
   const auto dataDir = options.dataDir ? *options.dataDir : engine::DataDirectory::FromEnvironment(ApplicationName);
   if (!engine::DataDirectory::Use(dataDir, &prepared.error)) return prepared;

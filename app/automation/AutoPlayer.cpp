@@ -37,6 +37,7 @@ constexpr const char* AxisSource = "autoplay";
 constexpr float DangerRadius = 3.5f;     // metres: a bigger blade this close is run from
 constexpr int SwingFrames = 30;          // how long to stand still for one swing
 constexpr int StepBackFrames = 10;       // a step back that counts as moving before the next swing
+constexpr int ShopPatienceFrames = 300;  // frames at one menu visit spent on buying upgrades
 
 // Asked of the screen manager rather than the scene: autoplay runs this several times a frame.
 template <class T>
@@ -73,11 +74,16 @@ void AutoPlayer::BeforeFrame(engine::Engine& engine) {
   }
   if (IsShown<game::ScreenWin>()) {
     FinishRound(engine, "win");
-    Press("ButtonNext");
+    // The tripled reward's button fades in before the next-level one; it is taken when offered.
+    if (!(TakesVideoOffers(_policy) && Press("ButtonMultiply"))) Press("ButtonNext");
     return;
   }
   if (IsShown<game::ScreenExtraLife>()) {
-    Press("ButtonNoThanks");
+    if (TakesVideoOffers(_policy) && _round && !_round->videoAsked) {
+      _round->videoAsked = Press("ButtonWatch");
+    } else if (!TakesVideoOffers(_policy) || !_round) {
+      Press("ButtonNoThanks");
+    }
     return;
   }
   if (IsShown<game::ScreenFail>()) {
@@ -87,6 +93,10 @@ void AutoPlayer::BeforeFrame(engine::Engine& engine) {
   }
   const auto state = game::GameManager::Instance().CurrentStateGame();
   if (state == game::StateGameEnum::Menu && IsShown<game::ScreenMenu>()) {
+    if (_round && _round->result) PrintRound();
+    if (_levelsPlayed >= _levelsWanted) return;
+    if (!_doneShopping && BuyUpgrade()) return;
+    _doneShopping = true;
     if (Press("ButtonPlay")) StartRound(engine);
     return;
   }
@@ -96,7 +106,28 @@ void AutoPlayer::BeforeFrame(engine::Engine& engine) {
 bool AutoPlayer::Press(const char* button) {
   auto& ui = engine::Engine::Current().System<engine::UiSystem>();
   engine::Button* found = ui.FindButton(button);
-  return found && ui.Click(*found);  // mid-effect buttons are tried again next frame
+  // A button still fading in is waited for, not clicked into: it is tried again next frame.
+  return found && ui.IsClickable(*found) && ui.Click(*found);
+}
+
+bool AutoPlayer::BuyUpgrade() {
+  const auto* session = game::SwordsGame::Find();
+  const game::UpgradeController* upgrades = session ? session->UpgradeController() : nullptr;
+  if (!upgrades) return false;
+  const auto choice = UpgradeToBuy(_policy, game::DataManager::Instance().Money(),
+                                   upgrades->GetOffer(game::TypeUpgradeEnum::Speed),
+                                   upgrades->GetOffer(game::TypeUpgradeEnum::Length));
+  // The menu's buttons fade in first; a tap that never takes is given up on, not repeated forever.
+  if (!choice || ++_shoppingFrames > ShopPatienceFrames) return false;
+  Press(*choice == game::TypeUpgradeEnum::Speed ? "ButtonUpgradeSpeed" : "ButtonUpgradeLength");
+  return true;
+}
+
+int AutoPlayer::UpgradeLevels() {
+  const auto* session = game::SwordsGame::Find();
+  const game::UpgradeController* upgrades = session ? session->UpgradeController() : nullptr;
+  if (!upgrades) return 0;
+  return upgrades->GetOffer(game::TypeUpgradeEnum::Speed).level + upgrades->GetOffer(game::TypeUpgradeEnum::Length).level;
 }
 
 void AutoPlayer::StartRound(engine::Engine& engine) {
@@ -106,9 +137,22 @@ void AutoPlayer::StartRound(engine::Engine& engine) {
     if (const auto* levels = session->LevelConfig()) {
       if (auto selection = levels->Select(round.level)) round.bonus = selection->IsBonus();
     }
+    if (const auto* upgrades = session->UpgradeController()) {
+      round.speedLevel = upgrades->GetOffer(game::TypeUpgradeEnum::Speed).level;
+      round.lengthLevel = upgrades->GetOffer(game::TypeUpgradeEnum::Length).level;
+    }
   }
   round.moneyAtStart = game::DataManager::Instance().Money();
   round.startTime = engine.GetTime().gameTime;
+  round.tries = ++_triesByLevel[round.level];
+  // What changed at the menu since the last round's line: the steps bought and what they cost.
+  if (_sinceLastRound) {
+    round.spentBefore = _sinceLastRound->money - round.moneyAtStart;
+    round.purchasesBefore = UpgradeLevels() - _sinceLastRound->upgradeLevels;
+  }
+  _sinceLastRound.reset();
+  _doneShopping = false;
+  _shoppingFrames = 0;
   _round = round;
   _framesStill = 0;
   _framesBack = 0;
@@ -184,22 +228,34 @@ void AutoPlayer::Steer(engine::Engine& engine) {
 }
 
 void AutoPlayer::FinishRound(engine::Engine& engine, const char* result) {
-  if (!_round) return;
+  if (!_round || _round->result) return;
   ReleaseStick(engine.GetInput());
   const auto* session = game::SwordsGame::Find();
   const game::CharactersController* registry = session ? session->CharactersController() : nullptr;
-  const int kills = registry ? registry->CountKilled() : 0;
+  _round->result = result;
+  _round->kills = registry ? registry->CountKilled() : 0;
+  _round->seconds = std::round((engine.GetTime().gameTime - _round->startTime) * 100.0) / 100.0;
+}
+
+void AutoPlayer::PrintRound() {
+  const Round& round = *_round;
   nlohmann::json line;
-  line["level"] = _round->level;
-  line["type"] = _round->bonus ? "bonus" : "normal";
-  line["result"] = result;
-  line["kills"] = kills;
-  line["coins"] = game::DataManager::Instance().Money() - _round->moneyAtStart;
-  line["seconds"] = std::round((engine.GetTime().gameTime - _round->startTime) * 100.0) / 100.0;
+  line["level"] = round.level;
+  line["type"] = round.bonus ? "bonus" : "normal";
+  line["result"] = *round.result;
+  line["kills"] = round.kills;
+  // Everything received since the round started: pickups, the reward and its multiplier.
+  line["coins"] = game::DataManager::Instance().Money() - round.moneyAtStart;
+  line["seconds"] = round.seconds;
+  line["tries"] = round.tries;
+  line["spent"] = round.spentBefore;
+  line["purchases"] = round.purchasesBefore;
+  line["upgrades"] = {{"speed", round.speedLevel}, {"length", round.lengthLevel}};
   _out << line.dump() << "\n";
+  _sinceLastRound = MenuVisit{game::DataManager::Instance().Money(), UpgradeLevels()};
   ++_levelsPlayed;
-  _wins += std::string(result) == "win";
-  _totalKills += kills;
+  _wins += *round.result == "win";
+  _totalKills += round.kills;
   _round.reset();
 }
 

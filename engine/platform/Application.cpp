@@ -1,5 +1,7 @@
 #include "engine/platform/Application.h"
 
+#include <SDL.h>
+
 namespace engine {
 namespace {
 #ifdef NDEBUG
@@ -13,10 +15,16 @@ bool keepScreenOn = false;
 
 bool Application::IsDevelopmentBuild() { return development; }
 void Application::SetDevelopmentBuild(bool value) { development = value; }
+std::string Application::PlatformName() { return SDL_GetPlatform(); }
 void Application::Quit() { quitRequested = true; }
 bool Application::IsQuitRequested() { return quitRequested; }
 void Application::ClearQuitRequest() { quitRequested = false; }
 void Application::SetKeepScreenOn(bool keepOn) { keepScreenOn = keepOn; }
 bool Application::KeepScreenOn() { return keepScreenOn; }
+
+const std::string& Application::ProductName() {
+  static const std::string name = "Blade Isle";
+  return name;
+}
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 // Facts about the running application that the game asks for.
 
+#include <string>
+
 namespace engine {
 
 class Application {
@@ -10,6 +12,9 @@ class Application {
   static bool IsDevelopmentBuild();
   static void SetDevelopmentBuild(bool development);
 
+  // The operating system's name as SDL reports it ("Linux", "Windows", "Mac OS X", "iOS", "Android").
+  static std::string PlatformName();
+
   // Asks the app to end after the current frame.
   static void Quit();
   static bool IsQuitRequested();
@@ -18,6 +23,9 @@ class Application {
   // The screen should never dim or sleep while the game runs.
   static void SetKeepScreenOn(bool keepOn);
   static bool KeepScreenOn();
+
+  // The name the player knows the application by (notification titles, the window).
+  static const std::string& ProductName();
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <unordered_map>
 
 #include <stb/stb_truetype.h>
 
@@ -16,22 +17,8 @@ constexpr const char* kRegularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSan
 // The display face of titles, buttons and big numbers: round and bold, with Latin and Cyrillic.
 constexpr const char* kDisplayPath = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
 constexpr const char* kBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-
-std::vector<uint32_t> AtlasCodepoints() {
-  std::vector<uint32_t> codepoints;
-  auto range = [&](uint32_t first, uint32_t last) {
-    for (uint32_t c = first; c <= last; ++c) codepoints.push_back(c);
-  };
-  range(0x20, 0x7E);
-  range(0xA0, 0xFF);
-  range(0x400, 0x45F);
-  range(0x490, 0x491);
-  for (uint32_t c : {0x2013u, 0x2014u, 0x2018u, 0x2019u, 0x201Cu, 0x201Du, 0x201Eu, 0x2022u, 0x2026u, 0x20ACu, 0x20BDu,
-                     0x2116u, 0x2190u, 0x2192u, 0x2605u, 0x2713u, 0xFFFDu}) {
-    codepoints.push_back(c);
-  }
-  return codepoints;
-}
+// Chinese, Japanese and Korean in one 4 MB face whose plain strokes sit well beside DejaVu Sans.
+constexpr const char* kCjkPath = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
 
 }  // namespace
 
@@ -41,15 +28,17 @@ struct Font::Impl {
   bool valid = false;
   int ascent = 0, descent = 0, lineGap = 0;
   float unitsPerEm = 1;
+  std::vector<std::shared_ptr<const Font>> fallbacks;
+  bool emboldensFallbacks = false;  // a bold font whose fallbacks have no bold face
   mutable std::unordered_map<uint32_t, int> glyphIndex;
   mutable std::once_flag atlasOnce;
-  mutable FontAtlas atlas;
+  mutable std::unique_ptr<FontAtlas> atlas;
 };
 
-const AtlasGlyph* FontAtlas::Find(uint32_t codepoint) const {
-  auto it = glyphs.find(codepoint);
-  return it == glyphs.end() ? nullptr : &it->second;
-}
+struct Font::Face {
+  const Font* font = nullptr;
+  int index = 0;
+};
 
 Font::Font() : _impl(std::make_unique<Impl>()) {}
 Font::~Font() = default;
@@ -77,9 +66,18 @@ std::shared_ptr<Font> Font::Load(const std::string& path, std::string* error) {
 std::shared_ptr<Font> Font::Shared(const char* path) {
   std::string error;
   std::shared_ptr<Font> font = Font::Load(path, &error);
-  if (font) return font;
-  Log::Error(error + "; text will not show (install fonts-dejavu-core)");
-  return std::shared_ptr<Font>(new Font());
+  if (!font) {
+    Log::Error(error + "; text will not show (install fonts-dejavu-core)");
+    return std::shared_ptr<Font>(new Font());
+  }
+  static const std::shared_ptr<const Font> cjk = [] {
+    std::string cjkError;
+    std::shared_ptr<const Font> loaded = Font::Load(kCjkPath, &cjkError);
+    if (!loaded) Log::Warning(cjkError + "; Chinese and Japanese text will show as '?' (install fonts-droid-fallback)");
+    return loaded;
+  }();
+  if (cjk) font->AddFallback(cjk);
+  return font;
 }
 
 // Loaded once on first use; a function-local static is initialised exactly once even when two
@@ -91,14 +89,28 @@ Font& Font::Regular() {
 
 Font& Font::Bold() {
   static const std::shared_ptr<Font> font = [] {
-    if (std::shared_ptr<Font> display = Font::Load(kDisplayPath)) return display;
-    Log::Warning(std::string("No display font at ") + kDisplayPath + " (install fonts-comfortaa); bold text uses DejaVu Sans Bold");
-    return Shared(kBoldPath);
+    std::shared_ptr<Font> bold = Shared(kBoldPath);
+    bold->_impl->emboldensFallbacks = true;
+    std::shared_ptr<Font> display = Font::Load(kDisplayPath);
+    if (!display) {
+      Log::Warning(std::string("No display font at ") + kDisplayPath + " (install fonts-comfortaa); bold text uses DejaVu Sans Bold");
+      return bold;
+    }
+    // What the display face lacks (symbols, Chinese, Japanese) comes from DejaVu Sans Bold and
+    // the faces behind it, thickened as those have no bold of their own.
+    display->AddFallback(bold);
+    for (const std::shared_ptr<const Font>& fallback : bold->_impl->fallbacks) display->AddFallback(fallback);
+    display->_impl->emboldensFallbacks = true;
+    return display;
   }();
   return *font;
 }
 
 bool Font::IsValid() const { return _impl->valid; }
+
+void Font::AddFallback(std::shared_ptr<const Font> fallback) {
+  if (fallback && fallback.get() != this) _impl->fallbacks.push_back(std::move(fallback));
+}
 
 float Font::Scale(float size) const { return size / _impl->unitsPerEm; }
 
@@ -119,22 +131,36 @@ int Font::GlyphIndex(uint32_t codepoint) const {
   return index;
 }
 
+Font::Face Font::FaceOf(uint32_t codepoint) const {
+  if (const int index = GlyphIndex(codepoint); index != 0) return {this, index};
+  for (const std::shared_ptr<const Font>& fallback : _impl->fallbacks) {
+    if (const int index = fallback->GlyphIndex(codepoint); index != 0) return {fallback.get(), index};
+  }
+  return {this, GlyphIndex('?')};
+}
+
 uint32_t Font::Resolve(uint32_t codepoint) const {
   if (codepoint == '\n' || GlyphIndex(codepoint) != 0) return codepoint;
+  for (const std::shared_ptr<const Font>& fallback : _impl->fallbacks) {
+    if (fallback->GlyphIndex(codepoint) != 0) return codepoint;
+  }
   return '?';
 }
 
 float Font::Advance(uint32_t codepoint, float size) const {
   if (!_impl->valid) return 0;
+  const Face face = FaceOf(codepoint);
   int advance = 0, bearing = 0;
-  stbtt_GetGlyphHMetrics(&_impl->info, GlyphIndex(Resolve(codepoint)), &advance, &bearing);
-  return static_cast<float>(advance) * Scale(size);
+  stbtt_GetGlyphHMetrics(&face.font->_impl->info, face.index, &advance, &bearing);
+  return static_cast<float>(advance) * face.font->Scale(size);
 }
 
 float Font::Kerning(uint32_t left, uint32_t right, float size) const {
   if (!_impl->valid) return 0;
-  const int kern = stbtt_GetGlyphKernAdvance(&_impl->info, GlyphIndex(Resolve(left)), GlyphIndex(Resolve(right)));
-  return static_cast<float>(kern) * Scale(size);
+  const Face a = FaceOf(left), b = FaceOf(right);
+  if (a.font != b.font) return 0;
+  const int kern = stbtt_GetGlyphKernAdvance(&a.font->_impl->info, a.index, b.index);
+  return static_cast<float>(kern) * a.font->Scale(size);
 }
 
 float Font::Measure(const std::string& text, float size) const {
@@ -154,42 +180,36 @@ float Font::Measure(const std::string& text, float size) const {
   return std::max(widest, line);
 }
 
-const FontAtlas& Font::Atlas() const {
+bool Font::Rasterize(uint32_t codepoint, float emSize, float spread, GlyphBitmap& out) const {
+  if (!_impl->valid) return false;
+  const Face face = FaceOf(codepoint);
+  if (face.index == 0 && codepoint != ' ') return false;
+  const stbtt_fontinfo& info = face.font->_impl->info;
+  const float scale = stbtt_ScaleForMappingEmToPixels(&info, emSize);
+  int w = 0, h = 0, xoff = 0, yoff = 0;
+  unsigned char* field =
+      stbtt_GetGlyphSDF(&info, scale, face.index, static_cast<int>(spread), 128, 128.0f / spread, &w, &h, &xoff, &yoff);
+  out.offset = {static_cast<float>(xoff), static_cast<float>(yoff)};
+  out.width = field ? w : 0;
+  out.height = field ? h : 0;
+  if (field) out.pixels.assign(field, field + static_cast<size_t>(w) * static_cast<size_t>(h));
+  stbtt_FreeSDF(field, nullptr);
+  if (face.font != this && _impl->emboldensFallbacks) {
+    // Moving every distance outwards by about a pixel at the atlas' size thickens the strokes the
+    // way a bold face would, so a bold title in Chinese still reads as bold.
+    constexpr int kBoldBias = 28;
+    for (uint8_t& value : out.pixels) value = static_cast<uint8_t>(std::min(255, value + kBoldBias));
+  }
+  return true;
+}
+
+FontAtlas& Font::Atlas() const {
   std::call_once(_impl->atlasOnce, [this] {
-    FontAtlas& atlas = _impl->atlas;
-    atlas.pixels.assign(static_cast<size_t>(FontAtlas::kSize) * FontAtlas::kSize, 0);
-    if (!_impl->valid) return;
-    const float scale = stbtt_ScaleForMappingEmToPixels(&_impl->info, atlas.emSize);
-    const int padding = static_cast<int>(atlas.spread);
-    const float distanceScale = 128.0f / atlas.spread;
-    // Shelf packing, row by row; glyphs of one font are near enough in height for it to fit.
-    int x = 1, y = 1, shelf = 0;
-    for (uint32_t codepoint : AtlasCodepoints()) {
-      const int glyph = GlyphIndex(codepoint);
-      if (glyph == 0 && codepoint != 0x20) continue;
-      int w = 0, h = 0, xoff = 0, yoff = 0;
-      unsigned char* field = stbtt_GetGlyphSDF(&_impl->info, scale, glyph, padding, 128, distanceScale, &w, &h, &xoff, &yoff);
-      if (x + w + 1 > FontAtlas::kSize) {
-        x = 1;
-        y += shelf + 1;
-        shelf = 0;
-      }
-      if (y + h + 1 > FontAtlas::kSize) {
-        stbtt_FreeSDF(field, nullptr);
-        Log::Warning("Font atlas is full; some characters will not show");
-        break;
-      }
-      for (int row = 0; row < h; ++row) {
-        std::copy_n(field + row * w, w, atlas.pixels.begin() + (y + row) * FontAtlas::kSize + x);
-      }
-      stbtt_FreeSDF(field, nullptr);
-      const float inv = 1.0f / FontAtlas::kSize;
-      atlas.glyphs[codepoint] = {glm::vec2(x, y) * inv, glm::vec2(x + w, y + h) * inv, glm::vec2(xoff, yoff), glm::vec2(w, h)};
-      x += w + 1;
-      shelf = std::max(shelf, h);
-    }
+    _impl->atlas = std::make_unique<FontAtlas>(FontAtlasDef{}, [this](uint32_t c, float em, float spread, GlyphBitmap& out) {
+      return Rasterize(c, em, spread, out);
+    });
   });
-  return _impl->atlas;
+  return *_impl->atlas;
 }
 
 std::vector<uint32_t> DecodeUtf8(const std::string& text) {

@@ -1,34 +1,18 @@
 #pragma once
 // A TrueType font (stb_truetype): metrics for measuring and laying out text headless, and a
-// signed-distance-field atlas, made on first request, that the GL backend draws text from so it
-// stays crisp at any size. Sizes are em sizes in pixels (or world units for name tags).
+// signed-distance-field glyph cache that the GL backend draws text from so it stays crisp at any
+// size. Characters the font lacks come from its fallback fonts (Chinese and Japanese from Droid
+// Sans Fallback), measured and drawn with the fallback's own outlines. Sizes are em sizes in
+// pixels (or world units for name tags).
 
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
-#include <glm/vec2.hpp>
+#include "engine/render/FontAtlas.h"
 
 namespace engine {
-
-// Where a glyph sits in the atlas and how to place its quad, in pixels at the atlas' em size.
-struct AtlasGlyph {
-  glm::vec2 uvMin{0.0f};
-  glm::vec2 uvMax{0.0f};
-  glm::vec2 offset{0.0f};  // from the pen on the baseline to the quad's top left (y down)
-  glm::vec2 size{0.0f};
-};
-
-struct FontAtlas {
-  static constexpr int kSize = 1024;
-  float emSize = 36;   // pixels per em the field was made at
-  float spread = 4;    // pixels of distance either side of the outline the field covers
-  std::vector<uint8_t> pixels;  // kSize * kSize, 128 on the outline, larger inside
-  std::unordered_map<uint32_t, AtlasGlyph> glyphs;
-  const AtlasGlyph* Find(uint32_t codepoint) const;
-};
 
 class Font {
  public:
@@ -39,8 +23,8 @@ class Font {
   // Null with `error` set when the file cannot be read or is no font.
   static std::shared_ptr<Font> Load(const std::string& path, std::string* error = nullptr);
   // DejaVu Sans, and the display face for bold text (Comfortaa Bold; DejaVu Sans Bold when it
-  // is not installed), loaded once. A missing file is logged and gives a font that measures
-  // everything as empty.
+  // is not installed), loaded once, each with the CJK fallback behind it. A missing file is
+  // logged and gives a font that measures everything as empty.
   static Font& Regular();
   static Font& Bold();
   static Font& Get(bool bold) { return bold ? Bold() : Regular(); }
@@ -49,21 +33,29 @@ class Font {
   float Ascent(float size) const;
   float Descent(float size) const;  // positive, below the baseline
   float LineHeight(float size) const;
-  // The character drawn for `codepoint`: itself, or '?' when the font has no such glyph.
+  // Searched, in order, for characters this font lacks.
+  void AddFallback(std::shared_ptr<const Font> fallback);
+  // The character drawn for `codepoint`: itself, or '?' when neither the font nor a fallback has
+  // such a glyph.
   uint32_t Resolve(uint32_t codepoint) const;
   float Advance(uint32_t codepoint, float size) const;
   float Kerning(uint32_t left, uint32_t right, float size) const;
   // Width of the widest line of `text` (UTF-8, '\n' separates lines), without wrapping.
   float Measure(const std::string& text, float size) const;
 
-  // The atlas with ASCII, Latin-1, Cyrillic and common punctuation; built on first call.
-  const FontAtlas& Atlas() const;
+  // The glyph cache the backend draws from; glyphs are added as they are asked for, so it is
+  // used from the render thread only.
+  FontAtlas& Atlas() const;
 
  private:
   Font();
   static std::shared_ptr<Font> Shared(const char* path);
+  struct Face;
+  // The font (this or a fallback) that draws `codepoint`, and its glyph there.
+  Face FaceOf(uint32_t codepoint) const;
   float Scale(float size) const;
   int GlyphIndex(uint32_t codepoint) const;
+  bool Rasterize(uint32_t codepoint, float emSize, float spread, GlyphBitmap& out) const;
 
   struct Impl;
   std::unique_ptr<Impl> _impl;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Font.h"
+#include "engine/render/LineBreak.h"
 
 namespace engine {
 namespace {
@@ -102,8 +103,12 @@ TextLayout LayoutText(const std::vector<UiTextRun>& runs, const TextLayoutOption
       ++i;
       continue;
     }
-    size_t end = i;
-    while (end < chars.size() && !IsSpace(chars[end].codepoint) && chars[end].codepoint != '\n') ++end;
+    // A word ends at a space, a line break, or where a line may break inside unspaced text.
+    size_t end = i + 1;
+    while (end < chars.size() && !IsSpace(chars[end].codepoint) && chars[end].codepoint != '\n' &&
+           !BreakAllowedBetween(chars[end - 1].codepoint, chars[end].codepoint)) {
+      ++end;
+    }
     if (wrap && !line.LineEmpty() && line.X() + line.WordWidth(chars, i, end) > options.maxWidth) line.Break(true);
     for (; i < end; ++i) {
       // A word longer than the line is cut where it overflows.

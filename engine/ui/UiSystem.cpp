@@ -1,6 +1,9 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <set>
+
+#include <glm/common.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -77,6 +80,8 @@ bool IsRootCanvas(const Canvas& canvas) {
   return true;
 }
 
+glm::vec2 CenterOf(const RectTransform& rect) { return (rect.Placement().rect.min + rect.Placement().rect.max) * 0.5f; }
+
 const char* Name(const Graphic* graphic) { return graphic ? graphic->GetGameObject().Name().c_str() : "nothing"; }
 }  // namespace
 
@@ -104,6 +109,7 @@ void UiSystem::Shutdown() {
   _canvases.clear();
   _layoutGroups.clear();
   _gestures.clear();
+  _lastRefused.Reset();
 }
 
 std::vector<Canvas*> UiSystem::Canvases() const {
@@ -215,22 +221,51 @@ bool UiSystem::PressAt(glm::vec2 windowPoint) {
   return taken;
 }
 
-bool UiSystem::Click(Button& button) {
-  const std::string& name = button.GetGameObject().Name();
+std::string UiSystem::ClickRefusal(const Button& button) const {
   const RectTransform* rect = button.GetComponent<RectTransform>();
-  if (!rect || !button.IsInteractable()) {
-    Log::Warning("UI click: button " + name + " is not interactable");
-    return false;
-  }
+  if (!rect || !button.IsInteractable()) return "is not interactable";
+  Graphic* top = RaycastTop(CenterOf(*rect));
+  if (HandlerFor(top) != &button) return std::string("is covered by ") + Name(top);
+  return {};
+}
+
+bool UiSystem::Click(Button& button) {
   RefreshLayout();
-  const glm::vec2 center = (rect->Placement().rect.min + rect->Placement().rect.max) * 0.5f;
-  Graphic* top = RaycastTop(center);
-  if (HandlerFor(top) != &button) {
-    Log::Warning("UI click: button " + name + " is covered by " + Name(top));
+  if (std::string refusal = ClickRefusal(button); !refusal.empty()) {
+    if (!_lastRefused.Is(&button) || refusal != _lastRefusal) {
+      Log::Warning("UI click: button " + button.GetGameObject().Name() + " " + refusal);
+      _lastRefused = &button;
+      _lastRefusal = std::move(refusal);
+    }
     return false;
   }
-  PressAt(center);
+  _lastRefused.Reset();
+  _lastRefusal.clear();
+  PressAt(CenterOf(*button.GetComponent<RectTransform>()));
   return true;
+}
+
+bool UiSystem::IsClickable(const Button& button) {
+  RefreshLayout();
+  return ClickRefusal(button).empty();
+}
+
+std::vector<Button*> UiSystem::ReachableButtons() {
+  RefreshLayout();
+  std::vector<Button*> reachable;
+  std::set<std::string> named;  // a click by name reaches the first button of that name, as FindButton does
+  WalkCanvases(Canvases(), [&](GameObject& object, const WalkState&) {
+    auto* button = object.GetComponent<Button>();
+    if (!button || !named.insert(object.Name()).second) return;
+    if (ClickRefusal(*button).empty()) reachable.push_back(button);
+  });
+  std::stable_sort(reachable.begin(), reachable.end(), [](const Button* a, const Button* b) {
+    // Whole pixels, so a row of buttons laid out a hair apart still reads left to right.
+    const glm::vec2 ca = glm::round(CenterOf(*a->GetComponent<RectTransform>()));
+    const glm::vec2 cb = glm::round(CenterOf(*b->GetComponent<RectTransform>()));
+    return ca.y != cb.y ? ca.y < cb.y : ca.x < cb.x;
+  });
+  return reachable;
 }
 
 GameObject* UiSystem::FindObject(std::string_view name, const std::function<bool(GameObject&)>& accept) const {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,8 +43,14 @@ class UiSystem : public EngineSystem {
   // when a handler took it.
   bool PressAt(glm::vec2 windowPoint);
   // Presses the button's centre; false (with a warning) when it is not interactable there or
-  // something else lies on top of it.
+  // something else lies on top of it. A caller retrying the same refused click sees the warning
+  // once, not once a frame.
   bool Click(Button& button);
+  // Click would press it now.
+  bool IsClickable(const Button& button);
+  // The buttons that a click by name would press right now: interactable, on top at their
+  // centre, and the first of their name. In screen order: top to bottom, then left to right.
+  std::vector<Button*> ReachableButtons();
   // The first control of type T on an active object of that name, over the active canvases.
   template <class T>
   T* FindControl(std::string_view objectName) const;
@@ -72,10 +79,15 @@ class UiSystem : public EngineSystem {
   };
 
   GameObject* FindObject(std::string_view name, const std::function<bool(GameObject&)>& accept) const;
+  // Why a click on the button would not press it, or empty when it would; layout must be fresh.
+  std::string ClickRefusal(const Button& button) const;
 
   std::vector<Ref<Canvas>> _canvases;
   std::vector<Ref<LayoutGroup>> _layoutGroups;
   std::map<int, Gesture> _gestures;
+  // The refused click warned about last, so that a retry does not warn again.
+  Ref<Button> _lastRefused;
+  std::string _lastRefusal;
 };
 
 template <class T>

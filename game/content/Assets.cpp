@@ -10,10 +10,14 @@
 #include "game/combat/WeaponConfig.h"
 #include "game/content/BotTemplates.h"
 #include "game/core/RuntimeConsoleConfig.h"
+#include "game/progression/ConfigDailyQuests.h"
+#include "game/progression/RouletteConfig.h"
 #include "game/progression/UpgradeConfig.h"
 #include "game/services/AdsConfig.h"
 #include "game/localization/DLocalizationManager.h"
 #include "game/progression/ProfileConfig.h"
+#include "game/progression/PurchaseConfig.h"
+#include "game/services/LocalStoreConfig.h"
 #include "game/progression/SkinsConfig.h"
 #include "game/progression/WeaponInformationConfig.h"
 #include "game/progression/save/DefaultProfile.h"
@@ -24,12 +28,16 @@ void DeclareAssets() {
   engine::Resources::Declare<RuntimeConsoleConfig>(RuntimeConsoleConfig::AssetName);
   engine::Resources::Declare<AdsConfig>(AdsConfig::AssetName);
   engine::Resources::Declare<UpgradeConfig>(UpgradeConfig::AssetName);
+  engine::Resources::Declare<ConfigDailyQuests>(ConfigDailyQuests::AssetName);
+  engine::Resources::Declare<RouletteConfig>(RouletteConfig::AssetName);
   engine::Resources::Declare<DefaultProfile>(DefaultProfile::AssetName);
   // The world looks' ObjectsLocationConfig assets load with the WorldConfig that names them.
   engine::Resources::Declare<LevelConfig>(LevelConfig::AssetName);
   engine::Resources::Declare<WorldConfig>(WorldConfig::AssetName);
   engine::Resources::Declare<ObjectsConfig>(ObjectsConfig::AssetName);
   engine::Resources::Declare<ProfileConfig>(ProfileConfig::AssetName);
+  engine::Resources::Declare<PurchaseConfig>(PurchaseConfig::AssetName);
+  engine::Resources::Declare<LocalStoreConfig>(LocalStoreConfig::AssetName);
   // The dictionary is XML, not a JSON asset, so it is checked here rather than declared.
   DTextSource::CheckAsset(DLocalizationManager::ResourceName);
   engine::Resources::Declare<CameraConfig>(CameraConfig::AssetName);

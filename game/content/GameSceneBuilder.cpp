@@ -1,5 +1,7 @@
 #include "game/content/GameSceneBuilder.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/StockClips.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
@@ -19,15 +21,18 @@
 #include "game/combat/PlayerConfig.h"
 #include "game/content/screens/ScreenBuilders.h"
 #include "game/content/BotTemplates.h"
+#include "game/content/Fireworks.h"
 #include "game/content/NpcArrow.h"
 #include "game/content/ShopPreview.h"
 #include "game/core/MainMenuGame.h"
 #include "game/core/ManagersCreator.h"
 #include "game/core/SwordsGame.h"
 #include "game/core/UpdaterController.h"
+#include "game/progression/ConfigDailyQuests.h"
 #include "game/progression/DailyQuestManager.h"
 #include "game/progression/ProfileConfig.h"
 #include "game/progression/ProfileController.h"
+#include "game/progression/RouletteConfig.h"
 #include "game/progression/RouletteController.h"
 #include "game/services/TakeScreenshot.h"
 #include "game/progression/SkinsConfig.h"
@@ -43,6 +48,9 @@ namespace game {
 namespace {
 
 constexpr float CameraLensPitch = 24.0f;  // degrees below the rig's own pitch
+constexpr const char* VictoryFireworksTexture = "victory_fireworks";
+const glm::vec3 VictoryFireworksStage{280, -400, 0};  // far from the island and the shops' stages
+constexpr int VictoryFireworksCanvasOrder = 40;      // over the screens, under the toasts
 
 // The coin bar, the level progress and the bonus mark take the top of the screen, the banner its bottom: the
 // name tags keep out of both.
@@ -67,9 +75,11 @@ SessionConfigs LoadSessionConfigs() {
   configs.profileConfig = &engine::Resources::Load<ProfileConfig>(ProfileConfig::AssetName);
   configs.charactersConfig = &engine::Resources::Load<CharactersConfig>(CharactersConfig::AssetName);
   configs.upgradeConfig = &engine::Resources::Load<UpgradeConfig>(UpgradeConfig::AssetName);
+  configs.dailyQuestsConfig = &engine::Resources::Load<ConfigDailyQuests>(ConfigDailyQuests::AssetName);
   configs.weaponConfig = &engine::Resources::Load<WeaponInformationConfig>(WeaponInformationConfig::AssetName);
   configs.skinsConfig = &engine::Resources::Load<SkinsConfig>(SkinsConfig::AssetName);
   configs.playerConfig = &engine::Resources::Load<PlayerConfig>(PlayerConfig::AssetName);
+  configs.rouletteConfig = &engine::Resources::Load<RouletteConfig>(RouletteConfig::AssetName);
   return configs;
 }
 
@@ -89,6 +99,11 @@ void BuildSession(engine::Scene& scene) {
   lens->GetTransform().SetLocalEulerAngles({CameraLensPitch, 0, 0});
   camera->SetCamera(lens->AddComponent<engine::Camera>());
   lens->AddComponent<TakeScreenshot>();  // F writes a PNG of the play view
+  // The victory's fireworks burst over the whole window, the win screen included, whatever the
+  // close-up shows; they go when play starts again.
+  follow->SetWinObjects(content::BuildFireworksOverlay(scene, "VictoryFireworks", VictoryFireworksTexture,
+                                                       VictoryFireworksStage, VictoryFireworksCanvasOrder),
+                        engine::AudioClips::Find(engine::clips::Fireworks));
   auto* spawn = AddChild<SpawnController>(scene, *session, "SpawnController");
   engine::GameObject* world = scene.CreateObject("World");
   engine::GameObject* sun = scene.CreateObject("Sun", &world->GetTransform());
@@ -112,6 +127,7 @@ void BuildGameScene(engine::Scene& scene) {
   ManagersCreator::AddTo(scene);
   scene.System<engine::PhysicsWorld>().SetLayerCollision(arena::WeaponLayer, arena::GroundLayer, false);
   scene.System<engine::RenderSettings>().SetNameTagStyle(HudClearNameTags());
+  scene.System<engine::PhysicsWorld>().SetLayerCollision(arena::WeaponLayer, arena::WeaponLayer, false);
   BuildSession(scene);
   scene.CreateObject("NameTagsInRound")->AddComponent<NameTagsInRound>();
   scene.CreateObject("MainMenuGame")->AddComponent<MainMenuGame>();

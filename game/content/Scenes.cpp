@@ -11,6 +11,8 @@
 #include "game/content/screens/ScreenBuilders.h"
 #include "game/core/GameManager.h"
 #include "game/core/ManagersCreator.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/SocialAnalytics.h"
 #include "game/ui/ScreenLoadingScene.h"
 
 namespace game {
@@ -20,6 +22,8 @@ namespace {
 void BuildBootScene(engine::Scene& scene) {
   ManagersCreator::AddTo(scene);
   scene.CreateObject("FirstSceneStarter")->AddComponent<FirstSceneStarter>();
+  scene.CreateObject("AnalyticsManager")->AddComponent<AnalyticsManager>();
+  scene.CreateObject("SocialAnalytics")->AddComponent<SocialAnalytics>();
 }
 
 }  // namespace

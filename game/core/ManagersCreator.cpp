@@ -41,6 +41,9 @@ void ManagersCreator::Awake() {
                                             ? &engine::Resources::Load<RuntimeConsoleConfig>(RuntimeConsoleConfig::AssetName)
                                             : nullptr;
   GameManager::Instance().Init(isDebug, false, curStateGame, musicAudioClip, musicValue, options);
+  if (!purchaseConfig && engine::Resources::Exists(PurchaseConfig::AssetName)) {
+    purchaseConfig = &engine::Resources::Load<PurchaseConfig>(PurchaseConfig::AssetName);
+  }
   ShopManager::Instance().Init(purchaseConfig);
   engine::Application::SetKeepScreenOn(true);
   engine::Time::SetTargetFrameRate(60);

@@ -1,14 +1,25 @@
 #include "game/core/StateDump.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/Engine.h"
-#include "engine/scene/GameObject.h"
 #include "engine/core/JsonMath.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/widgets/Button.h"
 #include "game/combat/Character.h"
 #include "game/combat/CharactersController.h"
 #include "game/combat/WeaponMelee.h"
 #include "game/core/GameManager.h"
 #include "game/core/SwordsGame.h"
+#include "game/localization/DLocalizationManager.h"
+#include "game/progression/DailyQuestManager.h"
 #include "game/progression/DataManager.h"
+#include "game/progression/RouletteController.h"
+#include "game/progression/save/PrefsKeys.h"
+#include "game/services/AdsStaticData.h"
 #include "game/ui/GUIScreen.h"
 
 namespace game {
@@ -53,6 +64,17 @@ nlohmann::json DumpRound() {
   return round;
 }
 
+// The equipped item and the owned ones in save order, as type numbers.
+template <class Type>
+nlohmann::json DumpCollection(Type current, const std::vector<Type>& owned) {
+  nlohmann::json collection;
+  collection["current"] = static_cast<int>(current);
+  nlohmann::json types = nlohmann::json::array();
+  for (Type type : owned) types.push_back(static_cast<int>(type));
+  collection["owned"] = std::move(types);
+  return collection;
+}
+
 nlohmann::json DumpScreens() {
   nlohmann::json shown = nlohmann::json::array();
   for (GUIScreen* screen : engine::FindObjectsOfType<GUIScreen>(true)) {
@@ -65,6 +87,40 @@ nlohmann::json DumpScreens() {
   return shown;
 }
 
+nlohmann::json DumpWheel() {
+  nlohmann::json wheel = nlohmann::json::object();
+  SwordsGame* session = SwordsGame::Find();
+  const RouletteController* roulette = session ? session->RouletteController() : nullptr;
+  if (!roulette) return wheel;
+  wheel["ready"] = roulette->RoulettePrepare();
+  wheel["secondsLeft"] = std::max<int64_t>(0, roulette->Remaining().count());
+  return wheel;
+}
+
+nlohmann::json DumpButtons() {
+  nlohmann::json names = nlohmann::json::array();
+  for (const engine::Button* button : engine::Engine::Current().System<engine::UiSystem>().ReachableButtons()) {
+    names.push_back(button->GetGameObject().Name());
+  }
+  return names;
+}
+
+// The live quests in the manager's order; empty before the session has them.
+nlohmann::json DumpQuests() {
+  nlohmann::json quests = nlohmann::json::array();
+  SwordsGame* session = SwordsGame::Find();
+  const DailyQuestManager* manager = session ? session->DailyQuestManager() : nullptr;
+  if (!manager) return quests;
+  for (const DailyQuest& quest : manager->DailyQuests()) {
+    quests.push_back({{"type", static_cast<int>(quest.QuestType())},
+                      {"need", quest.NeedProgress()},
+                      {"progress", quest.CurrProgress()},
+                      {"complete", quest.IsComplete()},
+                      {"claimed", quest.IsRewardClaimed()}});
+  }
+  return quests;
+}
+
 }  // namespace
 
 nlohmann::json DumpGameState() {
@@ -75,6 +131,15 @@ nlohmann::json DumpGameState() {
   state["money"] = DataManager::Instance().Money();
   state["round"] = DumpRound();
   state["screens"] = DumpScreens();
+  state["wheel"] = DumpWheel();
+  state["buttons"] = DumpButtons();
+  state["adsDisabled"] = GameManager::IsAwake() && AdsStaticData::AdsDisabled();
+  state["policyAccepted"] = engine::Prefs::GetInt(PrefsKeys::PrivacyPolicyAccepted) == 1;
+  state["language"] = DLocalizationManager::Instance().Language();
+  state["quests"] = DumpQuests();
+  const PlayerData& player = DataManager::Instance().PlayerData();
+  state["weapons"] = DumpCollection(player.CurrentTypeWeapon, player.UnlockWeapons);
+  state["skins"] = DumpCollection(player.CurrentTypeSkin, player.UnlockSkins);
   return state;
 }
 

@@ -132,6 +132,18 @@ std::size_t DTextSource::Key::EqualityComparer::operator()(const Key& key) const
   return hash;
 }
 
+const std::vector<std::string>& DTextSource::KnownLanguageCodes() {
+  static const std::vector<std::string> codes{"EN", "RU", "CN", "JP", "DE", "PT"};
+  return codes;
+}
+
+std::string DTextSource::SystemLanguageFor(const std::string& code) {
+  for (const auto& [system, known] : SystemLanguageCodes()) {
+    if (known == code) return system;
+  }
+  return {};
+}
+
 DTextSource::DTextSource()
     : _SystemLanguagesToCodes(SystemLanguageCodes()), _language(DEFAULT_LANGUAGE_CODE) {}
 

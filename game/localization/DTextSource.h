@@ -18,6 +18,11 @@ namespace game {
 class DTextSource : public engine::Component {
  public:
   static constexpr const char* DEFAULT_LANGUAGE_CODE = "EN";
+  // The dictionary's language codes, in the order the game lists them.
+  static const std::vector<std::string>& KnownLanguageCodes();
+  // The platform's two-letter language for a dictionary code ("JP" is "JA"); empty for a code
+  // the dictionary does not know.
+  static std::string SystemLanguageFor(const std::string& code);
 
   // An entry's key: its element name, then the values of the extra attributes in column order.
   class Key {

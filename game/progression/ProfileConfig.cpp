@@ -12,11 +12,6 @@ namespace {
 
 }  // namespace
 
-const LocalizedText* ProfileConfig::FindText(const std::string& key) const {
-  const auto it = _texts.find(key);
-  return it == _texts.end() ? nullptr : &it->second;
-}
-
 const CountryInfo* ProfileConfig::PlayerCountry() const {
   for (const CountryInfo& info : _countyInfos) {
     if (info.TypeCountry() == TypeCountryEnum::country1) return &info;
@@ -27,16 +22,10 @@ const CountryInfo* ProfileConfig::PlayerCountry() const {
 void from_json(const nlohmann::json& json, ProfileConfig& config) {
   engine::ReadField(json, "_nameStrings", config._nameStrings);
   engine::ReadField(json, "_countyInfos", config._countyInfos);
-  engine::ReadField(json, "_texts", config._texts);
   if (!config.PlayerCountry()) Refuse(FieldOrSelf(json, "_countyInfos"), "needs a country1 entry, the player's flag");
   if (config._nameStrings.size() < config._countyInfos.size()) {
     Refuse(FieldOrSelf(json, "_nameStrings"), "needs at least as many names as there are countries (" +
                                                   std::to_string(config._countyInfos.size()) + ")");
-  }
-  for (size_t i = 0; i < config._nameStrings.size(); ++i) {
-    if (!config.FindText(config._nameStrings[i])) {
-      Refuse(json.at("_nameStrings").at(i), "no entry in _texts for \"" + config._nameStrings[i] + "\"");
-    }
   }
 }
 

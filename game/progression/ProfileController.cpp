@@ -57,12 +57,7 @@ const FlagSprite& ProfileController::GetRandomCountry(int index) const {
 }
 
 std::string ProfileController::LocalText(const std::string& key) const {
-  const LocalizedText* text = _profileConfig ? _profileConfig->FindText(key) : nullptr;
-  if (!text) {
-    engine::Log::Error("ProfileController: no text for key " + key);
-    return {};
-  }
-  return text->In(DLocalizationManager::Instance().Language());
+  return DLocalizationManager::Instance().GetLocalText(key);
 }
 
 }  // namespace game

@@ -31,6 +31,7 @@ class PlaceholderAdProvider final : public AdProvider, public std::enable_shared
   void ShowBanner(const std::string&) override {}
   void HideBanner(const std::string&) override {}
   bool DestroyBanner(const std::string& unitId) override { return _banners.erase(unitId) > 0; }
+  bool HasBanner(const std::string& unitId) const { return _banners.count(unitId) > 0; }
   void RequestInterstitial(const std::string& unitId) override;
   void ShowInterstitial(const std::string& unitId) override;
   void RequestRewardedVideo(const std::string& unitId) override;

@@ -6,6 +6,7 @@
 #include "game/core/SwordsGame.h"
 #include "game/localization/DLocalizationManager.h"
 #include "game/progression/DataManager.h"
+#include "game/services/LevelAnalytics.h"
 #include "game/ui/ButtonGroupFade.h"
 #include "game/ui/RewardedVideoRequest.h"
 #include "game/ui/TextFormat.h"
@@ -48,6 +49,7 @@ void ScreenWin::OnShow() {
   StopRoutine(_appear);
   _appear = StartRoutine(AppearSequence());
   PlayUiSound(_showClickAudioClip);
+  if (LevelAnalytics::IsAwake()) LevelAnalytics::Instance().SendLogLevel(DataManager::Instance().LastLevel());
 }
 
 engine::Routine ScreenWin::AppearSequence() {

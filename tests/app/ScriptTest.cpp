@@ -69,6 +69,12 @@ TEST_F(ScriptRunnerTest, StepsThatCannotBeDoneFailTheRunWithTheirLine) {
   EXPECT_EQ(Play("expect nothing.here == 1\n").Failure(), "line 1: the state has no 'nothing.here'");
 }
 
+TEST_F(ScriptRunnerTest, TheStateListsTheButtonsATapWouldReach) {
+  EXPECT_EQ(Play("expect buttons == [\"ButtonGo\"]\n").Failure(), "");
+  button->SetInteractable(false);
+  EXPECT_EQ(Play("expect buttons == []\n").Failure(), "");
+}
+
 TEST_F(ScriptRunnerTest, TheJoystickStepsFeedTheMovementAxes) {
   app::ScriptRunner runner(std::get<app::Script>(app::ParseScript("joystick 0.5 -1\nframes 3\nrelease\n", "s.txt")));
   runner.BeforeFrame(app.GetEngine());

@@ -25,11 +25,6 @@ constexpr float kTextEdge = 128.0f / 255.0f;
 // The display face is drawn a little heavier than its outline: titles must read at a glance.
 constexpr float kDisplayEmbolden = 0.05f;
 
-GLuint UploadFontAtlas(const Font& font) {
-  const FontAtlas& atlas = font.Atlas();
-  return CreateTexture(FontAtlas::kSize, FontAtlas::kSize, GL_RED, atlas.pixels.data());
-}
-
 float FillCode(UiFillMethod fill) {
   switch (fill) {
     case UiFillMethod::None: return 0;
@@ -52,9 +47,7 @@ UiPass::UiPass() = default;
 UiPass::~UiPass() {
   glDeleteVertexArrays(1, &_vao);
   glDeleteBuffers(1, &_buffer);
-  for (GLuint texture : {_spriteAtlas, _fontRegular, _fontBold}) {
-    if (texture) glDeleteTextures(1, &texture);
-  }
+  if (_spriteAtlas) glDeleteTextures(1, &_spriteAtlas);
 }
 
 bool UiPass::Init() {
@@ -65,8 +58,6 @@ bool UiPass::Init() {
   glBindBuffer(GL_ARRAY_BUFFER, _buffer);
   DescribeFloatAttributes({2, 2, 4, 2, 4, 2});
   glBindVertexArray(0);
-  _fontRegular = UploadFontAtlas(Font::Regular());
-  _fontBold = UploadFontAtlas(Font::Bold());
   RefreshSprites();
   return true;
 }
@@ -108,6 +99,9 @@ void UiPass::Begin(glm::ivec2 size) {
   _batches.clear();
   _clip.reset();
   RefreshSprites();
+  // Glyphs drawn before this pass may give their place to new ones.
+  Font::Regular().Atlas().BeginFrame();
+  Font::Bold().Atlas().BeginFrame();
 }
 
 void UiPass::SetClip(const std::optional<UiRect>& clip) { _clip = clip; }
@@ -191,10 +185,10 @@ void UiPass::AddGlyphs(const std::vector<UiTextRun>& runs, float fontSize, const
   const glm::vec2 pivot = (box.min + box.max) * 0.5f;
   for (const PlacedGlyph& glyph : layout.glyphs) {
     const Font& font = Font::Get(glyph.bold);
-    const FontAtlas& atlas = font.Atlas();
-    const AtlasGlyph* entry = atlas.Find(font.Resolve(glyph.codepoint));
+    FontAtlas& atlas = font.Atlas();
+    const AtlasGlyph* entry = atlas.Glyph(font.Resolve(glyph.codepoint));
     if (!entry || entry->size.x <= 0) continue;
-    const float scale = fontSize / atlas.emSize;
+    const float scale = fontSize / atlas.EmSize();
     QuadSpec spec;
     spec.rect.min = box.min + glyph.pen + entry->offset * scale;
     spec.rect.max = spec.rect.min + entry->size * scale;
@@ -292,7 +286,9 @@ int UiPass::Flush() {
   _program.Set("uFontRegular", 1);
   _program.Set("uFontBold", 2);
   _program.Set("uTexture", 3);
-  const GLuint textures[3] = {_spriteAtlas, _fontRegular, _fontBold};
+  _fontRegular.Sync(Font::Regular().Atlas());
+  _fontBold.Sync(Font::Bold().Atlas());
+  const GLuint textures[3] = {_spriteAtlas, _fontRegular.Id(), _fontBold.Id()};
   for (GLuint unit = 0; unit < 3; ++unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, textures[unit]);

@@ -12,6 +12,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/ui/UiDrawList.h"
+#include "engine/render/gl/GlFontTexture.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlResources.h"
 
@@ -67,7 +68,8 @@ class UiPass {
 
   Program _program;
   GLuint _vao = 0, _buffer = 0;
-  GLuint _spriteAtlas = 0, _fontRegular = 0, _fontBold = 0;
+  GLuint _spriteAtlas = 0;
+  FontTexture _fontRegular, _fontBold;
   uint64_t _spriteVersion = 0;
   std::unordered_map<std::string, UiRect> _spriteUvs;
   std::unordered_set<std::string> _warnedSprites;

@@ -17,6 +17,7 @@
 #include "engine/ui/widgets/Toggle.h"
 #include "game/content/screens/SwitchLook.h"
 #include "game/localization/DLocalizationManager.h"
+#include "game/localization/DLocalizeMe.h"
 
 namespace game::kit {
 
@@ -87,6 +88,17 @@ void RegisterIcons() {
 
 std::string Local(const std::string& key) { return DLocalizationManager::Instance().GetLocalText(key); }
 
+void Localize(engine::Text& label, const TextKey& text) {
+  auto* localize = label.GetGameObject().AddComponent<DLocalizeMe>();
+  if (!text.bold) {
+    localize->code = text.key;
+    return;
+  }
+  constexpr const char* Placeholder = "{text}";
+  localize->code = std::string("<b>") + Placeholder + "</b>";
+  localize->substitutes.push_back({Placeholder, text.key});
+}
+
 engine::Image* Icon(engine::GameObject& parent, const std::string& name, const std::string& sprite, glm::vec2 size,
                     glm::vec2 offset, const engine::Color& color) {
   engine::GameObject* object = Child(parent, name);
@@ -154,6 +166,26 @@ engine::Text* Label(engine::GameObject& parent, const std::string& name, const s
   label->SetColor(color);
   label->SetAutoShrink(true);
   return label;
+}
+
+engine::Text* Label(engine::GameObject& parent, const std::string& name, const TextKey& text, float fontSize,
+                    glm::vec2 offset, const engine::Color& color, glm::vec2 size) {
+  engine::Text* label = Label(parent, name, std::string(), fontSize, offset, color, size);
+  Localize(*label, text);
+  return label;
+}
+
+engine::Button* RoundButton(engine::GameObject& parent, const std::string& name, const TextKey& caption,
+                            glm::vec2 size, glm::vec2 offset, const engine::Color& color) {
+  engine::Button* button = RoundButton(parent, name, std::string(), size, offset, color);
+  Localize(*button->GetGameObject().GetComponentInChildren<engine::Text>(), Bold(caption.key));
+  return button;
+}
+
+engine::Image* RoundedFill(engine::GameObject& object, const engine::Color& color, float radius) {
+  engine::Image* image = Fill(object, color, radius);
+  image->SetRaycastTarget(false);
+  return image;
 }
 
 engine::Button* RoundButton(engine::GameObject& parent, const std::string& name, const std::string& caption,

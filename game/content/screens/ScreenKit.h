@@ -3,6 +3,7 @@
 // labels, rounded buttons and a loading bar. Sizes are canvas units on the 1080 x 1920 reference.
 
 #include <string>
+#include <utility>
 
 #include <glm/vec2.hpp>
 
@@ -42,8 +43,18 @@ inline constexpr float SmallSize = 44.0f;
 
 // The game's own icons beside the engine's stock sprites: "gear", "wheel", "sword" and "video".
 void RegisterIcons();
-// A dictionary text in the current language.
+// A dictionary text in the current language, for texts the screens compose at run time.
 std::string Local(const std::string& key);
+
+// The text of a static label: a dictionary key that the label's own DLocalizeMe looks up when
+// it starts, drawn bold or not.
+struct TextKey {
+  std::string key;
+  bool bold = false;
+};
+inline TextKey Bold(std::string key) { return {std::move(key), true}; }
+// Gives a label its DLocalizeMe for `text`.
+void Localize(engine::Text& label, const TextKey& text);
 
 // A root object of a screen that fills its parent; under `parent` (nullptr: the active scene).
 engine::GameObject* FullScreen(const std::string& name, engine::Transform* parent);
@@ -54,8 +65,16 @@ engine::GameObject* Panel(engine::GameObject& parent, glm::vec2 size, glm::vec2 
 // A one-line label centred `offset` away from the parent's centre.
 engine::Text* Label(engine::GameObject& parent, const std::string& name, const std::string& text, float fontSize,
                     glm::vec2 offset, const engine::Color& color = TextColor, glm::vec2 size = {960, 180});
-// A rounded button with a centred caption.
+// The same label showing the dictionary text of a key.
+engine::Text* Label(engine::GameObject& parent, const std::string& name, const TextKey& text, float fontSize,
+                    glm::vec2 offset, const engine::Color& color = TextColor, glm::vec2 size = {960, 180});
+// A rounded fill on `object` that never catches presses.
+engine::Image* RoundedFill(engine::GameObject& object, const engine::Color& color, float radius);
+// A rounded button with a centred bold caption.
 engine::Button* RoundButton(engine::GameObject& parent, const std::string& name, const std::string& caption,
+                            glm::vec2 size, glm::vec2 offset, const engine::Color& color = PlayColor);
+// The same button captioned with the dictionary text of a key.
+engine::Button* RoundButton(engine::GameObject& parent, const std::string& name, const TextKey& caption,
                             glm::vec2 size, glm::vec2 offset, const engine::Color& color = PlayColor);
 // A sprite (or a round dot when `sprite` is "circle") that never catches presses.
 engine::Image* Icon(engine::GameObject& parent, const std::string& name, const std::string& sprite, glm::vec2 size,

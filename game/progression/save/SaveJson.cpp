@@ -1,10 +1,15 @@
 #include "game/progression/save/SaveJson.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/JsonFields.h"
+#include "engine/core/Log.h"
 
 namespace game {
 namespace {
@@ -78,6 +83,69 @@ SaveDocument ToDocument(const GameData& data) {
   return document;
 }
 
+constexpr const char* QuestListPath = "PlayerData.DailyQuestInfoObject";
+
+std::string QuestPath(size_t index) { return std::string(QuestListPath) + ".info[" + std::to_string(index) + "]"; }
+
+void QuestWarning(const std::string& field, const std::string& problem) {
+  engine::Log::Warning("Save data: " + field + " " + problem);
+}
+
+// A whole number member, or none (with the warning) when it is present but not one.
+std::optional<int64_t> ReadInteger(const nlohmann::json& quest, const char* key, int64_t fallback,
+                                   const std::string& path) {
+  const auto it = quest.find(key);
+  if (it == quest.end()) return fallback;
+  if (it->is_number_integer()) return it->get<int64_t>();
+  QuestWarning(path + "." + key, "is not a whole number; the quest is dropped");
+  return std::nullopt;
+}
+
+std::optional<bool> ReadFlag(const nlohmann::json& quest, const char* key, const std::string& path) {
+  const auto it = quest.find(key);
+  if (it == quest.end()) return false;
+  if (it->is_boolean()) return it->get<bool>();
+  QuestWarning(path + "." + key, "is not true or false; the quest is dropped");
+  return std::nullopt;
+}
+
+std::optional<DailyQuestInfo> ReadQuest(const nlohmann::json& quest, const std::string& path) {
+  if (!quest.is_object()) {
+    QuestWarning(path, "is not an object; the quest is dropped");
+    return std::nullopt;
+  }
+  const DailyQuestInfo defaults;
+  const auto type = ReadInteger(quest, "questType", static_cast<int64_t>(defaults.questType), path);
+  const auto need = ReadInteger(quest, "needCount", defaults.needCount, path);
+  const auto current = ReadInteger(quest, "currCount", defaults.currCount, path);
+  const auto completed = ReadFlag(quest, "isCompleted", path);
+  const auto claimed = ReadFlag(quest, "isRewardClaimed", path);
+  if (!type || !need || !current || !completed || !claimed) return std::nullopt;
+  if (!IsDailyQuestType(*type)) {
+    QuestWarning(path + ".questType", "is the unknown quest type " + std::to_string(*type) + "; the quest is dropped");
+    return std::nullopt;
+  }
+  if (*need < 1) {
+    QuestWarning(path + ".needCount", "is " + std::to_string(*need) + ", below 1; the quest is dropped");
+    return std::nullopt;
+  }
+  constexpr int64_t Largest = std::numeric_limits<int32_t>::max();
+  if (*need > Largest) QuestWarning(path + ".needCount", "is " + std::to_string(*need) + ", too large; kept at " +
+                                                             std::to_string(Largest));
+  const int64_t needCount = std::min(*need, Largest);
+  if (*current < 0 || *current > needCount) {
+    QuestWarning(path + ".currCount", "is " + std::to_string(*current) + ", outside 0 to " +
+                                          std::to_string(needCount) + "; brought into that range");
+  }
+  DailyQuestInfo info;
+  info.questType = static_cast<DailyQuestType>(*type);
+  info.needCount = static_cast<int32_t>(needCount);
+  info.currCount = static_cast<int32_t>(std::clamp<int64_t>(*current, 0, needCount));
+  info.isCompleted = *completed;
+  info.isRewardClaimed = *claimed;
+  return info;
+}
+
 }  // namespace
 
 std::string ToJsonText(const GameData& data) { return ToDocument(data).dump(); }
@@ -109,14 +177,24 @@ void from_json(const nlohmann::json& json, UpgradeData& data) {
   engine::ReadField(json, "Level", data.Level);
 }
 
-void from_json(const nlohmann::json& json, DailyQuestInfoObject& data) { engine::ReadField(json, "info", data.info); }
-
-void from_json(const nlohmann::json& json, DailyQuestInfo& data) {
-  engine::ReadField(json, "questType", data.questType);
-  engine::ReadField(json, "currCount", data.currCount);
-  engine::ReadField(json, "needCount", data.needCount);
-  engine::ReadField(json, "isCompleted", data.isCompleted);
-  engine::ReadField(json, "isRewardClaimed", data.isRewardClaimed);
+// A damaged quest costs that quest, never the rest of the save: each element is checked on its
+// own, a broken one is dropped and a count out of range is brought back into it, each with one
+// warning naming the field.
+void from_json(const nlohmann::json& json, DailyQuestInfoObject& data) {
+  if (!json.is_object()) {
+    QuestWarning(QuestListPath, "is not an object; the stored quests are dropped");
+    return;
+  }
+  const auto info = json.find("info");
+  if (info == json.end()) return;
+  if (!info->is_array()) {
+    QuestWarning(std::string(QuestListPath) + ".info", "is not a list; the stored quests are dropped");
+    return;
+  }
+  for (size_t i = 0; i < info->size(); ++i) {
+    if (std::optional<DailyQuestInfo> quest = ReadQuest((*info)[i], QuestPath(i))) data.info.push_back(*quest);
+  }
 }
+
 
 }  // namespace game

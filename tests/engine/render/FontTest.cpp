@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Font.h"
+#include "engine/render/LineBreak.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/TextLayout.h"
 
@@ -18,7 +19,10 @@ TEST(FontTest, MeasuresLatinAndCyrillicAndFallsBackForMissingGlyphs) {
   EXPECT_NEAR(font.Measure("HH", 72), 2 * font.Measure("HH", 36), 1e-3) << "widths scale with the size";
   EXPECT_GT(font.Measure("Привет", 36), font.Measure("П", 36) * 4);
   EXPECT_NEAR(font.Measure("one\nlonger line", 36), font.Measure("longer line", 36), 1e-3) << "the widest line";
-  EXPECT_EQ(font.Resolve(0x4E2D), static_cast<uint32_t>('?')) << "no CJK in DejaVu Sans";
+  EXPECT_EQ(font.Resolve(0x4E2D), 0x4E2Du) << "Chinese from the fallback font";
+  EXPECT_EQ(font.Resolve(0x30B2), 0x30B2u) << "katakana from the fallback font";
+  EXPECT_GT(font.Measure("中文", 36), font.Measure("H", 36)) << "measured with the fallback's advances";
+  EXPECT_EQ(font.Resolve(0x10FFFD), static_cast<uint32_t>('?')) << "in no font";
   EXPECT_GT(Font::Bold().Measure("Bold", 36), font.Measure("Bold", 36));
 
   std::string error;
@@ -32,13 +36,14 @@ TEST(FontTest, DecodesUtf8AndReplacesBrokenBytes) {
   EXPECT_EQ(engine::DecodeUtf8("\xD0"), (std::vector<uint32_t>{0xFFFD})) << "cut off in the middle";
 }
 
-TEST(FontTest, AtlasHoldsEveryCharacterTheGameWrites) {
-  const engine::FontAtlas& atlas = Font::Regular().Atlas();
-  for (uint32_t c : engine::DecodeUtf8("Az09!?€ÄéßАЯаяЁёЇїҐґ—…")) {
-    const engine::AtlasGlyph* glyph = atlas.Find(c);
+TEST(FontTest, AtlasDrawsEveryScriptTheGameWrites) {
+  engine::FontAtlas& atlas = Font::Regular().Atlas();
+  for (uint32_t c : engine::DecodeUtf8("Az09!?€ÄéßãçõАЯаяЁёЇїҐґ—…中文日本語ひらがなカタカナ。！")) {
+    const engine::AtlasGlyph* glyph = atlas.Glyph(c);
     ASSERT_NE(glyph, nullptr) << "U+" << std::hex << c;
     EXPECT_GT(glyph->size.x, 0);
     EXPECT_LE(glyph->uvMax.y, 1.0f);
+    EXPECT_EQ(atlas.Find(c), glyph) << "cached once made";
   }
 }
 
@@ -57,6 +62,59 @@ TEST(FontTest, TheDisplayFaceCoversLatinAndCyrillic) {
   check(0x401, 0x401);  // Ё
   check(0x451, 0x451);  // ё
   EXPECT_EQ(missing, "");
+}
+
+// A tiny atlas whose glyphs are all 20 x 20: a 64-pixel page holds nine.
+class FontAtlasTest : public ::testing::Test {
+ protected:
+  engine::FontAtlas atlas{{64, 2, 36, 4}, [this](uint32_t c, float, float, engine::GlyphBitmap& out) {
+                            ++rasterized;
+                            if (c == 0) return false;
+                            out.width = out.height = 20;
+                            out.pixels.assign(400, static_cast<uint8_t>(c));
+                            return true;
+                          }};
+  int rasterized = 0;
+
+  void Fill(uint32_t first, uint32_t count) {
+    for (uint32_t c = first; c < first + count; ++c) ASSERT_NE(atlas.Glyph(c), nullptr) << c;
+  }
+};
+
+TEST_F(FontAtlasTest, MakesGlyphsOnceAndOpensAPageWhenOneFills) {
+  Fill(1, 9);
+  EXPECT_EQ(atlas.PageCount(), 1);
+  Fill(1, 9);
+  EXPECT_EQ(rasterized, 9) << "asked again, made once";
+  const engine::AtlasGlyph* tenth = atlas.Glyph(10);
+  ASSERT_NE(tenth, nullptr);
+  EXPECT_EQ(atlas.PageCount(), 2);
+  EXPECT_EQ(tenth->page, 1);
+  EXPECT_GE(tenth->uvMin.y, 0.5f) << "the second page sits below the first in one texture";
+  const glm::vec2 texel = (tenth->uvMin * glm::vec2(atlas.TextureSize())) - glm::vec2(0, 64);
+  EXPECT_EQ(atlas.PagePixels(1)[static_cast<size_t>(texel.y) * 64 + static_cast<size_t>(texel.x)], 10) << "its field is there";
+
+  EXPECT_EQ(atlas.Glyph(0), nullptr) << "a character the font cannot draw";
+  EXPECT_EQ(atlas.Glyph(0), nullptr);
+  EXPECT_EQ(rasterized, 11) << "an undrawable character is not tried again";
+}
+
+TEST_F(FontAtlasTest, ReusesThePageUsedLongestAgoButNeverOneOfThisFrame) {
+  Fill(1, 18);  // both pages full, all used this frame
+  EXPECT_EQ(atlas.Glyph(100), nullptr) << "every page holds glyphs of this frame";
+
+  atlas.BeginFrame();
+  Fill(1, 3);  // the first page is used again this frame
+  const uint64_t secondPageRevision = atlas.PageRevision(1);
+  const engine::AtlasGlyph* fresh = atlas.Glyph(100);
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(fresh->page, 1) << "the page not used this frame gives way";
+  EXPECT_GT(atlas.PageRevision(1), secondPageRevision) << "its texture is uploaded again";
+  EXPECT_EQ(atlas.PagesReused(), 1);
+  for (uint32_t c = 10; c <= 18; ++c) EXPECT_EQ(atlas.Find(c), nullptr) << c << " went with its page";
+  for (uint32_t c = 1; c <= 9; ++c) EXPECT_NE(atlas.Find(c), nullptr) << c << " stays";
+  ASSERT_NE(atlas.Glyph(12), nullptr) << "an evicted glyph is made again on demand";
+  EXPECT_EQ(atlas.Glyph(12)->page, 1);
 }
 
 TEST(TextLayoutTest, WrapsAtSpacesBreaksLongWordsAndHonoursNewlines) {
@@ -81,6 +139,35 @@ TEST(TextLayoutTest, WrapsAtSpacesBreaksLongWordsAndHonoursNewlines) {
   const engine::TextLayout lines = engine::LayoutText({{"a\n\nb", {1, 1, 1, 1}, false}}, {size, 0, 1});
   EXPECT_EQ(lines.LineCount(), 3);
   EXPECT_NEAR(lines.glyphs[1].pen.y - lines.glyphs[0].pen.y, 2 * lines.lineHeight, 1e-3);
+}
+
+TEST(TextLayoutTest, BreaksUnspacedChineseAndJapaneseBetweenCharactersButNotBeforeClosingMarks) {
+  const float size = 20;
+  const float ideograph = Font::Regular().Advance(0x4E2D, size);
+  struct Case {
+    const char* text;
+    int charsPerLine;
+  };
+  const Case cases[] = {{"今日はいい天気ですね。散歩に行きましょう！", 5}, {"欢迎来到刀锋岛，准备好战斗了吗？", 4}};
+  for (const Case& c : cases) {
+    const std::vector<UiTextRun> runs{{c.text, {1, 1, 1, 1}, false}};
+    const float width = ideograph * static_cast<float>(c.charsPerLine) + 0.5f;
+    const engine::TextLayout layout = engine::LayoutText(runs, {size, width, 1});
+    EXPECT_GT(layout.LineCount(), 2) << c.text;
+    EXPECT_FALSE(layout.wordCut) << c.text << ": breaking between ideographs cuts no word";
+    for (float line : layout.lineWidths) EXPECT_LE(line, width + ideograph) << c.text;
+    for (size_t i = 1; i < layout.glyphs.size(); ++i) {
+      if (layout.glyphs[i].line == layout.glyphs[i - 1].line) continue;
+      const uint32_t first = layout.glyphs[i].codepoint;
+      EXPECT_TRUE(first != 0x3002 && first != 0xFF01 && first != 0xFF0C && first != 0xFF1F && first != 0x3001)
+          << c.text << ": line " << layout.glyphs[i].line << " starts with a closing mark";
+    }
+  }
+  EXPECT_TRUE(engine::BreakAllowedBetween(0x4E2D, 0x6587));
+  EXPECT_FALSE(engine::BreakAllowedBetween(0x4E2D, 0x3002)) << "not before 。";
+  EXPECT_FALSE(engine::BreakAllowedBetween(0x300C, 0x4E2D)) << "not after 「";
+  EXPECT_FALSE(engine::BreakAllowedBetween('a', 'b')) << "Latin words still break at spaces only";
+  EXPECT_TRUE(engine::BreakAllowedBetween('5', 0x500D)) << "between a number and the ideograph after it";
 }
 
 TEST(TextLayoutTest, AlignsInTheBoxAndShrinksToFit) {

@@ -104,6 +104,39 @@ TEST_F(GlRendererTest, WorldDrawsWhereTheCameraProjectsItAndTheUiDrawsOnTop) {
   EXPECT_TRUE(Near(image.At(135, 2), engine::Environment{}.skyHorizon, 0.3f)) << "sky above the horizon";
 }
 
+// Chinese and Japanese come from the fallback font through the glyph cache: they must reach the
+// texture the frame draws from, not only the layout.
+TEST_F(GlRendererTest, TextInEveryScriptReachesTheScreen) {
+  app.LoadScene("empty", [](engine::Scene&) {});
+  const char* texts[] = {"ABC", "Жук", "中文字", "ひらがな"};
+  renderer->SetUiSource([&](engine::UiDrawList& list) {
+    engine::UiDrawCommand background;
+    background.quad = engine::UiQuadCommand{};
+    background.quad->rect = {{0, 0}, {270, 480}};
+    background.quad->color = {0, 0, 0, 1};
+    list.commands.push_back(background);
+    for (int row = 0; row < 4; ++row) {
+      engine::UiDrawCommand command;
+      engine::UiTextCommand text;
+      text.rect = {{10, 20.0f + 100.0f * static_cast<float>(row)}, {260, 100.0f + 100.0f * static_cast<float>(row)}};
+      text.runs = {{texts[row], {1, 1, 1, 1}, true}};
+      text.fontSize = 48;
+      command.text = text;
+      list.commands.push_back(command);
+    }
+  });
+  app.Step();
+  const engine::PixelImage image = renderer->RenderToImage(app.GetEngine());
+  if (const char* keep = std::getenv("BLADEISLE_RENDER_SHOTS")) image.WritePng(std::string(keep) + "/scripts.png");
+  for (int row = 0; row < 4; ++row) {
+    int lit = 0;
+    for (int y = 20 + 100 * row; y < 100 + 100 * row; ++y) {
+      for (int x = 10; x < 260; ++x) lit += image.At(x, y).r > 0.8f ? 1 : 0;
+    }
+    EXPECT_GT(lit, 200) << texts[row] << " shows";
+  }
+}
+
 TEST_F(GlRendererTest, FullLevelCapturesToPng) {
   app.LoadScene("level", [](engine::Scene& scene) { test::BuildRenderLevel(scene); });
   renderer->SetUiSource([](engine::UiDrawList& list) { list = test::MakeHudList({270, 480}); });

@@ -147,6 +147,54 @@ TEST_F(PointerTest, ButtonsAreFoundByNameAndClickedThroughTheHitTest) {
   EXPECT_EQ(Ui().FindButton("ButtonPlay"), nullptr) << "only active canvases are searched";
 }
 
+TEST_F(PointerTest, ReachableButtonsAreThoseAClickByNamePressesInReadingOrder) {
+  int clicks = 0;
+  CountedButton("Bottom", {540, 200}, {300, 120}, clicks);
+  CountedButton("Right", {800, 1500}, {300, 120}, clicks);
+  CountedButton("Left", {200, 1500.2f}, {300, 120}, clicks);  // the same row, a hair lower
+  CountedButton("Covered", {540, 960}, {300, 120}, clicks);
+  Box("Cover", {540, 960}, {400, 200})->AddComponent<engine::Image>();
+  CountedButton("Locked", {540, 700}, {300, 120}, clicks)->SetInteractable(false);
+  // Two of one name: a click by name finds the first, which lies under the dialog.
+  CountedButton("Twin", {540, 1200}, {300, 120}, clicks);
+  CountedButton("Twin", {540, 400}, {300, 120}, clicks);
+  engine::Canvas* dialog = NewCanvas("Dialog", 5);
+  CountedButton("Close", {540, 1200}, {400, 120}, clicks, &dialog->GetTransform());
+
+  std::vector<std::string> names;
+  for (Button* button : Ui().ReachableButtons()) names.push_back(button->GetGameObject().Name());
+  EXPECT_EQ(names, (std::vector<std::string>{"Left", "Right", "Close", "Bottom"}));
+
+  engine::LogCapture capture;
+  for (const char* name : {"Left", "Right", "Close", "Bottom"}) EXPECT_TRUE(Ui().Click(*Ui().FindButton(name))) << name;
+  for (const char* name : {"Covered", "Locked", "Twin"}) EXPECT_FALSE(Ui().Click(*Ui().FindButton(name))) << name;
+  EXPECT_EQ(clicks, 4);
+}
+
+TEST_F(PointerTest, ARefusedClickRetriedEveryFrameWarnsOnceForEachNewReason) {
+  int clicks = 0;
+  Button* next = CountedButton("ButtonNext", {540, 300}, {300, 120}, clicks);
+  next->SetInteractable(false);
+  engine::LogCapture capture;
+  for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(Ui().Click(*next));
+  EXPECT_EQ(capture.Count("UI click"), 1);
+  EXPECT_FALSE(Ui().IsClickable(*next));
+
+  next->SetInteractable(true);
+  engine::GameObject* cover = Box("Cover", {540, 300}, {400, 200});
+  cover->AddComponent<engine::Image>();
+  EXPECT_FALSE(Ui().Click(*next));
+  EXPECT_EQ(capture.Count("UI click"), 2) << "a new reason is told";
+
+  cover->SetActive(false);
+  EXPECT_TRUE(Ui().IsClickable(*next));
+  EXPECT_TRUE(Ui().Click(*next));
+  next->SetInteractable(false);
+  EXPECT_FALSE(Ui().Click(*next));
+  EXPECT_EQ(capture.Count("UI click"), 3) << "a refusal after a click is news again";
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(PointerTest, TogglesFlipOnClickAndGroupsKeepOneOn) {
   auto* groupObject = Box("Group", {540, 960}, {600, 200});
   auto* group = groupObject->AddComponent<engine::ToggleGroup>();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -76,6 +77,23 @@ TEST_F(DictionaryTest, TheSystemLanguagePicksTheColumnAndEnglishFillsTheGaps) {
     EXPECT_EQ(source.Language(), c.language);
     EXPECT_FALSE(log.Contains(MissingKey));
   }
+}
+
+// `--language` speaks the dictionary's codes; the system speaks ISO's ("JP" is "ja").
+TEST_F(DictionaryTest, EveryKnownCodeIsReachedThroughTheSystemLanguageItStandsFor) {
+  const char* sixLanguages = R"(<texts>
+    <hello EN="Hello" RU="Привет" CN="你好" JP="こんにちは" DE="Hallo" PT="Olá"/>
+  </texts>)";
+  const std::map<std::string, std::string> expected{{"EN", "Hello"}, {"RU", "Привет"}, {"CN", "你好"},
+                                                    {"JP", "こんにちは"}, {"DE", "Hallo"}, {"PT", "Olá"}};
+  ASSERT_EQ(game::DTextSource::KnownLanguageCodes().size(), expected.size());
+  for (const std::string& code : game::DTextSource::KnownLanguageCodes()) {
+    game::DTextSource& source = Source(game::DTextSource::SystemLanguageFor(code), sixLanguages);
+    EXPECT_EQ(source.GetLocalText(std::string("hello")), expected.at(code)) << code;
+    EXPECT_EQ(source.Language(), code);
+  }
+  EXPECT_EQ(game::DTextSource::SystemLanguageFor("JP"), "JA");
+  EXPECT_EQ(game::DTextSource::SystemLanguageFor("KO"), "") << "not a dictionary language";
 }
 
 TEST_F(DictionaryTest, AnEntryWithoutTheLanguageIsMissingWithAnErrorNamingTheKey) {

@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/scene/Scene.h"
+#include "game/localization/DLocalizationManager.h"
 #include "game/progression/ProfileConfig.h"
 #include "tests/support/TestApp.h"
 
@@ -30,10 +31,11 @@ class ProfileControllerTest : public ::testing::Test {
   int NameEntry(int index) const {
     const std::string name = controller->GetRandomName(index);
     for (size_t p = 0; p < config->NameStrings().size(); ++p) {
-      if (config->FindText(config->NameStrings()[p])->En() == name) return static_cast<int>(p);
+      if (Text(config->NameStrings()[p]) == name) return static_cast<int>(p);
     }
     return -1;
   }
+  static std::string Text(const std::string& key) { return game::DLocalizationManager::Instance().GetLocalText(key); }
   int CountryEntry(int index) const {
     const game::FlagSprite* flag = &controller->GetRandomCountry(index);
     for (size_t p = 0; p < config->CountyInfos().size(); ++p) {
@@ -48,7 +50,7 @@ class ProfileControllerTest : public ::testing::Test {
 };
 
 TEST_F(ProfileControllerTest, IndexZeroIsAlwaysThePlayer) {
-  const std::string playerName = config->FindText("name_player")->En();
+  const std::string playerName = Text("name_player");
   ASSERT_FALSE(playerName.empty());
   for (uint64_t seed = 1; seed <= 20; ++seed) {
     engine::Random::Seed(seed);
@@ -97,10 +99,26 @@ TEST_F(ProfileControllerTest, NameAndFlagStayPairedAcrossReshuffles) {
   EXPECT_TRUE(reshuffled) << "a new level shows another order";
 }
 
-TEST_F(ProfileControllerTest, WithoutAConfigEveryoneIsBlank) {
+// Rival names are dictionary keys: every one that can be shown has a text, and no two rivals
+// read the same.
+TEST_F(ProfileControllerTest, EveryRivalNameIsADistinctDictionaryText) {
+  std::set<std::string> names;
+  for (const std::string& key : config->NameStrings()) {
+    const std::string name = Text(key);
+    EXPECT_FALSE(name.empty()) << key;
+    names.insert(name);
+  }
+  EXPECT_EQ(names.size(), config->NameStrings().size());
+}
+
+// The player's name is the dictionary's, so only the rivals go blank.
+TEST_F(ProfileControllerTest, WithoutAConfigRivalsAreBlankAndNobodyHasAFlag) {
   controller->Init(nullptr);
+  EXPECT_EQ(controller->GetRandomName(0), Text("name_player"));
   for (int index : {0, 1, 30}) {
-    EXPECT_EQ(controller->GetRandomName(index), "");
+    if (index != 0) {
+      EXPECT_EQ(controller->GetRandomName(index), "");
+    }
     EXPECT_TRUE(controller->GetRandomCountry(index).Bands().empty());
   }
 }
@@ -115,21 +133,18 @@ TEST(ProfileConfigTest, BrokenProfilesStopTheLoad) {
     std::string expected;
   };
   const std::string flag = R"("_countySprite": {"_bands": ["#ffffff", "#ff0000"]})";
-  const std::string texts = R"("_texts": {"a": {"en": "A"}, "b": {"en": "B"}})";
   const Case cases[] = {
-      {R"({"_nameStrings": ["a"], "_countyInfos": [{"_typeCountry": "country2", )" + flag + "}], " + texts + "}",
+      {R"({"_nameStrings": ["a"], "_countyInfos": [{"_typeCountry": "country2", )" + flag + "}]}",
        "Profile.json: field /_countyInfos: needs a country1 entry"},
       {R"({"_nameStrings": ["a"], "_countyInfos": [{"_typeCountry": 0, )" + flag + R"(}, {"_typeCountry": 1, )" +
-           flag + "}], " + texts + "}",
+           flag + "}]}",
        "Profile.json: field /_nameStrings: needs at least as many names as there are countries (2)"},
-      {R"({"_nameStrings": ["a", "c"], "_countyInfos": [{"_typeCountry": 0, )" + flag + "}], " + texts + "}",
-       "Profile.json: field /_nameStrings/1: no entry in _texts for \"c\""},
-      {R"({"_nameStrings": ["a"], "_countyInfos": [{"_typeCountry": "country26", )" + flag + "}], " + texts + "}",
+      {R"({"_nameStrings": ["a"], "_countyInfos": [{"_typeCountry": "country26", )" + flag + "}]}",
        "field /_countyInfos/0/_typeCountry: not a TypeCountryEnum"},
-      {R"({"_nameStrings": ["a"], "_countyInfos": [{"_typeCountry": 0}], )" + texts + "}",
+      {R"({"_nameStrings": ["a"], "_countyInfos": [{"_typeCountry": 0}]})",
        "field /_countyInfos/0: needs a _countySprite with at least one band"},
       {R"({"_nameStrings": ["a"], "_countyInfos": [{"_typeCountry": 0, "_countySprite": {"_bands": ["#ffffff"],
-           "_layout": "diagonal"}}], )" + texts + "}",
+           "_layout": "diagonal"}}]})",
        "field /_countyInfos/0/_countySprite/_layout: must be \"horizontal\" or \"vertical\""},
   };
   for (const Case& c : cases) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "engine/core/Log.h"
 #include "game/progression/save/Base64.h"
 
 namespace {
@@ -110,6 +113,59 @@ TEST(SaveFileTest, Base64FollowsTheStandardAlphabetAndPadding) {
     EXPECT_FALSE(game::Base64::Decode(bad, &problem)) << bad;
     EXPECT_FALSE(problem.empty()) << bad;
   }
+}
+
+// A damaged stored quest costs that quest and nothing else: the player's coins and the other
+// quests load, and the log names the field at fault once.
+TEST(SaveFileTest, ADamagedStoredQuestIsDroppedOrMendedWithOneWarningAndTheRestLoads) {
+  using game::DailyQuestType;
+  struct Case {
+    const char* quest;
+    std::optional<game::DailyQuestInfo> loaded;  // none: dropped
+    const char* field;
+  };
+  const Case cases[] = {
+      {R"({"questType":9,"currCount":0,"needCount":5})", std::nullopt, "info[1].questType"},
+      {R"({"questType":-1,"currCount":0,"needCount":5})", std::nullopt, "info[1].questType"},
+      {R"({"questType":"GetMoney","currCount":0,"needCount":5})", std::nullopt, "info[1].questType"},
+      {R"({"questType":2,"currCount":0,"needCount":-4})", std::nullopt, "info[1].needCount"},
+      {R"({"questType":2,"currCount":0,"needCount":0})", std::nullopt, "info[1].needCount"},
+      {R"({"questType":2,"currCount":3,"needCount":99999999999})",
+       game::DailyQuestInfo{DailyQuestType::GetMoney, 3, 2147483647, false, false}, "info[1].needCount"},
+      {R"({"questType":2,"currCount":800,"needCount":500,"isCompleted":true})",
+       game::DailyQuestInfo{DailyQuestType::GetMoney, 500, 500, true, false}, "info[1].currCount"},
+      {R"({"questType":2,"currCount":-7,"needCount":500})",
+       game::DailyQuestInfo{DailyQuestType::GetMoney, 0, 500, false, false}, "info[1].currCount"},
+      {R"({"questType":2,"currCount":1,"needCount":5,"isRewardClaimed":"yes"})", std::nullopt,
+       "info[1].isRewardClaimed"},
+      {R"(17)", std::nullopt, "info[1]"},
+  };
+  const game::DailyQuestInfo first{DailyQuestType::KillEmpty, 2, 6, false, false};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.quest);
+    const std::string json = std::string(R"({"PlayerData":{"Money":420,"DailyQuestInfoObject":{"info":[)") +
+                             R"({"questType":0,"currCount":2,"needCount":6},)" + c.quest + "]}}}";
+    engine::LogCapture log;
+    std::string problem;
+    const std::optional<game::GameData> data = game::SaveFile::Decode(game::Base64::Encode(json), &problem);
+    ASSERT_TRUE(data) << problem;
+    EXPECT_EQ(data->PlayerData.Money, 420);
+    std::vector<game::DailyQuestInfo> expected = {first};
+    if (c.loaded) expected.push_back(*c.loaded);
+    EXPECT_EQ(data->PlayerData.DailyQuestInfoObject.info, expected);
+    EXPECT_EQ(log.Count("Save data: PlayerData.DailyQuestInfoObject."), 1);
+    EXPECT_TRUE(log.Contains(c.field));
+  }
+}
+
+TEST(SaveFileTest, AStoredQuestListThatIsNoListLoadsAsNoQuests) {
+  engine::LogCapture log;
+  const auto data =
+      game::SaveFile::Decode(game::Base64::Encode(R"({"PlayerData":{"Money":5,"DailyQuestInfoObject":{"info":3}}})"));
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->PlayerData.Money, 5);
+  EXPECT_TRUE(data->PlayerData.DailyQuestInfoObject.info.empty());
+  EXPECT_TRUE(log.Contains("DailyQuestInfoObject.info is not a list"));
 }
 
 }  // namespace

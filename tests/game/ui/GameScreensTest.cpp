@@ -9,9 +9,11 @@
 
 #include "engine/platform/Input.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/widgets/Joystick.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "game/core/GameManager.h"
 #include "game/core/SwordsGame.h"
+#include "game/localization/DLocalizeMe.h"
 #include "game/progression/DataManager.h"
 #include "game/progression/RouletteController.h"
 #include "game/ui/CustomToast.h"
@@ -42,6 +44,22 @@ TEST_F(GameSceneScreensTest, TheGamepadsAPressesTheTopScreensMainButton) {
   EXPECT_EQ(game::GameManager::Instance().CurrentStateGame(), game::StateGameEnum::Game) << "the menu's play";
 }
 
+// No screen sets its fixed captions itself: each label's own DLocalizeMe does when it starts.
+TEST_F(GameSceneScreensTest, StaticLabelsTakeTheDictionarysTextsWhenTheyStart) {
+  EXPECT_EQ(TextOf("ButtonPlay"), "<b>" + Local("button_play") + "</b>");
+  EXPECT_EQ(TextOf("ButtonShopSkin"), "<b>" + Local("button_shop_skin") + "</b>");
+  ShowAndSettle(Screen<game::ScreenSetting>());
+  EXPECT_EQ(TextOf("Sound"), Local("title_sound"));
+  int localized = 0;
+  for (game::DLocalizeMe* label : engine::FindObjectsOfType<game::DLocalizeMe>()) {
+    const engine::Text* text = label->GetGameObject().GetComponent<engine::Text>();
+    ASSERT_NE(text, nullptr) << label->GetGameObject().Name();
+    EXPECT_FALSE(text->GetText().empty()) << label->GetGameObject().Name();
+    ++localized;
+  }
+  EXPECT_GT(localized, 10);
+}
+
 struct WheelCase {
   int seconds;
   bool ready;
@@ -62,14 +80,6 @@ TEST_P(MenuWheelLabelTest, FollowsTheWheelsCountdownAndEnablesTheButtonOnlyWhenR
   const std::string expected = GetParam().ready ? Local("roulette_ready") : GetParam().label;
   EXPECT_EQ(TextOf("ButtonRoulette"), expected);
   EXPECT_EQ(Ui().FindButton("ButtonRoulette")->Interactable(), GetParam().ready);
-}
-
-TEST_F(GameSceneScreensTest, ScreensStillToComeAnswerWithTheComingSoonToast) {
-  for (const char* button : {"ButtonQuests", "ButtonShopWeapon", "ButtonShopSkin"}) {
-    game::ToastMessage::Current()->Show("");
-    ASSERT_TRUE(Press(button)) << button;
-    EXPECT_EQ(game::ToastMessage::Current()->Message(), Local("message_coming_soon")) << button;
-  }
 }
 
 struct LevelCase {
@@ -153,6 +163,18 @@ TEST_F(HudTest, APressAnywhereOnTheHudSteersThroughTheJoystickAxes) {
   Ui().Dispatch({engine::PointerEvent::Type::Up, 1, {300, 1275}});
   EXPECT_EQ(input.GetAxis("Horizontal"), 0.0f);
   EXPECT_EQ(input.GetAxis("Vertical"), 0.0f);
+}
+
+TEST_F(HudTest, SteeringFromTheKeysShowsOnTheStick) {
+  auto* stick = engine::FindGameObject("Joystick")->GetComponent<engine::Joystick>();
+  engine::Input& input = app.GetEngine().GetInput();
+  input.SetAxis("Horizontal", "keyboard", 1);
+  app.Step();
+  EXPECT_NEAR(stick->KnobPosition().x - stick->BasePosition().x, stick->Radius(), 0.5f);
+  EXPECT_NEAR(stick->KnobPosition().y, stick->BasePosition().y, 0.5f);
+  input.SetAxis("Horizontal", "keyboard", 0);
+  app.Step();
+  EXPECT_EQ(stick->KnobPosition(), stick->BasePosition());
 }
 
 TEST_F(HudTest, TheMovementHintFadesInAndOut) {
