@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/SoundManager.h"
+#include "engine/audio/StockClips.h"
 #include "engine/core/Log.h"
 #include "game/content/Scenes.h"
 #include "game/core/GameManager.h"
@@ -17,7 +18,9 @@ namespace {
 TEST(StartUpFlowTest, BootGoesThroughLoadingIntoTheMenuWithOneBarAcrossBothScenes) {
   test::TestApp app;
   engine::LogCapture log;
-  game::StartFirstScene(app.GetEngine());
+  engine::StockClips::RegisterAll();  // the menu's tune among them
+  game::RegisterScenes();
+  app.GetEngine().Scenes().LoadSceneNow(game::FirstSceneName);
 
   ASSERT_TRUE(app.StepUntil([&] { return app.ActiveScene().Name() == "loading"; }, 10));
   auto* bar = engine::FindObjectOfType<game::ScreenLoadingScene>();
