@@ -234,6 +234,7 @@ void BotCharacter::Die(bool fromWeapon, bool clipBeforeHide) {
   ChangeState(EnemyStateType::Death);
   if (_parts.characterAnim) _parts.characterAnim->SetDeathState(true);
   _currentCharacterState = State::Death;
+  ShowNameTag(false);
   StopMove();
   // Without its collider the body would sink through the island.
   if (_parts.rigidbody) _parts.rigidbody->SetIsKinematic(true);
