@@ -40,7 +40,7 @@ const std::map<std::string, ValueReader>& ValueOptions() {
       {"--seed",
        [](const std::string& value, RunOptions& options) -> std::string {
          uint64_t seed = 0;
-         if (!ParseNumber(value, seed)) return "a whole number, 0 or more";
+         if (!ParseNumber(value, seed)) return "a whole number from 0 to 18446744073709551615";
          options.seed = seed;
          return {};
        }},
@@ -48,6 +48,12 @@ const std::map<std::string, ValueReader>& ValueOptions() {
        [](const std::string& value, RunOptions& options) -> std::string {
          if (value.empty()) return "a directory";
          options.dataDir = value;
+         return {};
+       }},
+      {"--assets",
+       [](const std::string& value, RunOptions& options) -> std::string {
+         if (value.empty()) return "a directory";
+         options.assets = value;
          return {};
        }},
       {"--screenshot",
@@ -67,6 +73,18 @@ const std::map<std::string, ValueReader>& ValueOptions() {
          int levels = 0;
          if (!ParseNumber(value, levels) || levels < 1) return "a number of levels, 1 or more";
          options.autoplay = levels;
+         return {};
+       }},
+      {"--window",
+       [](const std::string& value, RunOptions& options) -> std::string {
+         constexpr int Smallest = 160, Largest = 8192;
+         const auto x = value.find('x');
+         glm::ivec2 size{0, 0};
+         if (x == std::string::npos || !ParseNumber(value.substr(0, x), size.x) || !ParseNumber(value.substr(x + 1), size.y) ||
+             size.x < Smallest || size.y < Smallest || size.x > Largest || size.y > Largest) {
+           return "WIDTHxHEIGHT, each from 160 to 8192 (for example 720x1280)";
+         }
+         options.window = size;
          return {};
        }},
       {"--autoplay-policy",
@@ -138,12 +156,16 @@ std::string UsageText() {
          "  --frames N         stop after N frames\n"
          "  --seconds S        stop after S seconds of game-loop time (virtual when headless)\n"
          "  --seed N           seed the random generator, for reproducible runs\n"
+         "                     (a whole number from 0 to 18446744073709551615)\n"
          "  --data-dir DIR     keep saves in DIR (default $XDG_DATA_HOME/bladeisle)\n"
+         "  --assets DIR       read the game's assets from DIR instead of the built-in ones\n"
          "  --screenshot FILE  write a PNG of the last frame to FILE when the run ends\n"
          "                     (headless too: drawn off screen)\n"
          "  --script FILE      drive the game with an automation script (wait, frames, tap,\n"
          "                     play, joystick, release, key escape, fight, dump, expect)\n"
          "  --autoplay N       a built-in player plays N levels and prints one JSON line each\n"
+         "  --window WxH       window size in points (default 540x960); headless, the size\n"
+         "                     of the off-screen frame\n"
          "  --autoplay-policy P  casual (never buys, turns videos down) or sensible (buys upgrades\n"
          "                     it can pay for, takes the extra life and the x3; the default)\n"
          "  --language CODE    play in EN, RU, CN, JP, DE or PT instead of the system's language\n"

@@ -15,18 +15,22 @@
 #include "engine/scene/GameObject.h"
 #include "game/content/Fireworks.h"
 #include "game/core/StateDump.h"
+#include "game/progression/DataManager.h"
 #include "game/progression/save/Base64.h"
 #include "game/progression/save/SaveFile.h"
+#include "game/services/AdsController.h"
+#include "game/services/PlaceholderAdProvider.h"
+#include "game/services/UpdateBannerZone.h"
 #include "tests/support/RealGame.h"
 
 namespace {
 
 class WholeGameTest : public ::testing::Test {
  protected:
-  void Boot(uint64_t seed) {
+  void Boot(uint64_t seed, test::Consent consent = test::Consent::AcceptedBefore) {
     app.reset();  // one engine at a time
     app = std::make_unique<test::TestApp>();
-    test::BootRealGame(*app, seed);
+    test::BootRealGame(*app, seed, consent);
   }
   // Plays the script to its end (or its failure) and answers the failure, empty when none.
   std::string Play(const std::string& text) {
@@ -118,7 +122,7 @@ TEST_F(WholeGameTest, TheBuiltInPlayerWaitsForButtonsInsteadOfClickingIntoThem) 
 // the island, the extra life refused and the level restarted. The seed gives a first round that
 // the built-in player wins.
 TEST_F(WholeGameTest, AWinTakenTimesThreeThenAFallRefusedAndRestarted) {
-  Boot(6);
+  Boot(5);
   const std::string failure = Play(
       "wait 3.5\n"
       "expect screens.0 == \"ScreenMenu\"\n"
@@ -146,6 +150,7 @@ TEST_F(WholeGameTest, AWinTakenTimesThreeThenAFallRefusedAndRestarted) {
       "expect round.player.position.1 < -0.5\n"
       "expect screens.2 == \"ScreenExtraLife\"\n"
       "expect round.canExtraLife == false\n"
+      "wait 2\n"  // the no button shows 2 s after the offer
       "tap ButtonNoThanks\n"
       "wait 2\n"
       "expect screens.1 == \"ScreenFail\"\n"
@@ -157,6 +162,59 @@ TEST_F(WholeGameTest, AWinTakenTimesThreeThenAFallRefusedAndRestarted) {
       "expect money == 153\n"
       "expect round.player.dead == false\n");
   EXPECT_EQ(failure, "");
+}
+
+// A first run as a player meets it: the privacy policy accepted, then no-ads bought through the
+// local store's own panel. Ads stay off in the save, the banner goes and the menu stops offering it.
+TEST_F(WholeGameTest, AFreshRunAcceptsThePolicyAndBuysNoAdsThroughTheStoresPanel) {
+  Boot(4, test::Consent::Asked);
+  const std::string failure = Play(
+      "wait 1\n"
+      "expect scene == \"policy\"\n"
+      "expect policyAccepted == false\n"
+      "expect buttons.0 == \"ButtonPolicyOk\"\n"
+      "tap ButtonPolicyOk\n"
+      "wait 4\n"
+      "expect policyAccepted == true\n"
+      "expect screens.0 == \"ScreenMenu\"\n"
+      "expect adsDisabled == false\n"
+      "tap ButtonNoAds\n"
+      "frames 2\n"
+      "expect adsDisabled == false\n"
+      "tap ButtonStoreBuy\n"
+      "frames 2\n"
+      "expect adsDisabled == true\n"
+      "wait 2\n"
+      "expect screens.0 == \"ScreenMenu\"\n");
+  ASSERT_EQ(failure, "");
+  EXPECT_EQ(engine::FindGameObject("ButtonNoAds", true)->ActiveSelf(), false) << "the menu no longer offers it";
+  auto* ads = game::AdsController::Instance();
+  auto placeholder = std::dynamic_pointer_cast<game::PlaceholderAdProvider>(ads->Provider());
+  ASSERT_NE(placeholder, nullptr);
+  EXPECT_FALSE(placeholder->HasBanner(ads->Config().bannerIdAndroid.at(0)));
+  EXPECT_EQ(game::UpdateBannerZone::Instance().AdBannerHeight(), 0.0f);
+  game::DataManager::Instance().Load();
+  EXPECT_TRUE(game::DataManager::Instance().IsAdsDisabled()) << "read back from the save file";
+  EXPECT_TRUE(std::filesystem::exists(app->DataDir() / "receipts.json"));
+}
+
+TEST_F(WholeGameTest, TheScriptsPlayStepAcceptsThePolicyAndWaitsForTheMenu) {
+  Boot(2, test::Consent::Asked);
+  EXPECT_EQ(Play("wait 0.5\nplay\nexpect state == 2\nexpect policyAccepted == true\n"), "");
+}
+
+// The built-in player meets the policy on a fresh data directory and accepts it before it plays.
+TEST_F(WholeGameTest, TheBuiltInPlayerAcceptsThePolicyFirst) {
+  Boot(3, test::Consent::Asked);
+  std::ostringstream lines;
+  app::AutoPlayer player(1, lines);
+  engine::Application::ClearQuitRequest();
+  for (int frame = 0; frame < 60 * 300 && !engine::Application::IsQuitRequested(); ++frame) {
+    player.BeforeFrame(app->GetEngine());
+    app->Step();
+  }
+  EXPECT_EQ(player.LevelsPlayed(), 1) << lines.str();
+  EXPECT_EQ(game::DumpGameState()["policyAccepted"], true);
 }
 
 // The wheel from the menu: it spins and pays at once, the player declines the second spin and the
@@ -195,7 +253,7 @@ TEST_F(WholeGameTest, TheWheelPaysAtOnceAndTheMenuCountsDownToItsNextOpening) {
 // finishes the coin quest, and the quest paid from the screen. The seed gives a first set with a
 // coin quest first and a first round that the built-in player wins.
 TEST_F(WholeGameTest, AQuestSeenInTheMenuIsFinishedInARoundAndPaidOnTheQuestScreen) {
-  Boot(6);
+  Boot(101);
   const std::string failure = Play(
       "wait 3.5\n"
       "expect quests.0.type == 2\n"  // GetMoney
@@ -210,19 +268,19 @@ TEST_F(WholeGameTest, AQuestSeenInTheMenuIsFinishedInARoundAndPaidOnTheQuestScre
       "expect round.kills == 2\n"
       "wait 5\n"
       "expect screens.1 == \"ScreenWin\"\n"
-      "expect quests.0.progress == 3\n"  // the coins picked up
+      "expect quests.0.progress == 2\n"  // the coins picked up
       "tap ButtonMultiply\n"
       "tap CloseButton\n"
       "wait 4\n"
       "expect screens.0 == \"ScreenMenu\"\n"
       "tap CloseButton\n"  // the menu's interstitial: a placeholder video holds off no ad
-      "expect money == 153\n"
+      "expect money == 152\n"
       "expect quests.0.complete == true\n"
       "expect quests.0.claimed == false\n"
       "tap ButtonQuests\n"
       "wait 0.5\n"
       "tap ButtonGetReward\n"
-      "expect money == 253\n"
+      "expect money == 252\n"
       "expect quests.0.claimed == true\n"
       "expect quests.1.complete == false\n");
   EXPECT_EQ(failure, "");
@@ -273,7 +331,7 @@ TEST_F(WholeGameTest, AWeaponBoughtWithCoinsFromAHandWrittenSaveIsOwnedEquippedA
 // The won round of the seed that wins its first level: the camera's close-up brings the
 // fireworks along.
 TEST_F(WholeGameTest, AVictoryBringsTheFireworksIntoTheCloseUp) {
-  Boot(6);
+  Boot(7);
   ASSERT_EQ(Play("wait 3.5\nplay\nfight\nexpect round.kills == 2\nwait 2\n"), "");
   engine::GameObject* show = engine::FindGameObject("Fireworks");
   ASSERT_NE(show, nullptr) << "the victory's fireworks are up";

@@ -6,9 +6,11 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/ParallelFor.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/NameTag.h"
+#include "engine/render/NameTagLayout.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/TextLayout.h"
@@ -21,6 +23,8 @@ constexpr int kFloatsPerVertex = 16;  // position 2, uv 2, colour 4, local 2, sh
 constexpr int kAtlasSize = 1024;
 constexpr int kSpriteCell = 128;
 constexpr float kTextEdge = 128.0f / 255.0f;
+// The display face is drawn a little heavier than its outline: titles must read at a glance.
+constexpr float kDisplayEmbolden = 0.05f;
 
 float FillCode(UiFillMethod fill) {
   switch (fill) {
@@ -63,31 +67,47 @@ void UiPass::RefreshSprites() {
   const uint64_t version = SpriteLibrary::Version();
   if (version == _spriteVersion) return;
   _spriteVersion = version;
-  std::vector<uint8_t> atlas(static_cast<size_t>(kAtlasSize) * kAtlasSize * 4, 0);
-  _spriteUvs.clear();
   const int perRow = kAtlasSize / kSpriteCell;
-  int index = 0;
-  for (const std::string& name : SpriteLibrary::Names()) {
-    if (index >= perRow * perRow) {
-      Log::Warning("Sprite atlas is full; '" + name + "' and later sprites will not show");
-      break;
-    }
-    const PixelImage image = SpriteLibrary::Paint(name, kSpriteCell - 2);
-    const int x0 = (index % perRow) * kSpriteCell + 1, y0 = (index / perRow) * kSpriteCell + 1;
-    for (int y = 0; y < image.height; ++y) {
-      for (int x = 0; x < image.width; ++x) {
+  std::vector<SpriteLibrary::Revision> sprites = SpriteLibrary::Revisions();
+  if (sprites.size() > static_cast<size_t>(perRow * perRow)) {
+    Log::Warning("Sprite atlas is full; '" + sprites[static_cast<size_t>(perRow * perRow)].name +
+                 "' and later sprites will not show");
+    sprites.resize(static_cast<size_t>(perRow * perRow));
+  }
+  if (_spritePixels.empty()) _spritePixels.assign(static_cast<size_t>(kAtlasSize) * kAtlasSize * 4, 0);
+  _paintedRevisions.resize(sprites.size(), 0);
+  // Sprites keep their cells (registration order only grows), so only new and re-registered ones
+  // are painted: painting is the slow part of a start, and the game registers its own sprites
+  // after the renderer's first atlas.
+  std::vector<size_t> toPaint;
+  for (size_t index = 0; index < sprites.size(); ++index) {
+    if (_paintedRevisions[index] != sprites[index].version) toPaint.push_back(index);
+  }
+  std::vector<PixelImage> images(toPaint.size());
+  ParallelFor(toPaint.size(), [&](size_t i) { images[i] = SpriteLibrary::Paint(sprites[toPaint[i]].name, kSpriteCell - 2); });
+  for (size_t i = 0; i < toPaint.size(); ++i) {
+    const size_t index = toPaint[i];
+    const PixelImage& image = images[i];
+    const int x0 = static_cast<int>(index % perRow) * kSpriteCell + 1;
+    const int y0 = static_cast<int>(index / perRow) * kSpriteCell + 1;
+    for (int y = 0; y < kSpriteCell - 2; ++y) {
+      for (int x = 0; x < kSpriteCell - 2; ++x) {
+        uint8_t* dst = &_spritePixels[(static_cast<size_t>(y0 + y) * kAtlasSize + static_cast<size_t>(x0 + x)) * 4];
+        if (x >= image.width || y >= image.height) {
+          std::fill(dst, dst + 4, uint8_t{0});
+          continue;
+        }
         const uint8_t* src = &image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4];
-        uint8_t* dst = &atlas[(static_cast<size_t>(y0 + y) * kAtlasSize + static_cast<size_t>(x0 + x)) * 4];
         for (int k = 0; k < 3; ++k) dst[k] = static_cast<uint8_t>(src[k] * src[3] / 255);  // premultiplied
         dst[3] = src[3];
       }
     }
     const float inv = 1.0f / kAtlasSize;
-    _spriteUvs[name] = {glm::vec2(x0, y0) * inv, glm::vec2(x0 + image.width, y0 + image.height) * inv};
-    ++index;
+    _spriteUvs[sprites[index].name] = {glm::vec2(x0, y0) * inv, glm::vec2(x0 + image.width, y0 + image.height) * inv};
+    _paintedRevisions[index] = sprites[index].version;
   }
   if (_spriteAtlas) glDeleteTextures(1, &_spriteAtlas);
-  _spriteAtlas = CreateTexture(kAtlasSize, kAtlasSize, GL_RGBA, atlas.data());
+  _spriteAtlas = CreateTexture(kAtlasSize, kAtlasSize, GL_RGBA, _spritePixels.data());
 }
 
 void UiPass::Begin(glm::ivec2 size) {
@@ -192,7 +212,7 @@ void UiPass::AddGlyphs(const std::vector<UiTextRun>& runs, float fontSize, const
     spec.uv = {entry->uvMin, entry->uvMax};
     spec.color = colorOverride ? *colorOverride : glyph.color;
     spec.mode = glyph.bold ? kTextBold : kTextRegular;
-    spec.shapeParam = threshold;
+    spec.shapeParam = glyph.bold ? threshold - kDisplayEmbolden : threshold;
     spec.rotationDegrees = rotationDegrees;
     spec.pivot = pivot;
     AddQuad(spec);
@@ -213,52 +233,58 @@ void UiPass::Add(const UiDrawList& list, const TargetCache& targets) {
   SetClip(std::nullopt);
 }
 
-void UiPass::AddNameTags(const Camera& camera, const std::vector<NameTag*>& tags) {
-  struct Placed {
-    NameTag* tag;
-    glm::vec3 screen;
-  };
-  std::vector<Placed> placed;
+void UiPass::AddNameTags(const Camera& camera, const std::vector<NameTag*>& tags, const NameTagStyle& style) {
+  _placedTags.clear();
+  if (!style.shown) return;
+  float nearest = camera.FarClipPlane();
   for (NameTag* tag : tags) {
     const glm::vec3 screen = camera.WorldToScreenPoint(tag->AnchorPosition());
-    if (screen.z > camera.NearClipPlane() && screen.z < camera.FarClipPlane()) placed.push_back({tag, screen});
+    if (screen.z <= camera.NearClipPlane() || screen.z >= camera.FarClipPlane()) continue;
+    _placedTags.push_back({tag, screen});
+    nearest = std::min(nearest, screen.z);
   }
   // Far tags first, so near ones draw over them.
-  std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.screen.z > b.screen.z; });
-  const float pixelsPerUnitAtOne = camera.PixelSize().y / (2.0f * std::tan(glm::radians(camera.FieldOfView()) * 0.5f));
-  for (const Placed& p : placed) {
+  std::sort(_placedTags.begin(), _placedTags.end(), [](const PlacedTag& a, const PlacedTag& b) { return a.screen.z > b.screen.z; });
+  const glm::vec2 screenSize = camera.PixelSize();
+  const float fontSize = NameTagFontSize(style, screenSize);
+  const float lineHeight = Font::Regular().LineHeight(fontSize);
+  for (const PlacedTag& p : _placedTags) {
     const NameTag& tag = *p.tag;
-    const float fontSize = tag.TextHeight() * pixelsPerUnitAtOne / p.screen.z;
-    if (fontSize < 3) continue;
-    const glm::vec2 anchor{p.screen.x, camera.PixelSize().y - p.screen.y};
-    const std::vector<UiTextRun> runs{{tag.Text(), tag.TextColor(), tag.Bold()}};
     const float textWidth = Font::Get(tag.Bold()).Measure(tag.Text(), fontSize);
-    const float lineHeight = Font::Regular().LineHeight(fontSize);
     const bool hasFlag = !tag.FlagBands().empty();
     const glm::vec2 flagSize = hasFlag ? glm::vec2(lineHeight * 0.95f, lineHeight * 0.65f) : glm::vec2(0.0f);
     const float gap = hasFlag ? fontSize * 0.3f : 0.0f;
-    const float left = anchor.x - (flagSize.x + gap + textWidth) * 0.5f;
+    const float width = flagSize.x + gap + textWidth;
+    const NameTagPlacement placement = PlaceNameTag(style, screenSize, p.screen, {width, lineHeight}, nearest);
+    if (!placement.visible) continue;
+    const glm::vec2 anchor = placement.centre;
+    const auto faded = [&](Color color) {
+      color.a *= placement.alpha;
+      return color;
+    };
+    const std::vector<UiTextRun> runs{{tag.Text(), faded(tag.TextColor()), tag.Bold()}};
+    const float left = anchor.x - width * 0.5f;
     if (hasFlag) {
       const UiRect flag{{left, anchor.y - flagSize.y * 0.5f}, {left + flagSize.x, anchor.y + flagSize.y * 0.5f}};
       const float border = std::max(1.0f, fontSize * 0.06f);
-      AddQuad({{flag.min - border, flag.max + border}, {{0, 0}, {1, 1}}, tag.OutlineColor()});
+      AddQuad({{flag.min - border, flag.max + border}, {{0, 0}, {1, 1}}, faded(tag.OutlineColor())});
       const int axis = tag.FlagVertical() ? 0 : 1;
       const float band = flagSize[axis] / static_cast<float>(tag.FlagBands().size());
       for (size_t i = 0; i < tag.FlagBands().size(); ++i) {
         UiRect stripe = flag;
         stripe.min[axis] = flag.min[axis] + band * static_cast<float>(i);
         stripe.max[axis] = stripe.min[axis] + band;
-        AddQuad({stripe, {{0, 0}, {1, 1}}, tag.FlagBands()[i]});
+        AddQuad({stripe, {{0, 0}, {1, 1}}, faded(tag.FlagBands()[i])});
       }
       if (tag.FlagDisc().a > 0) {
         const glm::vec2 centre = (flag.min + flag.max) * 0.5f;
         const float radius = flagSize.y * tag.FlagDiscSize() * 0.5f;
-        AddQuad({{centre - radius, centre + radius}, {{0, 0}, {1, 1}}, tag.FlagDisc(), kEllipse});
+        AddQuad({{centre - radius, centre + radius}, {{0, 0}, {1, 1}}, faded(tag.FlagDisc()), kEllipse});
       }
     }
     const UiRect textBox{{left + flagSize.x + gap, anchor.y - lineHeight * 0.5f},
                          {left + flagSize.x + gap + textWidth + 1, anchor.y + lineHeight * 0.5f}};
-    const Color outline = tag.OutlineColor();
+    const Color outline = faded(tag.OutlineColor());
     if (outline.a > 0) AddGlyphs(runs, fontSize, textBox, UiTextAlign::MiddleLeft, false, 0, kTextEdge - 0.2f, &outline);
     AddGlyphs(runs, fontSize, textBox, UiTextAlign::MiddleLeft, false, 0, kTextEdge, nullptr);
   }

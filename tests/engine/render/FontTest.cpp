@@ -47,6 +47,23 @@ TEST(FontTest, AtlasDrawsEveryScriptTheGameWrites) {
   }
 }
 
+// Titles and buttons are set in the display face in both languages of the dictionary.
+TEST(FontTest, TheDisplayFaceCoversLatinAndCyrillic) {
+  const Font& display = Font::Bold();
+  ASSERT_TRUE(display.IsValid());
+  std::string missing;
+  const auto check = [&](uint32_t first, uint32_t last) {
+    for (uint32_t c = first; c <= last; ++c) {
+      if (display.Resolve(c) != c) missing += " U+" + std::to_string(c);
+    }
+  };
+  check(0x20, 0x7E);    // ASCII
+  check(0x410, 0x44F);  // А to я
+  check(0x401, 0x401);  // Ё
+  check(0x451, 0x451);  // ё
+  EXPECT_EQ(missing, "");
+}
+
 // A tiny atlas whose glyphs are all 20 x 20: a 64-pixel page holds nine.
 class FontAtlasTest : public ::testing::Test {
  protected:
@@ -199,6 +216,24 @@ TEST(SpriteLibraryTest, BuiltInSpritesArePaintedAndGameSpritesCanBeAdded) {
   EXPECT_NE(engine::SpriteLibrary::Version(), before) << "backends repaint their atlas";
   EXPECT_TRUE(engine::SpriteLibrary::Has("test-square"));
   EXPECT_EQ(engine::SpriteLibrary::Paint("test-square", 4).At(0, 0), engine::Color(0, 1, 0, 1));
+}
+
+// A backend repaints only what changed: the revisions say which sprite that is.
+TEST(SpriteLibraryTest, ReRegisteringASpriteChangesItsRevisionAloneAndKeepsItsPlace) {
+  engine::SpriteLibrary::Register("test-revised", [](glm::vec2) { return engine::Color(1, 0, 0, 1); });
+  const auto before = engine::SpriteLibrary::Revisions();
+  engine::SpriteLibrary::Register("test-revised", [](glm::vec2) { return engine::Color(0, 0, 1, 1); });
+  const auto after = engine::SpriteLibrary::Revisions();
+  ASSERT_EQ(after.size(), before.size()) << "replaced, not added";
+  for (size_t i = 0; i < after.size(); ++i) {
+    ASSERT_EQ(after[i].name, before[i].name) << "every sprite keeps its place";
+    if (after[i].name == "test-revised") {
+      EXPECT_GT(after[i].version, before[i].version);
+      EXPECT_EQ(after[i].version, engine::SpriteLibrary::Version());
+    } else {
+      EXPECT_EQ(after[i].version, before[i].version) << after[i].name;
+    }
+  }
 }
 
 }  // namespace

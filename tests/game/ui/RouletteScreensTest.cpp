@@ -7,6 +7,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/core/SwordsGame.h"
+#include "game/progression/DailyQuestManager.h"
 #include "game/progression/DataManager.h"
 #include "game/progression/RouletteConfig.h"
 #include "game/progression/RouletteController.h"
@@ -33,6 +34,10 @@ class RouletteScreenTest : public test::GameSceneScreensTest {
     wheel = Screen<game::ScreenRoulette>();
     offer = Screen<game::ScreenDoubleReward>();
     controller = game::SwordsGame::Instance().RouletteController();
+    quests = game::SwordsGame::Instance().DailyQuestManager();
+    // One coin quest that no prize completes, in place of the drawn set.
+    data->PlayerData().DailyQuestInfoObject.info = {{game::DailyQuestType::GetMoney, 0, 1'000'000, false, false}};
+    quests->Init(quests->ConfigDailyQuests());
     ASSERT_TRUE(Press("ButtonRoulette"));
     shownAt = app.Time().realTime;
   }
@@ -46,6 +51,8 @@ class RouletteScreenTest : public test::GameSceneScreensTest {
   std::vector<game::RouletteItem*> Segments() const {
     return engine::FindObjectsOfType<game::RouletteItem>(true);
   }
+  // The coins the daily coin quest has counted.
+  int QuestCoins() const { return quests->DailyQuests().at(0).CurrProgress(); }
   // The segment that is highlighted; nullptr when none or more than one is.
   game::RouletteItem* Highlighted() const {
     game::RouletteItem* found = nullptr;
@@ -61,6 +68,7 @@ class RouletteScreenTest : public test::GameSceneScreensTest {
   game::ScreenRoulette* wheel = nullptr;
   game::ScreenDoubleReward* offer = nullptr;
   game::RouletteController* controller = nullptr;
+  game::DailyQuestManager* quests = nullptr;
   double shownAt = 0;
 };
 
@@ -85,6 +93,7 @@ TEST_F(RouletteScreenTest, TheFirstPrizeIsPaidWhenTheHighlightStopsBeforeAnyButt
   EXPECT_EQ(Highlighted()->Reward(), wheel->LastPrize());
   EXPECT_GT(wheel->LastPrize(), 0);
   EXPECT_EQ(data->Money(), wheel->LastPrize()) << "paid at once";
+  EXPECT_EQ(QuestCoins(), wheel->LastPrize()) << "and counted by the coin quest";
   EXPECT_TRUE(Shown("ButtonMoreGifts"));
   EXPECT_FALSE(Shown("ButtonRouletteNo"));
   app.RunFor(game::ScreenRoulette::NoButtonDelay + 0.05f);
@@ -150,6 +159,7 @@ TEST_F(RouletteScreenTest, AWatchedDoubleRewardVideoPaysThePrizeASecondTimeAndCl
   ASSERT_TRUE(Press("ButtonDouble"));
   ASSERT_TRUE(Press(FinishVideo));
   EXPECT_EQ(data->Money(), 2 * prize);
+  EXPECT_EQ(QuestCoins(), 2 * prize) << "the second payout is reported too";
   EXPECT_FALSE(offer->IsShowed());
   EXPECT_FALSE(wheel->IsShowed());
   EXPECT_FALSE(controller->RoulettePrepare());

@@ -16,6 +16,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/content/ArenaTemplates.h"
+#include "game/content/CombatTemplates.h"
 #include "game/content/ShopIcons.h"
 #include "game/content/SkinTemplates.h"
 #include "game/content/WeaponTemplates.h"
@@ -143,10 +145,11 @@ const ShopKind SkinShop{
 class ShopScreenTest : public GameSceneScreensTest, public ::testing::WithParamInterface<ShopKind> {
  protected:
   void SetUp() override {
-    // The shops' sounds, icons and preview models, as the game registers them at start-up.
+    // The whole level as the game registers it at start-up (the shops' sounds, icons and preview
+    // models among it), so the fighter stands on its island whatever earlier tests registered.
     if (!engine::AudioClips::Find(engine::clips::Music)) engine::StockClips::RegisterAll();
-    game::content::RegisterWeaponTemplates();
-    game::content::RegisterSkinTemplates();
+    game::content::RegisterCombatTemplates();
+    game::content::RegisterArenaTemplates();
     game::content::RegisterShopIcons();
     GameSceneScreensTest::SetUp();
     engine::SoundManager::Instance().SetBackend(std::make_unique<SoundJournal>(sounds));
