@@ -163,6 +163,15 @@ TEST(TextLayoutTest, BreaksUnspacedChineseAndJapaneseBetweenCharactersButNotBefo
           << c.text << ": line " << layout.glyphs[i].line << " starts with a closing mark";
     }
   }
+  // Shrinking a wrapped label never leaves one character alone on its last line.
+  const std::vector<UiTextRun> noAds{{"広告なし", {1, 1, 1, 1}, true}};
+  const float threeWide = Font::Bold().Measure("広告な", 30) + 1;
+  EXPECT_TRUE(engine::LayoutText(noAds, {30, threeWide, 1}).orphan);
+  const float fitted = engine::FitFontSize(noAds, 30, {threeWide, 80}, true);
+  const engine::TextLayout fittedLayout = engine::LayoutText(noAds, {fitted, threeWide, 1});
+  EXPECT_FALSE(fittedLayout.orphan);
+  EXPECT_EQ(fittedLayout.LineCount(), 1) << "four characters shrink onto one line rather than leave one behind";
+
   EXPECT_TRUE(engine::BreakAllowedBetween(0x4E2D, 0x6587));
   EXPECT_FALSE(engine::BreakAllowedBetween(0x4E2D, 0x3002)) << "not before 。";
   EXPECT_FALSE(engine::BreakAllowedBetween(0x300C, 0x4E2D)) << "not after 「";
