@@ -79,9 +79,11 @@ void AutoPlayer::BeforeFrame(engine::Engine& engine) {
     return;
   }
   if (IsShown<game::ScreenExtraLife>()) {
-    if (TakesVideoOffers(_policy) && _round && !_round->videoAsked) {
-      _round->videoAsked = Press("ButtonWatch");
-    } else if (!TakesVideoOffers(_policy) || !_round) {
+    // The offer ignores taps until its countdown runs (a frame after it shows), so the watch
+    // button is pressed every frame until the video panel covers it; an answered offer hides.
+    if (TakesVideoOffers(_policy) && _round) {
+      Press("ButtonWatch");
+    } else {
       Press("ButtonNoThanks");
     }
     return;

@@ -46,7 +46,6 @@ class AutoPlayer {
     int64_t spentBefore = 0;  // on upgrades at the menu before it
     int purchasesBefore = 0;
     int speedLevel = 1, lengthLevel = 1;
-    bool videoAsked = false;  // the extra life is asked for once a round
     // Set when the round's result shows; printed back at the menu.
     std::optional<std::string> result;
     int kills = 0;
