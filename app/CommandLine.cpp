@@ -142,7 +142,7 @@ std::string UsageText() {
          "  --screenshot FILE  write a PNG of the last frame to FILE when the run ends\n"
          "                     (headless too: drawn off screen)\n"
          "  --script FILE      drive the game with an automation script (wait, frames, tap,\n"
-         "                     play, joystick, release, key escape, dump, expect)\n"
+         "                     play, joystick, release, key escape, fight, dump, expect)\n"
          "  --autoplay N       a built-in player plays N levels and prints one JSON line each\n"
          "  --autoplay-policy P  casual (never buys, turns videos down) or sensible (buys upgrades\n"
          "                     it can pay for, takes the extra life and the x3; the default)\n"

@@ -1,6 +1,7 @@
 #include "app/DesktopRunner.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <thread>
 
@@ -10,7 +11,11 @@
 #include "engine/Engine.h"
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/audio/SoundManager.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DataDirectory.h"
+#include "engine/platform/DeviceServices.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/notifications/DesktopNotifier.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
@@ -37,12 +42,19 @@ class FramePacer {
 
 }  // namespace
 
+std::string NoWindowMessage(const std::string& error, const char* argv0) {
+  const char* launcher = std::getenv("BLADEISLE_COMMAND");
+  const std::string command = launcher && *launcher ? launcher : argv0;
+  return "bladeisle: no window could be opened (" + error + "); try " + command +
+         " --headless, or xvfb-run " + command + " for a window without a display";
+}
+
 int RunDesktop(const RunOptions& options, const char* argv0) {
   engine::Engine engine(std::make_unique<engine::MonotonicClock>());
   std::string error;
   std::unique_ptr<Display> display = OpenDisplay(engine, false, error);
   if (!display) {
-    std::cerr << "bladeisle: no window could be opened (" << error << "); try bladeisle --headless\n";
+    std::cerr << NoWindowMessage(error, argv0) << "\n";
     return 1;
   }
   engine::SoundManager::Instance().SetBackend(engine::CreateAudioBackend());
@@ -53,6 +65,11 @@ int RunDesktop(const RunOptions& options, const char* argv0) {
     std::cerr << "bladeisle: " << run.error << "\n";
     return 1;
   }
+  // Only the played game reaches the desktop: headless runs keep their reminders to themselves.
+  engine::DeviceServices& device = engine::DeviceServices::Instance();
+  device.SetNotificationBackend(std::make_unique<engine::DesktopNotifier>(
+      engine::Application::ProductName(), engine::DataDirectory::Path() / "reminders.lock"));
+  device.SetRumbleMotor(&input);
   FramePacer pacer;
   RunFrames(
       engine, options, run,
@@ -61,6 +78,7 @@ int RunDesktop(const RunOptions& options, const char* argv0) {
         if (engine.GetInput().GetKeyDown(engine::Key::F11)) display->window->ToggleFullscreen();
       },
       [&] { pacer.Wait(); });
+  device.SetRumbleMotor(nullptr);  // the input goes before the engine
   const bool shot = !options.screenshot || WriteScreenshot(*display->renderer, *options.screenshot);
   // The mixer closes before SDL does: the engine and its sound manager go first.
   engine::SoundManager::Instance().SetBackend(nullptr);

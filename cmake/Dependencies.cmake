@@ -9,6 +9,10 @@ find_package(SDL2_mixer CONFIG REQUIRED)
 find_package(pugixml CONFIG REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+# Desktop notifications on the session bus; GIO (which it stands on) also serves the tests' stand-in
+# notification service.
+pkg_check_modules(LIBNOTIFY REQUIRED IMPORTED_TARGET libnotify)
+pkg_check_modules(GIO REQUIRED IMPORTED_TARGET gio-2.0)
 
 # Debian's BulletConfig.cmake is broken; pkg-config gives the right flags.
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)

@@ -7,6 +7,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev
   libbullet-dev librecast-dev libtweeny-dev libpugixml-dev nlohmann-json3-dev libglm-dev libstb-dev
   fonts-dejavu-core fonts-droid-fallback xvfb xauth libgl1-mesa-dri libegl-mesa0 libegl-dev
+  libnotify-dev libnotify-bin dbus-daemon
   libgtest-dev libbenchmark-dev
 )
 
@@ -17,13 +18,23 @@ for package in "${packages[@]}"; do
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
-echo "setup: installing ${#missing[@]} missing packages: ${missing[*]}"
+echo "setup: installing ${#missing[@]} missing packages (first time: a minute or two): ${missing[*]}"
 sudo_cmd=()
 if [[ $(id -u) -ne 0 ]]; then
   command -v sudo >/dev/null || { echo "setup: not root and sudo is missing; install as root: ${missing[*]}" >&2; exit 1; }
   sudo_cmd=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -q >/dev/null
-"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
+# Quiet while it works; the whole of apt's output when it fails.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+run_apt() {
+  if ! "${sudo_cmd[@]}" apt-get "$@" >"$log" 2>&1; then
+    cat "$log" >&2
+    echo "setup: apt-get $1 failed (its output is above)" >&2
+    exit 1
+  fi
+}
+run_apt update -q
+run_apt install -y -q --no-install-recommends "${missing[@]}"
 echo "setup: done"

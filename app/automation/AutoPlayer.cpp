@@ -121,7 +121,8 @@ void AutoPlayer::GiveUpStuckRound(engine::Engine& engine) {
 bool AutoPlayer::Press(const char* button) {
   auto& ui = engine::Engine::Current().System<engine::UiSystem>();
   engine::Button* found = ui.FindButton(button);
-  return found && ui.Click(*found);  // mid-effect buttons are tried again next frame
+  // A button still fading in is waited for, not clicked into: it is tried again next frame.
+  return found && ui.IsClickable(*found) && ui.Click(*found);
 }
 
 bool AutoPlayer::BuyUpgrade() {

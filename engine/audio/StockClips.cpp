@@ -1,9 +1,11 @@
 #include "engine/audio/StockClips.h"
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "engine/audio/ClipSynth.h"
+#include "engine/core/ParallelFor.h"
 
 namespace engine {
 namespace {
@@ -304,7 +306,12 @@ const std::vector<Recipe>& Recipes() {
 }  // namespace
 
 void StockClips::RegisterAll() {
-  for (const Recipe& recipe : Recipes()) AudioClips::Register(recipe.make().Normalize(recipe.peak).Build(recipe.name));
+  // Synthesis is most of a start's own work, and no clip depends on another; they are registered
+  // in their fixed order afterwards.
+  const std::vector<Recipe>& recipes = Recipes();
+  std::vector<std::optional<AudioClip>> clips(recipes.size());
+  ParallelFor(recipes.size(), [&](size_t i) { clips[i].emplace(recipes[i].make().Normalize(recipes[i].peak).Build(recipes[i].name)); });
+  for (std::optional<AudioClip>& clip : clips) AudioClips::Register(std::move(*clip));
 }
 
 const std::vector<std::string>& StockClips::Names() {

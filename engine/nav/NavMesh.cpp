@@ -14,6 +14,7 @@
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/detail/NavGeometry.h"
 #include "engine/nav/detail/NavMeshImpl.h"
+#include "engine/nav/detail/NearestPoly.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -103,10 +104,8 @@ std::optional<glm::vec3> NavMesh::SamplePosition(const glm::vec3& point, float m
   const float center[3] = {point.x, point.y + offset, point.z};
   const float extents[3] = {maxDistance, maxDistance + offset, maxDistance};
   const dtQueryFilter filter;
-  dtPolyRef ref = 0;
   float nearest[3];
-  _impl->query->findNearestPoly(center, extents, &filter, &ref, nearest);
-  if (!ref) return std::nullopt;
+  if (!FindNearestPoly(*_impl->query, center, extents, filter, nearest)) return std::nullopt;
   const glm::vec3 found(nearest[0], nearest[1] - offset, nearest[2]);
   if (glm::distance(found, point) > maxDistance) return std::nullopt;
   return found;
@@ -120,12 +119,10 @@ std::optional<std::vector<glm::vec3>> NavMesh::FindPath(const glm::vec3& from, c
   const float extents[3] = {kPathEndReach, kPathEndReach + offset, kPathEndReach};
   const float start[3] = {from.x, from.y + offset, from.z};
   const float end[3] = {to.x, to.y + offset, to.z};
-  dtPolyRef startRef = 0;
-  dtPolyRef endRef = 0;
   float startPos[3];
   float endPos[3];
-  query.findNearestPoly(start, extents, &filter, &startRef, startPos);
-  query.findNearestPoly(end, extents, &filter, &endRef, endPos);
+  const dtPolyRef startRef = FindNearestPoly(query, start, extents, filter, startPos);
+  const dtPolyRef endRef = FindNearestPoly(query, end, extents, filter, endPos);
   if (!startRef || !endRef) return std::nullopt;
   dtPolyRef polys[kMaxPathPolys];
   int polyCount = 0;
@@ -146,6 +143,17 @@ float NavMesh::PathLength(const std::vector<glm::vec3>& corners) {
   float length = 0.0f;
   for (size_t i = 1; i < corners.size(); ++i) length += glm::distance(corners[i - 1], corners[i]);
   return length;
+}
+
+int NavMesh::PolygonCount() const {
+  const dtNavMesh* mesh = _impl->tiles.Mesh();
+  if (!mesh) return 0;
+  int count = 0;
+  for (int i = 0; i < mesh->getMaxTiles(); ++i) {
+    const dtMeshTile* tile = mesh->getTile(i);
+    if (tile && tile->header) count += tile->header->polyCount;
+  }
+  return count;
 }
 
 void NavMesh::Update() {

@@ -32,6 +32,8 @@ class NavMesh final : public SceneSystem {
   // included; nothing when either end is off the mesh or no complete path joins them.
   std::optional<std::vector<glm::vec3>> FindPath(const glm::vec3& from, const glm::vec3& to) const;
   static float PathLength(const std::vector<glm::vec3>& corners);
+  // Polygons over all tiles: a size check that compares meshes built by other tools.
+  int PolygonCount() const;
 
   // Carves pending obstacle changes, then moves the crowd by the frame's game time and writes
   // agent positions (and turns) to their transforms.

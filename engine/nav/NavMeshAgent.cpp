@@ -45,9 +45,13 @@ void NavMeshAgent::OnDestroy() {
 }
 
 bool NavMeshAgent::SetDestination(const glm::vec3& target) {
+  NavCrowd* crowd = Crowd();
+  // Walking states give their destination every frame. Asking again for the one the agent is
+  // already walking to would plan its path anew and make the crowd look for its walls again,
+  // every frame, for every bot.
+  if (_hasTarget && target == _destination && crowd && crowd->IsMovingTo(*this, target)) return true;
   _destination = target;
   _hasTarget = true;
-  NavCrowd* crowd = Crowd();
   return crowd && crowd->RequestMove(*this, target);
 }
 

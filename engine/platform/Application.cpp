@@ -22,4 +22,9 @@ void Application::ClearQuitRequest() { quitRequested = false; }
 void Application::SetKeepScreenOn(bool keepOn) { keepScreenOn = keepOn; }
 bool Application::KeepScreenOn() { return keepScreenOn; }
 
+const std::string& Application::ProductName() {
+  static const std::string name = "Blade Isle";
+  return name;
+}
+
 }  // namespace engine

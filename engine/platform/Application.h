@@ -23,6 +23,9 @@ class Application {
   // The screen should never dim or sleep while the game runs.
   static void SetKeepScreenOn(bool keepOn);
   static bool KeepScreenOn();
+
+  // The name the player knows the application by (notification titles, the window).
+  static const std::string& ProductName();
 };
 
 }  // namespace engine

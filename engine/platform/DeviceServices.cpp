@@ -3,24 +3,35 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LocalNotification, id, title, text, channel, smallIcon, largeIcon,
-                                                fireTime, repeatHours)
+                                                number, autoCancel, fireTime, repeatHours)
 
 namespace {
 
-const char* const FileName = "notifications.json";
+// The file's name before reminders went to the desktop; a schedule kept there is taken over.
+const char* const OldFileName = "notifications.json";
 
 int64_t WallClock() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+// Seconds the local zone is ahead of UTC at that moment.
+int64_t LocalOffset(int64_t utc) {
+  const auto time = static_cast<std::time_t>(utc);
+  std::tm local{};
+  if (!localtime_r(&time, &local)) return 0;
+  return local.tm_gmtoff;
 }
 
 const char* HapticName(Haptic kind) {
@@ -39,9 +50,48 @@ const char* HapticName(Haptic kind) {
 
 }  // namespace
 
+int64_t LocalNotification::RepeatSeconds() const {
+  return std::max<int64_t>(0, static_cast<int64_t>(std::llround(repeatHours * 3600)));
+}
+
+int64_t LocalNotification::NextFireAfter(int64_t now) const {
+  if (fireTime > now) return fireTime;
+  const int64_t interval = RepeatSeconds();
+  if (interval <= 0) return 0;
+  return fireTime + ((now - fireTime) / interval + 1) * interval;
+}
+
 DeviceServices::DeviceServices() : _now(WallClock) {
-  if (!DataDirectory::Path().empty()) _file = DataDirectory::Path() / FileName;
+  if (!DataDirectory::Path().empty()) {
+    _file = DataDirectory::Path() / RemindersFileName;
+    const std::filesystem::path old = DataDirectory::Path() / OldFileName;
+    std::error_code error;
+    if (!std::filesystem::exists(_file, error) && std::filesystem::exists(old, error)) {
+      std::filesystem::rename(old, _file, error);
+    }
+  }
   Load();
+}
+
+DeviceServices::~DeviceServices() {
+  if (_motor) _motor->Rumble(0);
+}
+
+int64_t DeviceServices::LocalNow() const {
+  const int64_t utc = _now();
+  return utc + LocalOffset(utc);
+}
+
+// The offset is taken at the moment itself, so a time across a daylight-saving change lands right.
+int64_t DeviceServices::LocalToUtc(int64_t local) {
+  const int64_t guess = local - LocalOffset(local);
+  return local - LocalOffset(guess);
+}
+
+void DeviceServices::SetNotificationBackend(std::unique_ptr<NotificationBackend> backend) {
+  _backend = std::move(backend);
+  if (!_backend) return;
+  for (const LocalNotification& notification : _scheduled) _backend->HandOver(notification, _now());
 }
 
 DeviceServices& DeviceServices::Instance() { return Engine::Current().System<DeviceServices>(); }
@@ -62,29 +112,72 @@ void DeviceServices::Schedule(LocalNotification notification) {
                  notification.channel + "\"");
   }
   std::erase_if(_scheduled, [&](const LocalNotification& known) { return known.id == notification.id; });
+  if (_backend) _backend->HandOver(notification, _now());
   _scheduled.push_back(std::move(notification));
   Save();
 }
 
 void DeviceServices::Cancel(int id) {
+  if (_backend) _backend->TakeBack(id);
   if (std::erase_if(_scheduled, [id](const LocalNotification& known) { return known.id == id; }) > 0) Save();
 }
 
 void DeviceServices::CancelAll() {
+  if (_backend) {
+    for (const LocalNotification& notification : _scheduled) _backend->TakeBack(notification.id);
+    _backend->CloseShown();
+  }
   _scheduled.clear();
   Save();
 }
 
 void DeviceServices::SetClock(std::function<int64_t()> now) { _now = now ? std::move(now) : WallClock; }
 
+void DeviceServices::SetRumbleMotor(RumbleMotor* motor) {
+  if (_motor && _motor != motor) _motor->Rumble(0);
+  _motor = motor;
+}
+
 void DeviceServices::Vibrate(int64_t milliseconds) {
   ++_vibrations;
+  _pattern.clear();
   Log::Debug("Vibrate " + std::to_string(milliseconds) + " ms");
+  if (HasVibrator()) _motor->Rumble(static_cast<int>(std::clamp<int64_t>(milliseconds, 0, 60'000)));
 }
 
 void DeviceServices::Vibrate(const std::vector<int64_t>& pattern, int repeat) {
   ++_vibrations;
   Log::Debug("Vibrate a pattern of " + std::to_string(pattern.size()) + " steps, repeat from " + std::to_string(repeat));
+  _pattern = pattern;
+  // An index outside the pattern plays it once; so does a looped part without any time in it,
+  // which would otherwise loop forever within one frame.
+  _patternRepeat = repeat >= 0 && static_cast<size_t>(repeat) < pattern.size() ? repeat : -1;
+  if (_patternRepeat >= 0 &&
+      std::all_of(pattern.begin() + _patternRepeat, pattern.end(), [](int64_t step) { return step <= 0; })) {
+    _patternRepeat = -1;
+  }
+  _patternStep = 0;
+  _patternStepEnd = Time::RealtimeSinceStartup();
+  StepPattern();
+}
+
+// Even steps are pauses and odd ones run the motor, each for its duration in milliseconds.
+void DeviceServices::StepPattern() {
+  const double now = Time::RealtimeSinceStartup();
+  while (!_pattern.empty() && now >= _patternStepEnd) {
+    if (_patternStep >= _pattern.size()) {
+      if (_patternRepeat < 0) {
+        _pattern.clear();
+        break;
+      }
+      _patternStep = static_cast<size_t>(_patternRepeat);
+    }
+    const int64_t duration = std::max<int64_t>(0, _pattern[_patternStep]);
+    const bool on = _patternStep % 2 == 1;
+    if (HasVibrator()) _motor->Rumble(on ? static_cast<int>(std::min<int64_t>(duration, 60'000)) : 0);
+    _patternStepEnd += static_cast<double>(duration) / 1000.0;
+    ++_patternStep;
+  }
 }
 
 void DeviceServices::TriggerHaptic(Haptic kind) {
@@ -92,7 +185,11 @@ void DeviceServices::TriggerHaptic(Haptic kind) {
   Log::Debug(std::string("Haptic ") + HapticName(kind));
 }
 
-void DeviceServices::CancelVibration() { Log::Debug("Vibration cancelled"); }
+void DeviceServices::CancelVibration() {
+  _pattern.clear();
+  if (_motor) _motor->Rumble(0);
+  Log::Debug("Vibration cancelled");
+}
 
 void DeviceServices::ShowToast(const std::string& text) {
   if (_toastHook) {
@@ -103,6 +200,7 @@ void DeviceServices::ShowToast(const std::string& text) {
 }
 
 void DeviceServices::Update() {
+  if (!_pattern.empty()) StepPattern();
   if (_scheduled.empty()) return;
   const int64_t now = _now();
   bool changed = false;
@@ -121,9 +219,9 @@ void DeviceServices::Update() {
 void DeviceServices::Deliver(LocalNotification& notification, int64_t now) {
   ++_delivered;
   Log::Info("Notification [" + notification.channel + "] " + notification.title + ": " + notification.text);
-  const auto interval = static_cast<int64_t>(std::llround(notification.repeatHours * 3600));
-  if (interval <= 0) return;
-  notification.fireTime += ((now - notification.fireTime) / interval + 1) * interval;
+  if (_backend) _backend->Show(notification);
+  if (notification.RepeatSeconds() <= 0) return;
+  notification.fireTime = notification.NextFireAfter(now);
 }
 
 void DeviceServices::Load() {

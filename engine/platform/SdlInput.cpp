@@ -248,6 +248,13 @@ void SdlInput::Dispatch(const SDL_Event& event, Engine& engine) {
   }
 }
 
+// Both motors at full strength; a pad without them ignores it.
+void SdlInput::Rumble(int milliseconds) {
+  const auto duration = static_cast<Uint32>(std::max(0, milliseconds));
+  const Uint16 strength = duration > 0 ? 0xFFFF : 0;
+  for (auto& [instance, controller] : _controllers) SDL_GameControllerRumble(controller, strength, strength, duration);
+}
+
 void SdlInput::Pump(Engine& engine) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) Dispatch(event, engine);

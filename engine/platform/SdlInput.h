@@ -11,6 +11,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/platform/DeviceServices.h"
+
 union SDL_Event;
 struct SDL_Window;
 struct _SDL_GameController;
@@ -26,13 +28,14 @@ struct SdlInputDef {
   float stickDeadZone = 0.2f;  // share of the stick's full travel that reads as centred
 };
 
-class SdlInput {
+// Also the desktop's vibrator: the rumble of every connected gamepad.
+class SdlInput final : public RumbleMotor {
  public:
   // What an event asks of the app beyond the input state.
   enum class Effect { None, Quit, Pause, Resume, ControllerAdded, ControllerRemoved };
 
   explicit SdlInput(SdlInputDef def = {});
-  ~SdlInput();
+  ~SdlInput() override;
   SdlInput(const SdlInput&) = delete;
   SdlInput& operator=(const SdlInput&) = delete;
 
@@ -51,6 +54,9 @@ class SdlInput {
   void Pump(Engine& engine);
 
   bool Paused() const { return _paused; }
+
+  bool Connected() const override { return !_controllers.empty(); }
+  void Rumble(int milliseconds) override;
 
  private:
   void TranslateKey(int scancode, bool down, bool repeat, Input& input);

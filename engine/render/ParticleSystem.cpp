@@ -76,7 +76,9 @@ void ParticleSystem::EmitOne() {
   particle.velocity = direction * Draw(_def.startSpeed);
   particle.lifetime = std::max(Draw(_def.startLifetime), 1e-3f);
   particle.startSize = Draw(_def.startSize);
-  particle.color = glm::mix(_def.startColorMin, _def.startColorMax, uniform(_random));
+  // From the low end, so a range of one colour (a recoloured effect) gives exactly that colour
+  // whatever the draw; a blend of both ends would round it by a bit now and then.
+  particle.color = _def.startColorMin + (_def.startColorMax - _def.startColorMin) * uniform(_random);
   if (_def.worldSpace) {
     const Transform& t = GetTransform();
     particle.position = t.TransformPoint(particle.position);

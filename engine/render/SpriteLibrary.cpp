@@ -107,6 +107,7 @@ Color PaintHeart(glm::vec2 p) {
 struct Entry {
   std::string name;
   SpriteLibrary::Painter painter;
+  uint64_t version = 1;  // the library's version when it was registered
 };
 
 struct Library {
@@ -149,10 +150,11 @@ void SpriteLibrary::Register(const std::string& name, Painter painter) {
   for (Entry& entry : library.entries) {
     if (entry.name == name) {
       entry.painter = std::move(painter);
+      entry.version = library.version;
       return;
     }
   }
-  library.entries.push_back({name, std::move(painter)});
+  library.entries.push_back({name, std::move(painter), library.version});
 }
 
 bool SpriteLibrary::Has(const std::string& name) {
@@ -167,6 +169,14 @@ std::vector<std::string> SpriteLibrary::Names() {
   std::vector<std::string> names;
   for (const Entry& entry : library.entries) names.push_back(entry.name);
   return names;
+}
+
+std::vector<SpriteLibrary::Revision> SpriteLibrary::Revisions() {
+  Library& library = GetLibrary();
+  std::lock_guard lock(library.mutex);
+  std::vector<Revision> revisions;
+  for (const Entry& entry : library.entries) revisions.push_back({entry.name, entry.version});
+  return revisions;
 }
 
 uint64_t SpriteLibrary::Version() {

@@ -29,6 +29,13 @@ class SpriteLibrary {
   static PixelImage Paint(const std::string& name, int size);
   // Changes whenever a sprite is registered, so a backend knows to repaint its atlas.
   static uint64_t Version();
+  // Each sprite's name with the version at which it was last registered, in registration order:
+  // what a backend must repaint is what changed since it last painted.
+  struct Revision {
+    std::string name;
+    uint64_t version;
+  };
+  static std::vector<Revision> Revisions();
 };
 
 }  // namespace engine

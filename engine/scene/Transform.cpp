@@ -165,8 +165,11 @@ void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::qua
 
 const glm::mat4& Transform::LocalToWorld() const {
   if (_worldDirty) {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                      glm::scale(glm::mat4(1.0f), _localScale);
+    // Translation * rotation * scale, written out: the same numbers without two full products.
+    const glm::mat3 rotation = glm::mat3_cast(_localRotation);
+    glm::mat4 local(1.0f);
+    for (int column = 0; column < 3; ++column) local[column] = glm::vec4(rotation[column] * _localScale[column], 0.0f);
+    local[3] = glm::vec4(_localPosition, 1.0f);
     _localToWorld = _parent ? _parent->LocalToWorld() * local : local;
     _worldDirty = false;
   }

@@ -109,6 +109,7 @@ void UiSystem::Shutdown() {
   _canvases.clear();
   _layoutGroups.clear();
   _gestures.clear();
+  _lastRefused.Reset();
 }
 
 std::vector<Canvas*> UiSystem::Canvases() const {
@@ -230,12 +231,23 @@ std::string UiSystem::ClickRefusal(const Button& button) const {
 
 bool UiSystem::Click(Button& button) {
   RefreshLayout();
-  if (const std::string refusal = ClickRefusal(button); !refusal.empty()) {
-    Log::Warning("UI click: button " + button.GetGameObject().Name() + " " + refusal);
+  if (std::string refusal = ClickRefusal(button); !refusal.empty()) {
+    if (!_lastRefused.Is(&button) || refusal != _lastRefusal) {
+      Log::Warning("UI click: button " + button.GetGameObject().Name() + " " + refusal);
+      _lastRefused = &button;
+      _lastRefusal = std::move(refusal);
+    }
     return false;
   }
+  _lastRefused.Reset();
+  _lastRefusal.clear();
   PressAt(CenterOf(*button.GetComponent<RectTransform>()));
   return true;
+}
+
+bool UiSystem::IsClickable(const Button& button) {
+  RefreshLayout();
+  return ClickRefusal(button).empty();
 }
 
 std::vector<Button*> UiSystem::ReachableButtons() {

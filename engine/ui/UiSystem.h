@@ -43,8 +43,11 @@ class UiSystem : public EngineSystem {
   // when a handler took it.
   bool PressAt(glm::vec2 windowPoint);
   // Presses the button's centre; false (with a warning) when it is not interactable there or
-  // something else lies on top of it.
+  // something else lies on top of it. A caller retrying the same refused click sees the warning
+  // once, not once a frame.
   bool Click(Button& button);
+  // Click would press it now.
+  bool IsClickable(const Button& button);
   // The buttons that a click by name would press right now: interactable, on top at their
   // centre, and the first of their name. In screen order: top to bottom, then left to right.
   std::vector<Button*> ReachableButtons();
@@ -82,6 +85,9 @@ class UiSystem : public EngineSystem {
   std::vector<Ref<Canvas>> _canvases;
   std::vector<Ref<LayoutGroup>> _layoutGroups;
   std::map<int, Gesture> _gestures;
+  // The refused click warned about last, so that a retry does not warn again.
+  Ref<Button> _lastRefused;
+  std::string _lastRefusal;
 };
 
 template <class T>

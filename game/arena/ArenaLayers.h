@@ -9,8 +9,9 @@
 namespace game::arena {
 
 inline constexpr int GroundLayer = 8;
-// The blades' hit volumes: they only ever look for fighters, so the game scene keeps them from
-// testing against the island's triangles on every physics step.
+// The blades' hit volumes: they only ever look for what can be hit, so the game scene keeps them
+// from testing against the island's triangles and against each other (a crowd's blades cross all
+// the time) on every physics step.
 inline constexpr int WeaponLayer = 9;
 // Everything but the ground: fighters, obstacles, pickups.
 inline constexpr uint32_t OccupiedMask = engine::kAllLayers & ~(1u << GroundLayer);

@@ -2,14 +2,15 @@
 
 #include "engine/platform/Input.h"
 #include "engine/ui/widgets/Joystick.h"
+#include "game/core/GameManager.h"
 
 namespace game {
 
 void InputsController::SetJoystick(engine::Joystick* joystick) {
-  if (_moveJoystick) _moveJoystick->OnPointerUpEvent.Unsubscribe(this);
+  if (engine::Joystick* old = _moveJoystick.Get()) old->OnPointerUpEvent.Unsubscribe(this);
   _moveJoystick = joystick;
-  if (!_moveJoystick) return;
-  _moveJoystick->OnPointerUpEvent.Subscribe(this, [this] {
+  if (!joystick) return;
+  joystick->OnPointerUpEvent.Subscribe(this, [this] {
     if (_pointerUpAction) _pointerUpAction();
   });
 }
@@ -17,10 +18,14 @@ void InputsController::SetJoystick(engine::Joystick* joystick) {
 void InputsController::SetPointerUpAction(std::function<void()> action) { _pointerUpAction = std::move(action); }
 
 void InputsController::Update() {
+  // A key held at the menu would otherwise walk the fighter off the island behind it.
+  const bool inRound = GameManager::Instance().CurrentStateGame() == StateGameEnum::Game;
   const engine::Input& input = engine::Input::Current();
-  _moveDirectVertical = input.GetAxis(VerticalAxis);
-  _moveDirectHorizontal = input.GetAxis(HorizontalAxis);
-  if (_moveJoystick) _moveJoystick->SetStickPosition({_moveDirectHorizontal, _moveDirectVertical});
+  _moveDirectVertical = inRound ? input.GetAxis(VerticalAxis) : 0.0f;
+  _moveDirectHorizontal = inRound ? input.GetAxis(HorizontalAxis) : 0.0f;
+  if (engine::Joystick* joystick = _moveJoystick.Get()) {
+    joystick->SetStickPosition({_moveDirectHorizontal, _moveDirectVertical});
+  }
 }
 
 }  // namespace game

@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include <glm/geometric.hpp>
+
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Log.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -21,6 +24,7 @@
 #include "game/combat/UltimateAttack.h"
 #include "game/combat/WeaponConfig.h"
 #include "game/combat/WeaponMelee.h"
+#include "game/combat/ai/IBotSpawner.h"
 #include "game/core/GameManager.h"
 #include "game/core/SwordsGame.h"
 #include "game/progression/DailyQuestManager.h"
@@ -34,11 +38,13 @@ namespace game {
 
 namespace {
 
-
 float UpgradeValue(TypeUpgradeEnum type) {
   SwordsGame* session = SwordsGame::Find();
   return session && session->UpgradeController() ? session->UpgradeController()->GetValue(type) : 0.0f;
 }
+
+// How far from where the fighter fell its way back to the island may be looked for.
+constexpr float ReturnReach = 1000.0f;
 
 ScreenGame* Hud() { return GUIController::IsAwake() ? GUIController::Instance().FoundScreen<ScreenGame>() : nullptr; }
 
@@ -291,6 +297,7 @@ void Player::Death(bool fromWeapon) {
   }
   SetBodyActive(false);
   if (_playerUltimate) _playerUltimate->SetEnabled(false);
+  _fell = !fromWeapon;
   if (fromWeapon) {
     for (engine::GameObject* effect : _deathEffects) {
       effect->GetTransform().SetParent(nullptr, true);
@@ -317,6 +324,10 @@ void Player::Reborn() {
     _currentWeapon->CloseSwing();  // one cut short by the death, so the next stop swings again
   }
   SetBodyActive(true);
+  // Revived where it lies, a fighter that fell would only drown again: the video was watched for
+  // a second chance on the island.
+  if (_fell) ReturnToIsland();
+  _fell = false;
   if (_playerUltimate) _playerUltimate->SetEnabled(true);
   for (engine::GameObject* effect : _deathEffects) {
     effect->GetTransform().SetParent(&GetTransform(), false);
@@ -325,6 +336,26 @@ void Player::Reborn() {
   }
   StartImmortality();
   if (_skin) _skin->ResetReborn();
+}
+
+void Player::ReturnToIsland() {
+  const IBotSpawner* spawner = engine::FindObjectOfType<IBotSpawner>();
+  const engine::Transform* island = spawner ? spawner->Island() : nullptr;
+  const glm::vec3 center = island ? island->Position() : glm::vec3(0.0f);
+  // Searched at the island's height, however deep the body went.
+  const glm::vec3 fellAt(GetTransform().Position().x, center.y, GetTransform().Position().z);
+  const engine::NavMesh& walkable = GetGameObject().GetScene().System<engine::NavMesh>();
+  const glm::vec3 standAt = walkable.SamplePosition(fellAt, ReturnReach).value_or(center);
+  glm::vec3 toCenter = center - standAt;
+  toCenter.y = 0;
+  const glm::quat facing = glm::length(toCenter) > 1e-3f ? engine::LookRotation(glm::normalize(toCenter))
+                                                          : GetTransform().Rotation();
+  if (_parts.rigidbody) {
+    _parts.rigidbody->SetPosition(standAt);
+    _parts.rigidbody->SetRotation(facing);
+  } else {
+    GetTransform().SetPositionAndRotation(standAt, facing);
+  }
 }
 
 void Player::OnRoundEnd(bool /*win*/) {

@@ -2,7 +2,8 @@
 // The player's fighter. It steers by the joystick and swings by itself each time it comes to
 // rest after moving (the spin instead, once the ultimate is charged). Kills of bots grow its
 // blade and charge the spin; touching a coin collects it. A hit, a blast or a fall off the
-// island kills it and loses the round; an extra life brings it back where it lies.
+// island kills it and loses the round; an extra life brings it back where it lies, or after a
+// fall onto the nearest shore of the island.
 
 #include <optional>
 #include <vector>
@@ -81,6 +82,8 @@ class Player final : public Character {
   void SubscribeShopChanges();
   void SubscribeHelperTutor();
   void SetBodyActive(bool active);
+  // Stands the fighter on the island's walkable surface nearest to where it fell, facing the centre.
+  void ReturnToIsland();
   const PlayerConfig* Config() const;
 
   WeaponMelee* _currentWeapon = nullptr;  // a child of the hand socket
@@ -92,6 +95,7 @@ class Player final : public Character {
   bool _needAttack = false;
   bool _isPause = false;
   bool _needChangeShow = false;
+  bool _fell = false;
 };
 
 }  // namespace game

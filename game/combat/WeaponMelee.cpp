@@ -82,6 +82,7 @@ void WeaponMelee::StartAttack(bool isSpecialAttack) {
 }
 
 engine::Routine WeaponMelee::Attack(bool isSpecialAttack) {
+  ++_swingNumber;
   _isAttack = true;
   OnAttack.Invoke(isSpecialAttack);
   while (true) co_await engine::EndOfFrame();
@@ -89,10 +90,14 @@ engine::Routine WeaponMelee::Attack(bool isSpecialAttack) {
 
 void WeaponMelee::EndAttack() {
   OnEndAttack.Invoke();
+  // The reset belongs to this swing: a swing started within the tenth (a rebirth restarting the
+  // bonus level's spin, a quick stop after a swing) keeps its own window open.
   engine::Ref<WeaponMelee> self(this);
+  const unsigned swing = _swingNumber;
   engine::InvokeDelayed(
-      [self] {
-        if (WeaponMelee* weapon = self.Get()) weapon->_isAttack = false;
+      [self, swing] {
+        WeaponMelee* weapon = self.Get();
+        if (weapon && weapon->_swingNumber == swing) weapon->_isAttack = false;
       },
       0.1f);
   if (_attackCor) StopRoutine(_attackCor);

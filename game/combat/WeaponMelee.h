@@ -58,7 +58,8 @@ class WeaponMelee : public engine::Component {
 
   // Starts a swing unless one runs or the weapon is inactive.
   virtual void StartAttack(bool isSpecialAttack);
-  // Ends the running swing; the hit window closes 0.1 s of real time later.
+  // Ends the running swing; the hit window closes 0.1 s of real time later unless a new swing
+  // has started by then.
   virtual void EndAttack();
   // Ends a swing whose clip was cut before its end-of-swing event (a death, the end-of-game pose,
   // a spin, which has no such event), so the blade neither stays deadly nor stays busy.
@@ -93,6 +94,7 @@ class WeaponMelee : public engine::Component {
   float _addBaseSizeWeapon = 0;
   bool _isAiWeapon = false;
   bool _isAttack = false;
+  unsigned _swingNumber = 0;  // counts the swings started, so a late reset knows its own
   engine::RoutineHandle _attackCor;
   engine::Ref<WeaponAnimationTrigger> _eventTrigger;
   engine::Event<>::Id _eventTriggerSubscription = 0;

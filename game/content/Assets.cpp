@@ -11,6 +11,7 @@
 #include "game/content/BotTemplates.h"
 #include "game/core/RuntimeConsoleConfig.h"
 #include "game/progression/ConfigDailyQuests.h"
+#include "game/progression/RouletteConfig.h"
 #include "game/progression/UpgradeConfig.h"
 #include "game/services/AdsConfig.h"
 #include "game/localization/DLocalizationManager.h"
@@ -28,6 +29,7 @@ void DeclareAssets() {
   engine::Resources::Declare<AdsConfig>(AdsConfig::AssetName);
   engine::Resources::Declare<UpgradeConfig>(UpgradeConfig::AssetName);
   engine::Resources::Declare<ConfigDailyQuests>(ConfigDailyQuests::AssetName);
+  engine::Resources::Declare<RouletteConfig>(RouletteConfig::AssetName);
   engine::Resources::Declare<DefaultProfile>(DefaultProfile::AssetName);
   // The world looks' ObjectsLocationConfig assets load with the WorldConfig that names them.
   engine::Resources::Declare<LevelConfig>(LevelConfig::AssetName);

@@ -1,5 +1,7 @@
 #include "game/content/GameSceneBuilder.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/StockClips.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
@@ -17,6 +19,7 @@
 #include "game/combat/PlayerConfig.h"
 #include "game/content/screens/ScreenBuilders.h"
 #include "game/content/BotTemplates.h"
+#include "game/content/Fireworks.h"
 #include "game/content/NpcArrow.h"
 #include "game/content/ShopPreview.h"
 #include "game/core/MainMenuGame.h"
@@ -27,6 +30,7 @@
 #include "game/progression/DailyQuestManager.h"
 #include "game/progression/ProfileConfig.h"
 #include "game/progression/ProfileController.h"
+#include "game/progression/RouletteConfig.h"
 #include "game/progression/RouletteController.h"
 #include "game/services/TakeScreenshot.h"
 #include "game/progression/SkinsConfig.h"
@@ -42,6 +46,9 @@ namespace game {
 namespace {
 
 constexpr float CameraLensPitch = 24.0f;  // degrees below the rig's own pitch
+constexpr const char* VictoryFireworksTexture = "victory_fireworks";
+const glm::vec3 VictoryFireworksStage{280, -400, 0};  // far from the island and the shops' stages
+constexpr int VictoryFireworksCanvasOrder = 40;      // over the screens, under the toasts
 
 template <class T>
 T* AddChild(engine::Scene& scene, engine::GameObject& parent, const char* name) {
@@ -61,6 +68,7 @@ SessionConfigs LoadSessionConfigs() {
   configs.weaponConfig = &engine::Resources::Load<WeaponInformationConfig>(WeaponInformationConfig::AssetName);
   configs.skinsConfig = &engine::Resources::Load<SkinsConfig>(SkinsConfig::AssetName);
   configs.playerConfig = &engine::Resources::Load<PlayerConfig>(PlayerConfig::AssetName);
+  configs.rouletteConfig = &engine::Resources::Load<RouletteConfig>(RouletteConfig::AssetName);
   return configs;
 }
 
@@ -80,6 +88,11 @@ void BuildSession(engine::Scene& scene) {
   lens->GetTransform().SetLocalEulerAngles({CameraLensPitch, 0, 0});
   camera->SetCamera(lens->AddComponent<engine::Camera>());
   lens->AddComponent<TakeScreenshot>();  // F writes a PNG of the play view
+  // The victory's fireworks burst over the whole window, the win screen included, whatever the
+  // close-up shows; they go when play starts again.
+  follow->SetWinObjects(content::BuildFireworksOverlay(scene, "VictoryFireworks", VictoryFireworksTexture,
+                                                       VictoryFireworksStage, VictoryFireworksCanvasOrder),
+                        engine::AudioClips::Find(engine::clips::Fireworks));
   auto* spawn = AddChild<SpawnController>(scene, *session, "SpawnController");
   engine::GameObject* world = scene.CreateObject("World");
   engine::GameObject* sun = scene.CreateObject("Sun", &world->GetTransform());
@@ -102,6 +115,7 @@ void BuildGameScene(engine::Scene& scene) {
   // Inert once the first scene's bootstrap has run; it boots a run started in this scene.
   scene.CreateObject("ManagersCreator")->AddComponent<ManagersCreator>();
   scene.System<engine::PhysicsWorld>().SetLayerCollision(arena::WeaponLayer, arena::GroundLayer, false);
+  scene.System<engine::PhysicsWorld>().SetLayerCollision(arena::WeaponLayer, arena::WeaponLayer, false);
   BuildSession(scene);
   scene.CreateObject("MainMenuGame")->AddComponent<MainMenuGame>();
   BuildScreenCanvas(scene);

@@ -10,6 +10,7 @@
 #include "game/combat/Skin.h"
 #include "game/content/FighterTemplates.h"
 #include "game/content/SkinTemplates.h"
+#include "game/content/Turntable.h"
 #include "game/content/WeaponTemplates.h"
 #include "game/progression/SkinsController.h"
 #include "game/progression/WeaponController.h"
@@ -29,6 +30,13 @@ constexpr TypeSkinEnum Skins[] = {TypeSkinEnum::Default,       TypeSkinEnum::Ski
 // Far below the island, so the arena camera never sees a stage and a stage camera sees only its own.
 const glm::vec3 WeaponStage{0, -400, 0};
 const glm::vec3 SkinStage{40, -400, 0};
+
+// The models stand on a slowly turning table at the stage's centre.
+engine::Transform& BuildTurntable(engine::Scene& scene, engine::GameObject& stage, float degreesPerSecond) {
+  engine::GameObject* table = scene.CreateObject("Turntable", &stage.GetTransform());
+  table->AddComponent<content::Turntable>()->SetDegreesPerSecond(degreesPerSecond);
+  return table->GetTransform();
+}
 
 engine::GameObject* BuildCamera(engine::Scene& scene, const char* name, const char* texture, const glm::vec3& position,
                                 const glm::vec3& euler) {
@@ -50,20 +58,21 @@ engine::GameObject* BuildCamera(engine::Scene& scene, const char* name, const ch
 void BuildWeaponPreview(engine::Scene& scene, WeaponController& weaponController) {
   engine::GameObject* stage = scene.CreateObject("WeaponPreview");
   stage->GetTransform().SetLocalPosition(WeaponStage);
+  engine::Transform& table = BuildTurntable(scene, *stage, 45);
   std::vector<WeaponModelView> models;
   for (TypeWeaponEnum type : Weapons) {
-    engine::GameObject* model = engine::Templates::Instantiate(WeaponTemplateName(type), &stage->GetTransform());
+    engine::GameObject* model = engine::Templates::Instantiate(WeaponTemplateName(type), &table);
     if (!model) {
       engine::Log::Error("Weapon preview: no template " + WeaponTemplateName(type));
       continue;
     }
     // Blade up and leaning, turned a little so its depth shows.
-    model->GetTransform().SetLocalPosition({0, -1.1f, 0});
+    model->GetTransform().SetLocalPosition({0, -0.6f, 0});
     model->GetTransform().SetLocalEulerAngles({0, 25, -30});
     model->SetActive(false);
     models.push_back({type, model});
   }
-  engine::GameObject* camera = BuildCamera(scene, "WeaponPreviewCamera", WeaponPreviewTexture, WeaponStage + glm::vec3(0, 0, -5),
+  engine::GameObject* camera = BuildCamera(scene, "WeaponPreviewCamera", WeaponPreviewTexture, WeaponStage + glm::vec3(0, 0, -4),
                                            glm::vec3(0));
   weaponController.SetPreview(camera, std::move(models));
 }
@@ -71,9 +80,10 @@ void BuildWeaponPreview(engine::Scene& scene, WeaponController& weaponController
 void BuildSkinPreview(engine::Scene& scene, SkinsController& skinsController) {
   engine::GameObject* stage = scene.CreateObject("SkinPreview");
   stage->GetTransform().SetLocalPosition(SkinStage);
+  engine::Transform& table = BuildTurntable(scene, *stage, 30);
   std::vector<SkinModelView> models;
   for (TypeSkinEnum type : Skins) {
-    engine::GameObject* model = engine::Templates::Instantiate(SkinTemplateName(type), &stage->GetTransform());
+    engine::GameObject* model = engine::Templates::Instantiate(SkinTemplateName(type), &table);
     Skin* skin = model ? model->GetComponent<Skin>() : nullptr;
     if (!skin) {
       engine::Log::Error("Skin preview: no skin template " + SkinTemplateName(type));

@@ -1,5 +1,8 @@
 #include "game/core/StateDump.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/core/JsonMath.h"
 #include "engine/platform/KeyValueStore.h"
@@ -14,6 +17,7 @@
 #include "game/localization/DLocalizationManager.h"
 #include "game/progression/DailyQuestManager.h"
 #include "game/progression/DataManager.h"
+#include "game/progression/RouletteController.h"
 #include "game/progression/save/PrefsKeys.h"
 #include "game/services/AdsStaticData.h"
 #include "game/ui/GUIScreen.h"
@@ -60,6 +64,17 @@ nlohmann::json DumpRound() {
   return round;
 }
 
+// The equipped item and the owned ones in save order, as type numbers.
+template <class Type>
+nlohmann::json DumpCollection(Type current, const std::vector<Type>& owned) {
+  nlohmann::json collection;
+  collection["current"] = static_cast<int>(current);
+  nlohmann::json types = nlohmann::json::array();
+  for (Type type : owned) types.push_back(static_cast<int>(type));
+  collection["owned"] = std::move(types);
+  return collection;
+}
+
 nlohmann::json DumpScreens() {
   nlohmann::json shown = nlohmann::json::array();
   for (GUIScreen* screen : engine::FindObjectsOfType<GUIScreen>(true)) {
@@ -70,6 +85,16 @@ nlohmann::json DumpScreens() {
     shown.push_back(name);
   }
   return shown;
+}
+
+nlohmann::json DumpWheel() {
+  nlohmann::json wheel = nlohmann::json::object();
+  SwordsGame* session = SwordsGame::Find();
+  const RouletteController* roulette = session ? session->RouletteController() : nullptr;
+  if (!roulette) return wheel;
+  wheel["ready"] = roulette->RoulettePrepare();
+  wheel["secondsLeft"] = std::max<int64_t>(0, roulette->Remaining().count());
+  return wheel;
 }
 
 nlohmann::json DumpButtons() {
@@ -106,11 +131,15 @@ nlohmann::json DumpGameState() {
   state["money"] = DataManager::Instance().Money();
   state["round"] = DumpRound();
   state["screens"] = DumpScreens();
+  state["wheel"] = DumpWheel();
   state["buttons"] = DumpButtons();
   state["adsDisabled"] = GameManager::IsAwake() && AdsStaticData::AdsDisabled();
   state["policyAccepted"] = engine::Prefs::GetInt(PrefsKeys::PrivacyPolicyAccepted) == 1;
   state["language"] = DLocalizationManager::Instance().Language();
   state["quests"] = DumpQuests();
+  const PlayerData& player = DataManager::Instance().PlayerData();
+  state["weapons"] = DumpCollection(player.CurrentTypeWeapon, player.UnlockWeapons);
+  state["skins"] = DumpCollection(player.CurrentTypeSkin, player.UnlockSkins);
   return state;
 }
 

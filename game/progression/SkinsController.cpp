@@ -23,8 +23,7 @@ std::string TypeText(TypeSkinEnum type) { return std::to_string(static_cast<int>
 }  // namespace
 
 void SkinsController::SetPreview(engine::GameObject* cameraTransform, std::vector<SkinModelView> objectsModelView) {
-  _cameraTransform = cameraTransform;
-  _objectsModelView = std::move(objectsModelView);
+  _preview.Set(cameraTransform, std::move(objectsModelView));
 }
 
 void SkinsController::Init(const SkinsConfig* skinsConfig, const PlayerConfig* playerConfig) {
@@ -56,13 +55,12 @@ std::vector<const SkinInfo*> SkinsController::GetLockSkins() const {
 }
 
 TypeSkinEnum SkinsController::GenerateIdUnlockSkin() const {
-  std::vector<RandomUtility::RandomInfo> candidates;
-  for (const SkinInfo* info : GetLockSkins()) candidates.emplace_back(static_cast<int32_t>(info->TypeSkin()), info->Chance());
-  if (candidates.empty()) {
+  const int32_t prize = DrawLocked(GetLockSkins(), [](const SkinInfo& info) { return info.TypeSkin(); });
+  if (prize < 0) {
     engine::Log::Error("SkinsController: a random unlock with every skin owned");
     return TypeSkinEnum::Default;
   }
-  return static_cast<TypeSkinEnum>(DrawUnlock(std::move(candidates)));
+  return static_cast<TypeSkinEnum>(prize);
 }
 
 void SkinsController::UnlockSkin(TypeSkinEnum type) {
@@ -95,28 +93,15 @@ void SkinsController::TestBuySkin() {
 }
 
 void SkinsController::ShowModel(TypeSkinEnum type) {
-  if (engine::GameObject* camera = _cameraTransform.Get()) camera->SetActive(true);
-  HideModels();
-  for (const SkinModelView& view : _objectsModelView) {
-    Skin* model = view.ModelTransform.Get();
-    if (view.Type != type || !model) continue;
-    model->GetGameObject().SetActive(true);
-    if (_playerConfig) model->SetColor(_playerConfig->BaseColor(), _playerConfig->EmissionColor(), nullptr);
+  Skin* model = _preview.Show(type);
+  if (!model) {
+    engine::Log::Error("SkinsController: no preview model for skin type " + TypeText(type));
     return;
   }
-  engine::Log::Error("SkinsController: no preview model for skin type " + TypeText(type));
+  if (_playerConfig) model->SetColor(_playerConfig->BaseColor(), _playerConfig->EmissionColor(), nullptr);
 }
 
-void SkinsController::HideShowModel() {
-  if (engine::GameObject* camera = _cameraTransform.Get()) camera->SetActive(false);
-  HideModels();
-}
-
-void SkinsController::HideModels() {
-  for (const SkinModelView& view : _objectsModelView) {
-    if (Skin* model = view.ModelTransform.Get()) model->GetGameObject().SetActive(false);
-  }
-}
+void SkinsController::HideShowModel() { _preview.Hide(); }
 
 int SkinsController::SkinCount() const {
   return _skinsConfig ? static_cast<int>(_skinsConfig->SkinsInfo().size()) : 0;

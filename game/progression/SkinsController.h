@@ -54,10 +54,7 @@ class SkinsController final : public engine::Component, public ISkinCatalogue {
   std::string SkinTemplate(int index) const override;
 
  private:
-  void HideModels();
-
-  engine::Ref<engine::GameObject> _cameraTransform;
-  std::vector<SkinModelView> _objectsModelView;
+  ModelPreview<TypeSkinEnum, Skin> _preview;
   const CharacterConfig* _playerConfig = nullptr;
   const SkinsConfig* _skinsConfig = nullptr;
 };

@@ -21,8 +21,7 @@ std::string TypeText(TypeWeaponEnum type) { return std::to_string(static_cast<in
 }  // namespace
 
 void WeaponController::SetPreview(engine::GameObject* cameraTransform, std::vector<WeaponModelView> objectsModelView) {
-  _cameraTransform = cameraTransform;
-  _objectsModelView = std::move(objectsModelView);
+  _preview.Set(cameraTransform, std::move(objectsModelView));
 }
 
 void WeaponController::Init(const WeaponInformationConfig* config) {
@@ -59,15 +58,12 @@ std::vector<const WeaponInfo*> WeaponController::GetLockWeapons() const {
 }
 
 TypeWeaponEnum WeaponController::GenerateIdUnlockWeapon() const {
-  std::vector<RandomUtility::RandomInfo> candidates;
-  for (const WeaponInfo* info : GetLockWeapons()) {
-    candidates.emplace_back(static_cast<int32_t>(info->WeaponType()), info->Chance());
-  }
-  if (candidates.empty()) {
+  const int32_t prize = DrawLocked(GetLockWeapons(), [](const WeaponInfo& info) { return info.WeaponType(); });
+  if (prize < 0) {
     engine::Log::Error("WeaponController: a random unlock with every weapon owned");
     return TypeWeaponEnum::Random;
   }
-  return static_cast<TypeWeaponEnum>(DrawUnlock(std::move(candidates)));
+  return static_cast<TypeWeaponEnum>(prize);
 }
 
 void WeaponController::UnlockWeapon(TypeWeaponEnum type) {
@@ -96,25 +92,9 @@ void WeaponController::TestBuyWeapon() {
 }
 
 void WeaponController::ShowModel(TypeWeaponEnum type) {
-  if (engine::GameObject* camera = _cameraTransform.Get()) camera->SetActive(true);
-  HideModels();
-  for (const WeaponModelView& view : _objectsModelView) {
-    if (view.Type != type || !view.ModelTransform) continue;
-    view.ModelTransform->SetActive(true);
-    return;
-  }
-  engine::Log::Error("WeaponController: no preview model for weapon type " + TypeText(type));
+  if (!_preview.Show(type)) engine::Log::Error("WeaponController: no preview model for weapon type " + TypeText(type));
 }
 
-void WeaponController::HideShowModel() {
-  if (engine::GameObject* camera = _cameraTransform.Get()) camera->SetActive(false);
-  HideModels();
-}
-
-void WeaponController::HideModels() {
-  for (const WeaponModelView& view : _objectsModelView) {
-    if (engine::GameObject* model = view.ModelTransform.Get()) model->SetActive(false);
-  }
-}
+void WeaponController::HideShowModel() { _preview.Hide(); }
 
 }  // namespace game

@@ -52,10 +52,7 @@ class WeaponController final : public engine::Component, public IWeaponCatalogue
   engine::Event<TypeWeaponEnum> OnSetWeapon;
 
  private:
-  void HideModels();
-
-  engine::Ref<engine::GameObject> _cameraTransform;
-  std::vector<WeaponModelView> _objectsModelView;
+  ModelPreview<TypeWeaponEnum, engine::GameObject> _preview;
   const WeaponInformationConfig* _weaponInformationConfig = nullptr;
 };
 

@@ -78,6 +78,7 @@ void AdsController::Start() {
     };
     _provider = _isDebug ? std::shared_ptr<AdProvider>(std::make_shared<PlaceholderAdProvider>(open))
                          : std::make_shared<NoAdNetwork>();
+    _placeholderNetwork = _isDebug;
   }
   // The zone takes the default banner height as it starts, before any banner reports one.
   UpdateBannerZone::Instance();

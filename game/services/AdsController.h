@@ -42,6 +42,9 @@ class AdsController final : public engine::Component, public IDisableAdsListener
   const AdsConfig& Config() const { return _config; }
   // Placeholder mode, from the developer option FakeAds.
   bool IsDebug() const { return _isDebug; }
+  // Placeholder mode on the placeholder network (not on one set from outside): rewarded videos
+  // then open the panel themselves.
+  bool ShowsPlaceholderAds() const { return _isDebug && _placeholderNetwork; }
 
   // Set by the menu once the first menu of this run has been handled.
   bool IsStartShow() const { return _isStartShow; }
@@ -106,6 +109,7 @@ class AdsController final : public engine::Component, public IDisableAdsListener
   bool _configSet = false;
   std::shared_ptr<AdProvider> _provider;
   bool _isDebug = false;
+  bool _placeholderNetwork = false;  // the network is the placeholder this controller chose
   std::vector<std::string> _bannerId, _interId, _rewardId;
   engine::Ref<engine::GameObject> _adCanvasGO;
   engine::Ref<FakeAdsPanel> _fakeAdevert;

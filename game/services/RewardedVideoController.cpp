@@ -54,6 +54,12 @@ void RewardedVideoController::RequestRewardVideo() {
 }
 
 void RewardedVideoController::ShowRewardedVideo(Action onSuccess, Action onFailed, Action onSkipped) {
+  // Placeholder mode stands in for the network's own player: the panel answers the caller
+  // directly, with a button for each answer it gave and no toast or ad interval of a real video.
+  if (AdsController* ads = AdsController::Instance(); ads && ads->ShowsPlaceholderAds()) {
+    ads->ShowFakeAd(PlaceholderMessage, std::move(onSuccess), std::move(onFailed), std::move(onSkipped));
+    return;
+  }
   _callback = [this, onSuccess = std::move(onSuccess), onFailed = std::move(onFailed),
                onSkipped = std::move(onSkipped)](ShowResult result) {
     switch (result) {

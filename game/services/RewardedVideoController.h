@@ -26,9 +26,14 @@ class RewardedVideoController final : public engine::Component {
   // Called by the ads controller once the network has started, with the rewarded unit id.
   void Init(const std::string& id, std::shared_ptr<AdProvider> provider);
 
+  // The placeholder panel's text for a rewarded video.
+  static constexpr const char* PlaceholderMessage = "Incentivized";
+
   // Shows one video. Only a Finished view runs onSuccess (and restarts the interstitial
   // interval); any callback may be absent. With no video loaded it fails at once. A later call
-  // replaces a request that is still waiting for its result.
+  // replaces a request that is still waiting for its result. In placeholder mode (FakeAds on the
+  // placeholder network) the panel opens at once with the given callbacks only, without toasts or
+  // the interval.
   void ShowRewardedVideo(Action onSuccess, Action onFailed = nullptr, Action onSkipped = nullptr);
   void RequestRewardVideo();
 

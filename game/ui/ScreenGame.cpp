@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 #include "game/combat/CharactersController.h"
+#include "game/combat/InputsController.h"
 #include "game/core/SwordsGame.h"
 #include "game/localization/DLocalizationManager.h"
 #include "game/progression/DataManager.h"
@@ -15,6 +16,8 @@ namespace game {
 
 void ScreenGame::OnShow() {
   if (TouchPad* touchPad = _touchPad.Get()) touchPad->Init(_joystick.Get());
+  // Keyboard, gamepad and script steering show on the same stick as a finger's.
+  if (InputsController* inputs = SwordsGame::Instance().InputsController()) inputs->SetJoystick(_joystick.Get());
   _progressViewer.Init(RoundProgress());
   if (CharactersController* fighters = SwordsGame::Instance().CharactersController()) fighters->AddProgressListener(this);
   const int level = DataManager::Instance().LastLevel();

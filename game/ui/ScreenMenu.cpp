@@ -11,16 +11,16 @@
 #include "game/progression/ShopManager.h"
 #include "game/ui/GUIController.h"
 #include "game/ui/ScreenDailyQuest.h"
+#include "game/ui/ScreenRoulette.h"
 #include "game/ui/ScreenSetting.h"
-#include "game/ui/ToastMessage.h"
+#include "game/ui/ScreenShopSkin.h"
+#include "game/ui/ScreenShopWeapon.h"
 #include "game/ui/UiSound.h"
 #include "game/services/AdsStaticData.h"
 
 namespace game {
 
 namespace {
-
-constexpr const char* ComingSoonKey = "message_coming_soon";
 
 bool AdsAreOff() { return DataManager::Instance().IsAdsDisabled() || GameManager::Instance().RuntimeConfig().DisableAds; }
 
@@ -41,12 +41,12 @@ void ScreenMenu::Awake() {
   AdsStaticData::AddIDisableAdsListener(this);
   if (engine::Button* restore = _restoreButton.Get()) restore->GetGameObject().SetActive(false);
   BindButton(_restoreButton.Get(), [this] { Click(&ScreenMenu::Restore); });
-  BindButton(_rouletteButton.Get(), [this] { Click(&ScreenMenu::ComingSoon); });
+  BindButton(_rouletteButton.Get(), [this] { Click(&ScreenMenu::OpenRoulette); });
   BindButton(_settingButton.Get(), [this] { Click(&ScreenMenu::OpenSettings); });
   BindButton(_playButton.Get(), [this] { Click(&ScreenMenu::Play); });
   BindButton(_questButton.Get(), [this] { Click(&ScreenMenu::OpenQuests); });
-  BindButton(_shopWeaponButton.Get(), [this] { Click(&ScreenMenu::ComingSoon); });
-  BindButton(_shopSkinButton.Get(), [this] { Click(&ScreenMenu::ComingSoon); });
+  BindButton(_shopWeaponButton.Get(), [this] { Click(&ScreenMenu::OpenShopWeapon); });
+  BindButton(_shopSkinButton.Get(), [this] { Click(&ScreenMenu::OpenShopSkin); });
   BindButton(_buyNoAdsButton.Get(), [this] { Click(&ScreenMenu::BuyNoAds); });
   if (engine::Button* noAds = _buyNoAdsButton.Get()) noAds->GetGameObject().SetActive(!AdsAreOff());
   SubscribeQuests();
@@ -114,11 +114,15 @@ void ScreenMenu::Play() {
   GUIController::Instance().HideScreen(this);
 }
 
-void ScreenMenu::ComingSoon() { ToastMessage::ShowCustom(DLocalizationManager::Instance().GetLocalText(ComingSoonKey)); }
-
 void ScreenMenu::OpenQuests() { GUIController::Instance().ShowScreen<ScreenDailyQuest>(false); }
 
 void ScreenMenu::OpenSettings() { GUIController::Instance().ShowScreen<ScreenSetting>(false); }
+
+void ScreenMenu::OpenRoulette() { GUIController::Instance().ShowScreen<ScreenRoulette>(false); }
+
+void ScreenMenu::OpenShopWeapon() { GUIController::Instance().ShowScreen<ScreenShopWeapon>(false); }
+
+void ScreenMenu::OpenShopSkin() { GUIController::Instance().ShowScreen<ScreenShopSkin>(false); }
 
 void ScreenMenu::BuyNoAds() {
   ShopManager& shop = ShopManager::Instance();

@@ -1,7 +1,6 @@
 #pragma once
 // The main menu: play, settings, the two shops, daily quests with a marker for unclaimed
 // rewards, the prize wheel with its countdown, no-ads and restore, and the two upgrade offers.
-// Screens not built yet (shops, wheel) answer with a "coming soon" toast.
 
 #include <chrono>
 #include <string>
@@ -64,9 +63,11 @@ class ScreenMenu final : public GUIScreen, public IDisableAdsListener {
  private:
   void Play();
   void Click(void (ScreenMenu::*action)());
-  void ComingSoon();
   void OpenQuests();
   void OpenSettings();
+  void OpenRoulette();
+  void OpenShopWeapon();
+  void OpenShopSkin();
   void BuyNoAds();
   void Restore();
   void UpdateQuestAlert();

@@ -2,10 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "app/automation/AutoPlayer.h"
 #include "app/automation/ScriptRunner.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/scene/GameObject.h"
+#include "game/content/Fireworks.h"
 #include "game/core/StateDump.h"
+#include "game/progression/save/Base64.h"
+#include "game/progression/save/SaveFile.h"
 #include "tests/support/RealGame.h"
 
 namespace {
@@ -79,6 +90,30 @@ TEST_F(WholeGameTest, TheDumpedButtonsAreThoseOfTheScreenOnTop) {
   EXPECT_FALSE(listed()) << "the menu is gone in the round";
 }
 
+TEST_F(WholeGameTest, AtTheMenuAHeldDirectionLeavesTheFighterStanding) {
+  Boot(4);
+  ASSERT_EQ(Play("wait 3.5\n"), "");
+  const nlohmann::json before = game::DumpGameState()["round"]["player"];
+  ASSERT_EQ(Play("joystick 1 1\nwait 5\nrelease\nexpect screens.0 == \"ScreenMenu\"\n"), "");
+  const nlohmann::json after = game::DumpGameState()["round"]["player"];
+  EXPECT_EQ(after["dead"], false) << "walked off the island behind the menu";
+  for (int axis : {0, 2}) EXPECT_NEAR(after["position"][axis], before["position"][axis], 0.05) << axis;
+}
+
+TEST_F(WholeGameTest, TheBuiltInPlayerWaitsForButtonsInsteadOfClickingIntoThem) {
+  Boot(3);
+  std::ostringstream lines;
+  app::AutoPlayer player(2, lines);
+  engine::LogCapture log;
+  engine::Application::ClearQuitRequest();
+  for (int frame = 0; frame < 60 * 600 && !engine::Application::IsQuitRequested(); ++frame) {
+    player.BeforeFrame(app->GetEngine());
+    app->Step();
+  }
+  EXPECT_EQ(player.LevelsPlayed(), 2) << lines.str();
+  EXPECT_EQ(log.Count("UI click"), 0);
+}
+
 // Level 1 won and its reward tripled through the placeholder video, level 2 lost by running off
 // the island, the extra life refused and the level restarted. The seed gives a first round that
 // the built-in player wins.
@@ -99,6 +134,7 @@ TEST_F(WholeGameTest, AWinTakenTimesThreeThenAFallRefusedAndRestarted) {
       "tap CloseButton\n"    // the placeholder video watched to its end
       "wait 4\n"
       "expect screens.0 == \"ScreenMenu\"\n"
+      "tap CloseButton\n"      // the menu's interstitial: a placeholder video holds off no ad
       "expect level == 1\n"
       "expect money == 153\n"  // 3 x 50, paid once
       "expect round.killsNeeded == 3\n"
@@ -121,6 +157,38 @@ TEST_F(WholeGameTest, AWinTakenTimesThreeThenAFallRefusedAndRestarted) {
       "expect money == 153\n"
       "expect round.player.dead == false\n");
   EXPECT_EQ(failure, "");
+}
+
+// The wheel from the menu: it spins and pays at once, the player declines the second spin and the
+// doubled prize, and the menu's wheel button turns into the countdown.
+TEST_F(WholeGameTest, TheWheelPaysAtOnceAndTheMenuCountsDownToItsNextOpening) {
+  Boot(3);
+  const std::string failure = Play(
+      "wait 3.5\n"
+      "expect screens.0 == \"ScreenMenu\"\n"
+      "expect wheel.ready == true\n"
+      "expect money == 0\n"
+      "tap ButtonRoulette\n"
+      "wait 4\n"
+      "expect money >= 50\n"
+      "wait 1.5\n"  // the decline button comes after the second-spin offer
+      "tap ButtonRouletteNo\n"
+      "wait 0.5\n"
+      "expect screens.3 == \"ScreenDoubleReward\"\n"
+      "wait 1.5\n"
+      "tap ButtonNoDouble\n"
+      "wait 1\n"
+      "expect wheel.ready == false\n"
+      "expect wheel.secondsLeft >= 3590\n"
+      "expect screens.0 == \"ScreenMenu\"\n");
+  ASSERT_EQ(failure, "");
+  const nlohmann::json state = game::DumpGameState();
+  EXPECT_EQ(state["screens"].size(), 2u) << state.dump();
+  engine::Button* wheelButton = engine::Engine::Current().System<engine::UiSystem>().FindButton("ButtonRoulette");
+  ASSERT_NE(wheelButton, nullptr);
+  EXPECT_FALSE(wheelButton->Interactable());
+  const std::string label = wheelButton->GetGameObject().GetComponentInChildren<engine::Text>()->GetText();
+  EXPECT_TRUE(label.starts_with("59:5") || label == "60:00") << label;
 }
 
 // From a fresh start: the quest screen opened from the menu, a won round whose tripled reward
@@ -147,6 +215,7 @@ TEST_F(WholeGameTest, AQuestSeenInTheMenuIsFinishedInARoundAndPaidOnTheQuestScre
       "tap CloseButton\n"
       "wait 4\n"
       "expect screens.0 == \"ScreenMenu\"\n"
+      "tap CloseButton\n"  // the menu's interstitial: a placeholder video holds off no ad
       "expect money == 153\n"
       "expect quests.0.complete == true\n"
       "expect quests.0.claimed == false\n"
@@ -157,6 +226,58 @@ TEST_F(WholeGameTest, AQuestSeenInTheMenuIsFinishedInARoundAndPaidOnTheQuestScre
       "expect quests.0.claimed == true\n"
       "expect quests.1.complete == false\n");
   EXPECT_EQ(failure, "");
+}
+
+// A save written by hand with coins for one weapon: the weapon shop sells a random one, the dump
+// follows the purchase and the save file keeps it.
+TEST_F(WholeGameTest, AWeaponBoughtWithCoinsFromAHandWrittenSaveIsOwnedEquippedAndSaved) {
+  app.reset();
+  app = std::make_unique<test::TestApp>();
+  const std::filesystem::path save = app->DataDir() / "MainProfile.json";
+  ASSERT_TRUE(engine::WriteFileAtomically(
+      save, game::Base64::Encode(R"({"PlayerData":{"Money":650,"IdLastLevel":2,"CurrentTypeWeapon":3,)"
+                                 R"("UnlockWeapons":[3],"UnlockSkins":[0]}})")));
+  test::BootRealGame(*app, 4);
+  const std::string failure = Play(
+      "wait 3.5\n"
+      "expect money == 650\n"
+      "expect weapons.current == 3\n"
+      "expect weapons.owned.0 == 3\n"
+      "tap ButtonShopWeapon\n"
+      "wait 1\n"
+      "tap ButtonBuy\n"
+      "expect money == 150\n"
+      "expect weapons.owned.0 == 3\n"
+      "expect weapons.owned.1 != 3\n"
+      "wait 3.5\n"
+      "tap ButtonShopClose\n"
+      "wait 2\n"
+      "expect screens.0 == \"ScreenMenu\"\n"
+      "expect skins.current == 0\n");
+  ASSERT_EQ(failure, "");
+  const nlohmann::json weapons = game::DumpGameState()["weapons"];
+  ASSERT_EQ(weapons["owned"].size(), 2u);
+  EXPECT_EQ(weapons["current"], weapons["owned"][1]) << "the prize is equipped";
+
+  const std::optional<std::string> text = engine::ReadWholeFile(save);
+  ASSERT_TRUE(text);
+  const std::optional<game::GameData> saved = game::SaveFile::Decode(*text);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->PlayerData.Money, 150);
+  EXPECT_EQ(saved->PlayerData.IdLastLevel, 2);
+  EXPECT_EQ(static_cast<int>(saved->PlayerData.CurrentTypeWeapon), weapons["current"].get<int>());
+  ASSERT_EQ(saved->PlayerData.UnlockWeapons.size(), 2u);
+  EXPECT_EQ(static_cast<int>(saved->PlayerData.UnlockWeapons[1]), weapons["current"].get<int>());
+}
+
+// The won round of the seed that wins its first level: the camera's close-up brings the
+// fireworks along.
+TEST_F(WholeGameTest, AVictoryBringsTheFireworksIntoTheCloseUp) {
+  Boot(6);
+  ASSERT_EQ(Play("wait 3.5\nplay\nfight\nexpect round.kills == 2\nwait 2\n"), "");
+  engine::GameObject* show = engine::FindGameObject("Fireworks");
+  ASSERT_NE(show, nullptr) << "the victory's fireworks are up";
+  EXPECT_GE(show->GetComponent<game::content::Fireworks>()->ShellsBurst(), 2);
 }
 
 }  // namespace

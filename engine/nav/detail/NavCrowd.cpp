@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/detail/NearestPoly.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -80,9 +81,8 @@ bool NavCrowd::Place(NavMeshAgent& agent, const glm::vec3& position) {
   if (!_crowd) return false;
   const float center[3] = {position.x, position.y + _floorOffset, position.z};
   const float extents[3] = {kPlaceReach, kPlaceReach + _floorOffset, kPlaceReach};
-  dtPolyRef ref = 0;
   float nearest[3];
-  _crowd->getNavMeshQuery()->findNearestPoly(center, extents, _crowd->getFilter(0), &ref, nearest);
+  const dtPolyRef ref = FindNearestPoly(*_crowd->getNavMeshQuery(), center, extents, *_crowd->getFilter(0), nearest);
   const glm::vec3 floor = ToGlm(nearest) - glm::vec3(0, _floorOffset, 0);
   if (!ref || glm::distance(floor, position) > kPlaceReach) return false;
   const dtCrowdAgentParams params = ParamsOf(agent, false);
@@ -131,8 +131,9 @@ bool NavCrowd::Resume(NavMeshAgent& agent) {
   dtVset(crowdAgent->nvel, 0, 0, 0);
   agent._braking = false;
   ApplyParameters(agent);
-  if (agent._hasTarget) RequestMove(agent, agent._destination);
-  else ResetMove(agent);
+  // The slot kept its move request: a destination still being walked to keeps its path.
+  if (!agent._hasTarget) ResetMove(agent);
+  else if (!IsMovingTo(agent, agent._destination)) RequestMove(agent, agent._destination);
   return true;
 }
 
@@ -145,10 +146,17 @@ bool NavCrowd::RequestMove(NavMeshAgent& agent, const glm::vec3& target) {
   if (!_crowd || agent._crowdIndex < 0) return false;
   const float center[3] = {target.x, target.y + _floorOffset, target.z};
   const float extents[3] = {kDestinationReach, kDestinationReach + _floorOffset, kDestinationReach};
-  dtPolyRef ref = 0;
   float nearest[3];
-  _crowd->getNavMeshQuery()->findNearestPoly(center, extents, _crowd->getFilter(0), &ref, nearest);
-  return ref && _crowd->requestMoveTarget(agent._crowdIndex, ref, nearest);
+  const dtPolyRef ref = FindNearestPoly(*_crowd->getNavMeshQuery(), center, extents, *_crowd->getFilter(0), nearest);
+  const bool requested = ref && _crowd->requestMoveTarget(agent._crowdIndex, ref, nearest);
+  agent._requestedDestination = requested ? target : glm::vec3(std::numeric_limits<float>::quiet_NaN());
+  return requested;
+}
+
+bool NavCrowd::IsMovingTo(const NavMeshAgent& agent, const glm::vec3& target) const {
+  if (!_crowd || agent._crowdIndex < 0 || agent._requestedDestination != target) return false;
+  const unsigned char state = _crowd->getAgent(agent._crowdIndex)->targetState;
+  return state != DT_CROWDAGENT_TARGET_NONE && state != DT_CROWDAGENT_TARGET_FAILED;
 }
 
 void NavCrowd::ResetMove(NavMeshAgent& agent) {
@@ -193,7 +201,8 @@ float NavCrowd::PathLeft(const NavMeshAgent& agent, float enough) const {
 }
 
 void NavCrowd::Update(float deltaTime, const std::vector<NavMeshAgent*>& agents) {
-  if (!_crowd) return;
+  // Parked slots are released before this, so an empty list is an empty crowd.
+  if (!_crowd || agents.empty()) return;
   for (NavMeshAgent* agent : agents) FollowOutsideMoves(*agent);
   for (NavMeshAgent* agent : agents) UpdateBraking(*agent);
   if (deltaTime > 0) _crowd->update(deltaTime, nullptr);

@@ -36,6 +36,9 @@ class NavCrowd {
   // Gives up a kept slot.
   void Release(NavMeshAgent& agent);
   bool RequestMove(NavMeshAgent& agent, const glm::vec3& target);
+  // The agent's last move request went to `target` and is being planned or followed (it did not
+  // find itself without a path).
+  bool IsMovingTo(const NavMeshAgent& agent, const glm::vec3& target) const;
   void ResetMove(NavMeshAgent& agent);
   void ApplyParameters(NavMeshAgent& agent);
   float RemainingDistance(const NavMeshAgent& agent) const;

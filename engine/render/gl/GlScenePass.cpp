@@ -155,7 +155,8 @@ void ScenePass::Render(const Camera& camera, glm::ivec2 size, GLuint framebuffer
   glFrontFace(GL_CCW);
   glDisable(GL_BLEND);
   const Color clear = camera.ClearMode() == CameraClear::SolidColor ? camera.BackgroundColor() : scene.environment.skyHorizon;
-  glClearColor(clear.r, clear.g, clear.b, 1.0f);
+  // A solid clear keeps its alpha, so a render texture's empty background shows what lies under it.
+  glClearColor(clear.r, clear.g, clear.b, camera.ClearMode() == CameraClear::SolidColor ? clear.a : 1.0f);
   glClear(camera.ClearMode() == CameraClear::DepthOnly ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   _lit.Use();
@@ -269,7 +270,10 @@ void ScenePass::DrawParticles(const View& view, const SceneContents& scene, Pass
       }
     }
     if (_particleVertices.empty()) continue;
-    glBlendFunc(GL_SRC_ALPHA, blend == ParticleBlend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    // Coverage goes into alpha the usual way, so a render texture with a clear background ends up
+    // premultiplied and the UI lays it over the screen as it was drawn.
+    glBlendFuncSeparate(GL_SRC_ALPHA, blend == ParticleBlend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                        GL_ONE_MINUS_SRC_ALPHA);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_particleVertices.size() * sizeof(float)), _particleVertices.data(),
                  GL_STREAM_DRAW);
     const auto vertexCount = static_cast<GLsizei>(_particleVertices.size() / kParticleFloats);

@@ -217,7 +217,11 @@ void main() {
     float w = max(fwidth(d), 1e-4) * 0.7;
     color.a *= smoothstep(vShape.z - w, vShape.z + w, d);
   } else if (mode == 6) {
-    color *= texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
+    // A camera drawing over a clear background leaves premultiplied colour.
+    vec4 image = texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
+    fragColor = vec4(color.rgb * image.rgb, image.a) * color.a;
+    if (fragColor.a <= 0.0 && dot(fragColor.rgb, vec3(1.0)) <= 0.0) discard;
+    return;
   }
   if (color.a <= 0.0) discard;
   // Premultiplied output: the pass blends with (one, one minus source alpha).

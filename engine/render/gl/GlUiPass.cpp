@@ -6,6 +6,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/ParallelFor.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/NameTag.h"
@@ -63,31 +64,47 @@ void UiPass::RefreshSprites() {
   const uint64_t version = SpriteLibrary::Version();
   if (version == _spriteVersion) return;
   _spriteVersion = version;
-  std::vector<uint8_t> atlas(static_cast<size_t>(kAtlasSize) * kAtlasSize * 4, 0);
-  _spriteUvs.clear();
   const int perRow = kAtlasSize / kSpriteCell;
-  int index = 0;
-  for (const std::string& name : SpriteLibrary::Names()) {
-    if (index >= perRow * perRow) {
-      Log::Warning("Sprite atlas is full; '" + name + "' and later sprites will not show");
-      break;
-    }
-    const PixelImage image = SpriteLibrary::Paint(name, kSpriteCell - 2);
-    const int x0 = (index % perRow) * kSpriteCell + 1, y0 = (index / perRow) * kSpriteCell + 1;
-    for (int y = 0; y < image.height; ++y) {
-      for (int x = 0; x < image.width; ++x) {
+  std::vector<SpriteLibrary::Revision> sprites = SpriteLibrary::Revisions();
+  if (sprites.size() > static_cast<size_t>(perRow * perRow)) {
+    Log::Warning("Sprite atlas is full; '" + sprites[static_cast<size_t>(perRow * perRow)].name +
+                 "' and later sprites will not show");
+    sprites.resize(static_cast<size_t>(perRow * perRow));
+  }
+  if (_spritePixels.empty()) _spritePixels.assign(static_cast<size_t>(kAtlasSize) * kAtlasSize * 4, 0);
+  _paintedRevisions.resize(sprites.size(), 0);
+  // Sprites keep their cells (registration order only grows), so only new and re-registered ones
+  // are painted: painting is the slow part of a start, and the game registers its own sprites
+  // after the renderer's first atlas.
+  std::vector<size_t> toPaint;
+  for (size_t index = 0; index < sprites.size(); ++index) {
+    if (_paintedRevisions[index] != sprites[index].version) toPaint.push_back(index);
+  }
+  std::vector<PixelImage> images(toPaint.size());
+  ParallelFor(toPaint.size(), [&](size_t i) { images[i] = SpriteLibrary::Paint(sprites[toPaint[i]].name, kSpriteCell - 2); });
+  for (size_t i = 0; i < toPaint.size(); ++i) {
+    const size_t index = toPaint[i];
+    const PixelImage& image = images[i];
+    const int x0 = static_cast<int>(index % perRow) * kSpriteCell + 1;
+    const int y0 = static_cast<int>(index / perRow) * kSpriteCell + 1;
+    for (int y = 0; y < kSpriteCell - 2; ++y) {
+      for (int x = 0; x < kSpriteCell - 2; ++x) {
+        uint8_t* dst = &_spritePixels[(static_cast<size_t>(y0 + y) * kAtlasSize + static_cast<size_t>(x0 + x)) * 4];
+        if (x >= image.width || y >= image.height) {
+          std::fill(dst, dst + 4, uint8_t{0});
+          continue;
+        }
         const uint8_t* src = &image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4];
-        uint8_t* dst = &atlas[(static_cast<size_t>(y0 + y) * kAtlasSize + static_cast<size_t>(x0 + x)) * 4];
         for (int k = 0; k < 3; ++k) dst[k] = static_cast<uint8_t>(src[k] * src[3] / 255);  // premultiplied
         dst[3] = src[3];
       }
     }
     const float inv = 1.0f / kAtlasSize;
-    _spriteUvs[name] = {glm::vec2(x0, y0) * inv, glm::vec2(x0 + image.width, y0 + image.height) * inv};
-    ++index;
+    _spriteUvs[sprites[index].name] = {glm::vec2(x0, y0) * inv, glm::vec2(x0 + image.width, y0 + image.height) * inv};
+    _paintedRevisions[index] = sprites[index].version;
   }
   if (_spriteAtlas) glDeleteTextures(1, &_spriteAtlas);
-  _spriteAtlas = CreateTexture(kAtlasSize, kAtlasSize, GL_RGBA, atlas.data());
+  _spriteAtlas = CreateTexture(kAtlasSize, kAtlasSize, GL_RGBA, _spritePixels.data());
 }
 
 void UiPass::Begin(glm::ivec2 size) {

@@ -70,6 +70,8 @@ class UiPass {
   FontTexture _fontRegular, _fontBold;
   uint64_t _spriteVersion = 0;
   std::unordered_map<std::string, UiRect> _spriteUvs;
+  std::vector<uint64_t> _paintedRevisions;  // per atlas cell, the sprite version painted there
+  std::vector<uint8_t> _spritePixels;       // the atlas, premultiplied
   std::unordered_set<std::string> _warnedSprites;
   glm::ivec2 _size{1};
   std::vector<float> _vertices;

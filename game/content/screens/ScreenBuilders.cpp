@@ -1,5 +1,6 @@
 #include "game/content/screens/ScreenBuilders.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,12 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Joystick.h"
 #include "engine/ui/widgets/Toggle.h"
+#include "engine/core/Resources.h"
 #include "game/content/screens/ScreenKit.h"
 #include "game/content/screens/StorePanel.h"
+#include "game/content/screens/ShopScreens.h"
+#include "game/content/screens/WheelArt.h"
+#include "game/progression/RouletteConfig.h"
 #include "game/ui/AppearObject.h"
 #include "game/ui/CustomToast.h"
 #include "game/ui/QuestElementUI.h"
@@ -30,7 +35,10 @@
 #include "game/ui/ScreenGame.h"
 #include "game/ui/ScreenLoadingScene.h"
 #include "game/ui/ScreenMenu.h"
+#include "game/ui/RouletteItem.h"
+#include "game/ui/ScreenDoubleReward.h"
 #include "game/ui/ScreenMessageExit.h"
+#include "game/ui/ScreenRoulette.h"
 #include "game/ui/ScreenSetting.h"
 #include "game/ui/ScreenTop.h"
 #include "game/ui/ScreenWin.h"
@@ -84,14 +92,7 @@ engine::GameObject* Group(engine::GameObject& parent, const char* name, glm::vec
   return object;
 }
 
-engine::Image* RoundedFill(engine::GameObject& object, const engine::Color& color, float radius) {
-  auto* image = object.AddComponent<engine::Image>();
-  image->SetColor(color);
-  image->SetShape(engine::UiShape::RoundedRect);
-  image->SetCornerRadius(radius);
-  image->SetRaycastTarget(false);
-  return image;
-}
+using kit::RoundedFill;
 
 // A coin icon with a number beside it.
 engine::Text* CoinAmount(engine::GameObject& parent, const char* name, glm::vec2 offset, float fontSize,
@@ -365,6 +366,75 @@ engine::GameObject* BuildExtraLife(engine::Transform* parent) {
   return &screen->GetGameObject();
 }
 
+// ---- Prize wheel ----
+
+constexpr float WheelSize = 820;
+constexpr glm::vec2 WheelCentre{0, 150};
+constexpr float SegmentRadius = 285;
+
+// A segment: a coin over its value; a gold glow behind them shows while it is highlighted.
+RouletteItem* WheelSegment(engine::GameObject& wheel, int k, int segments) {
+  const float angle = kit::WedgeAngle(k, segments);
+  const glm::vec2 offset = SegmentRadius * glm::vec2(std::cos(angle), std::sin(angle));
+  engine::GameObject* segment = Group(wheel, ("Segment" + std::to_string(k)).c_str(), {190, 190}, offset);
+  // A dark disc keeps the white value readable on every wedge colour; the gold ring is the highlight.
+  engine::Image* glow = kit::Icon(*segment, "Selected", "circle", {196, 196}, {0, 0}, {0.06f, 0.07f, 0.16f, 0.85f});
+  kit::Icon(glow->GetGameObject(), "Ring", "ring", {212, 212}, {0, 0}, kit::TitleColor);
+  kit::Icon(*segment, "Coin", "coin", {76, 76}, {0, 34});
+  engine::Text* value = kit::Label(*segment, "Value", "0", 50, {0, -38}, kit::TextColor, {180, 64});
+  auto* item = segment->AddComponent<RouletteItem>();
+  item->SetParts(&glow->GetGameObject(), value);
+  return item;
+}
+
+engine::GameObject* BuildRoulette(engine::Transform* parent) {
+  ScreenRoulette* screen = nullptr;
+  engine::GameObject* panel = PanelScreen(parent, "ScreenRoulette", ScreenLayer::Popup, {980, 1560}, &screen);
+  kit::Label(*panel, "Title", kit::Bold("title_roulette"), kit::HeadingSize, {0, 650},
+             kit::TitleColor, {900, 140});
+
+  const int segments = static_cast<int>(engine::Resources::Load<RouletteConfig>(RouletteConfig::AssetName).Rewards.size());
+  const std::string wheelSprite = kit::RegisterWheelArt(segments);
+  ScreenRoulette::Parts parts;
+  engine::Image* rays = kit::Icon(*panel, "Rays", "wheel_rays", {1040, 1040}, WheelCentre);
+  parts.backRotateTransform = rays->GetGameObject().GetComponent<engine::RectTransform>();
+  engine::Image* wheel = kit::Icon(*panel, "Wheel", wheelSprite, {WheelSize, WheelSize}, WheelCentre);
+  for (int k = 0; k < segments; ++k) parts.rouletteItems.push_back(WheelSegment(wheel->GetGameObject(), k, segments));
+
+  parts.moreGiftsButton = kit::RoundButton(*panel, "ButtonMoreGifts", kit::TextKey{"button_more_gifts"}, {680, 180},
+                                           {0, -430}, kit::VideoColor);
+  RectOf(parts.moreGiftsButton->GetGameObject().GetComponentInChildren<engine::Text>()->GetGameObject())
+      .Place({0.5f, 0.5f}, {520, 160}, {50, 0});
+  kit::Icon(parts.moreGiftsButton->GetGameObject(), "Video", "video", {90, 90}, {-250, 0});
+  parts.noButton = kit::RoundButton(*panel, "ButtonRouletteNo", kit::TextKey{"button_no_thanks"}, {460, 120}, {0, -640},
+                                    kit::SecondaryColor);
+  screen->SetParts(parts);
+  screen->SetDefaultButton(parts.moreGiftsButton);
+  screen->SetSounds(Clip(engine::clips::Click), Clip(engine::clips::WheelLoop), Clip(engine::clips::WheelStop));
+  return &screen->GetGameObject();
+}
+
+engine::GameObject* BuildDoubleReward(engine::Transform* parent) {
+  ScreenDoubleReward* screen = nullptr;
+  engine::GameObject* panel = PanelScreen(parent, "ScreenDoubleReward", ScreenLayer::Popup, {900, 1000}, &screen);
+  kit::Label(*panel, "Title", kit::Bold("title_double_reward"), kit::HeadingSize, {0, 360},
+             kit::TitleColor, {820, 140});
+  kit::Label(*panel, "Offer", kit::TextKey{"text_double_reward"}, kit::BodySize * 0.8f, {0, 220}, kit::TextColor,
+             {800, 120});
+  engine::Text* reward = CoinAmount(*panel, "DoubleReward", {0, 40}, 110, 360);
+  engine::Button* yes = kit::RoundButton(*panel, "ButtonDouble", kit::TextKey{"button_double"}, {620, 190},
+                                         {0, -180}, kit::VideoColor);
+  RectOf(yes->GetGameObject().GetComponentInChildren<engine::Text>()->GetGameObject())
+      .Place({0.5f, 0.5f}, {460, 170}, {50, 0});
+  kit::Icon(yes->GetGameObject(), "Video", "video", {90, 90}, {-230, 0});
+  engine::Button* no = kit::RoundButton(*panel, "ButtonNoDouble", kit::TextKey{"button_no_thanks"}, {460, 120},
+                                        {0, -390}, kit::SecondaryColor);
+  screen->SetParts(yes, no, reward);
+  screen->SetDefaultButton(yes);
+  screen->SetSounds(Clip(engine::clips::Click), Clip(engine::clips::Coin));
+  return &screen->GetGameObject();
+}
+
 // ---- Daily quests ----
 
 constexpr int QuestRowCount = 3;
@@ -500,8 +570,13 @@ const std::vector<ScreenTemplate>& ScreenTemplates() {
       {"ScreenExtraLife", BuildExtraLife},
       {"ScreenFail", BuildFail},
       {"ScreenDailyQuest", BuildDailyQuest},
+      // The double-reward offer comes after the wheel, so it draws over it on the same layer.
+      {"ScreenRoulette", BuildRoulette},
+      {"ScreenDoubleReward", BuildDoubleReward},
       {"ScreenSetting", BuildSetting},
       {"ScreenMessageExit", BuildMessageExit},
+      {"ScreenShopWeapon", BuildShopWeapon},
+      {"ScreenShopSkin", BuildShopSkin},
   };
   return templates;
 }

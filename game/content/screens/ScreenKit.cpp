@@ -182,6 +182,12 @@ engine::Button* RoundButton(engine::GameObject& parent, const std::string& name,
   return button;
 }
 
+engine::Image* RoundedFill(engine::GameObject& object, const engine::Color& color, float radius) {
+  engine::Image* image = Fill(object, color, radius);
+  image->SetRaycastTarget(false);
+  return image;
+}
+
 engine::Button* RoundButton(engine::GameObject& parent, const std::string& name, const std::string& caption,
                             glm::vec2 size, glm::vec2 offset, const engine::Color& color) {
   engine::GameObject* object = Child(parent, name);

@@ -69,6 +69,24 @@ TEST_F(NavMeshAgentTest, WalksAroundAnObstacleAndStopsWithinTheStoppingDistance)
   }
 }
 
+// Bots give their destination every frame; the agent walks on and still takes a new one at once.
+TEST_F(NavMeshAgentTest, ToldItsDestinationEveryFrameItArrivesAndTakesANewOneAtOnce) {
+  NavMeshAgent* agent = Setup({0, 0, -4});
+  const glm::vec3 goal(0, 0, 4);
+  ASSERT_TRUE(app.StepUntil(
+      [&] {
+        EXPECT_TRUE(agent->SetDestination(goal));
+        return Flat(agent->GetTransform().Position(), goal) < 0.2f;
+      },
+      1200));
+  const glm::vec3 next(5, 0, 4);
+  const float before = Flat(agent->GetTransform().Position(), next);
+  ASSERT_TRUE(agent->SetDestination(next));
+  EXPECT_EQ(agent->Destination(), next);
+  app.Step(30);
+  EXPECT_LT(Flat(agent->GetTransform().Position(), next), before - 0.5f) << "heads for the new destination";
+}
+
 TEST_F(NavMeshAgentTest, ReportsTheWayLeftAndTheWishToMoveWhileWalking) {
   NavMeshAgent* agent = Setup({0, 0, -4});
   agent->SetDestination({0, 0, 4});
@@ -120,11 +138,13 @@ TEST_F(NavMeshAgentTest, SwitchedOffAndOnWithinAFrameItCarriesOnFromWhereItStand
     const char* name;
     glm::vec3 moveWhileOff;  // NaN: left where it stood
     glm::vec3 expectedStart;
+    glm::vec3 destination;  // given while off; NaN: the one it had
   };
   const glm::vec3 stay(std::nanf(""));
   const Case cases[] = {
-      {"left alone", stay, {}},
-      {"moved while off", {-2, 0.8f, -4}, {-2, 0, -4}},
+      {"left alone", stay, {}, stay},
+      {"moved while off", {-2, 0.8f, -4}, {-2, 0, -4}, stay},
+      {"sent elsewhere while off", stay, {}, {-5, 0, 4}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -136,12 +156,14 @@ TEST_F(NavMeshAgentTest, SwitchedOffAndOnWithinAFrameItCarriesOnFromWhereItStand
     EXPECT_FALSE(agent->IsOnNavMesh());
     EXPECT_EQ(agent->Velocity(), glm::vec3(0.0f));
     if (!std::isnan(c.moveWhileOff.x)) agent->GetTransform().SetPosition(c.moveWhileOff);
+    if (!std::isnan(c.destination.x)) agent->SetDestination(c.destination);
     agent->SetEnabled(true);
     ASSERT_TRUE(agent->IsOnNavMesh());
     const glm::vec3 start = std::isnan(c.moveWhileOff.x) ? stood : c.expectedStart;
     EXPECT_LT(glm::distance(agent->GetTransform().Position(), start), 0.06f);
     ASSERT_TRUE(WalkUntilAtRest(*agent));
-    EXPECT_LT(Flat(agent->GetTransform().Position(), {5, 0, -4}), 0.1f) << "its destination kept";
+    const glm::vec3 goal = std::isnan(c.destination.x) ? glm::vec3(5, 0, -4) : c.destination;
+    EXPECT_LT(Flat(agent->GetTransform().Position(), goal), 0.1f) << "walks to the destination it was last given";
   }
 }
 

@@ -201,4 +201,22 @@ TEST(SpriteLibraryTest, BuiltInSpritesArePaintedAndGameSpritesCanBeAdded) {
   EXPECT_EQ(engine::SpriteLibrary::Paint("test-square", 4).At(0, 0), engine::Color(0, 1, 0, 1));
 }
 
+// A backend repaints only what changed: the revisions say which sprite that is.
+TEST(SpriteLibraryTest, ReRegisteringASpriteChangesItsRevisionAloneAndKeepsItsPlace) {
+  engine::SpriteLibrary::Register("test-revised", [](glm::vec2) { return engine::Color(1, 0, 0, 1); });
+  const auto before = engine::SpriteLibrary::Revisions();
+  engine::SpriteLibrary::Register("test-revised", [](glm::vec2) { return engine::Color(0, 0, 1, 1); });
+  const auto after = engine::SpriteLibrary::Revisions();
+  ASSERT_EQ(after.size(), before.size()) << "replaced, not added";
+  for (size_t i = 0; i < after.size(); ++i) {
+    ASSERT_EQ(after[i].name, before[i].name) << "every sprite keeps its place";
+    if (after[i].name == "test-revised") {
+      EXPECT_GT(after[i].version, before[i].version);
+      EXPECT_EQ(after[i].version, engine::SpriteLibrary::Version());
+    } else {
+      EXPECT_EQ(after[i].version, before[i].version) << after[i].name;
+    }
+  }
+}
+
 }  // namespace

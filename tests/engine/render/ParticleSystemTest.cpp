@@ -123,18 +123,19 @@ TEST_F(ParticleSystemTest, LocalParticlesFollowTheirObjectAndWorldOnesStay) {
 
 TEST_F(ParticleSystemTest, RecolouringKeepsFadeAndSizeOverLifetime) {
   ParticleSystemDef def;
-  def.bursts = {{0, 1}};
   def.startLifetime = 2;
   def.startSize = 1;
   def.endSizeFactor = 0;
   ParticleSystem* system = Make(def);
   system->SetStartColor({0.2f, 0.4f, 0.6f, 0.8f});
-  system->Emit(1);
+  system->Emit(40);  // many draws: the colour must not depend on which ones this system makes
   system->Simulate(1);
-  const engine::Particle& p = system->Particles().back();
-  EXPECT_EQ(p.color, engine::Color(0.2f, 0.4f, 0.6f, 0.8f));
-  EXPECT_NEAR(system->CurrentColor(p).a, 0.4f, 1e-5);
-  EXPECT_NEAR(system->CurrentSize(p), 0.5f, 1e-5);
+  ASSERT_EQ(system->ParticleCount(), 40);
+  for (const engine::Particle& p : system->Particles()) {
+    ASSERT_EQ(p.color, engine::Color(0.2f, 0.4f, 0.6f, 0.8f));
+    EXPECT_NEAR(system->CurrentColor(p).a, 0.4f, 1e-5);
+    EXPECT_NEAR(system->CurrentSize(p), 0.5f, 1e-5);
+  }
 }
 
 }  // namespace

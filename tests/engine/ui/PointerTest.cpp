@@ -171,6 +171,30 @@ TEST_F(PointerTest, ReachableButtonsAreThoseAClickByNamePressesInReadingOrder) {
   EXPECT_EQ(clicks, 4);
 }
 
+TEST_F(PointerTest, ARefusedClickRetriedEveryFrameWarnsOnceForEachNewReason) {
+  int clicks = 0;
+  Button* next = CountedButton("ButtonNext", {540, 300}, {300, 120}, clicks);
+  next->SetInteractable(false);
+  engine::LogCapture capture;
+  for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(Ui().Click(*next));
+  EXPECT_EQ(capture.Count("UI click"), 1);
+  EXPECT_FALSE(Ui().IsClickable(*next));
+
+  next->SetInteractable(true);
+  engine::GameObject* cover = Box("Cover", {540, 300}, {400, 200});
+  cover->AddComponent<engine::Image>();
+  EXPECT_FALSE(Ui().Click(*next));
+  EXPECT_EQ(capture.Count("UI click"), 2) << "a new reason is told";
+
+  cover->SetActive(false);
+  EXPECT_TRUE(Ui().IsClickable(*next));
+  EXPECT_TRUE(Ui().Click(*next));
+  next->SetInteractable(false);
+  EXPECT_FALSE(Ui().Click(*next));
+  EXPECT_EQ(capture.Count("UI click"), 3) << "a refusal after a click is news again";
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(PointerTest, TogglesFlipOnClickAndGroupsKeepOneOn) {
   auto* groupObject = Box("Group", {540, 960}, {600, 200});
   auto* group = groupObject->AddComponent<engine::ToggleGroup>();

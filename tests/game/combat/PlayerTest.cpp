@@ -185,14 +185,57 @@ TEST_F(PlayerTest, ARebornFighterIsProtectedAndSwingsAgainEvenIfItDiedMidSwing) 
   EXPECT_TRUE(app.StepUntil([&] { return Swinging(); }, 60)) << "the swing cut by the death was closed";
 }
 
-TEST_F(PlayerTest, AnExtraLifeAfterAFallLeavesTheFighterBelowTheIslandToFallAgain) {
+TEST_F(PlayerTest, AnExtraLifeAfterAFallStandsTheFighterOnTheNearestShoreFacingTheCentre) {
+  const glm::vec3 center = arena.spawn->Island()->Position();
+  const glm::vec3 sea = center + glm::vec3(40, -3, 0);  // off the island's east side
+  body->SetPosition(sea);
+  app.Step();
+  ASSERT_TRUE(player->IsDead());
+  player->Reborn();
+  GameManager::Instance().SetStateGame(StateGameEnum::Game);
+  app.RunFor(0.5f);
+  const glm::vec3 at = player->GetTransform().Position();
+  EXPECT_FALSE(player->IsDead()) << "back in the water it would have drowned again";
+  EXPECT_NEAR(at.y, center.y, 0.3f) << "standing on the island";
+  EXPECT_GT(at.x - center.x, 3.0f) << "on the shore nearest the fall, not in the middle";
+  EXPECT_NEAR(at.z, center.z, 0.5f);
+  EXPECT_GT(glm::dot(player->GetTransform().Forward(), glm::vec3(-1, 0, 0)), 0.99f) << "facing the centre";
+  EXPECT_FALSE(player->GetDamage().has_value()) << "protected as after any extra life";
+}
+
+TEST_F(PlayerTest, AnExtraLifeAfterABladeDeathKeepsThePlaceTheBladeAndTheCharge) {
+  game::WeaponMelee* weapon = player->CurrentWeapon();
+  body->SetPosition({1.5f, 0, -1});
+  weapon->AddSize();
+  player->PlayerUltimate()->AddCharge();
+  const float size = weapon->CurrentSizeWeapon();
+  const float charge = player->PlayerUltimate()->Charge();
+  OutlastProtection();
+  const glm::vec3 diedAt = player->GetTransform().Position();
+  player->GetDamage();
+  ASSERT_TRUE(player->IsDead());
+  player->Reborn();
+  GameManager::Instance().SetStateGame(StateGameEnum::Game);
+  app.Step();
+  EXPECT_NEAR(glm::distance(player->GetTransform().Position(), diedAt), 0.0f, 0.05f);
+  EXPECT_EQ(player->CurrentWeapon(), weapon);
+  EXPECT_FLOAT_EQ(weapon->CurrentSizeWeapon(), size) << "the kills before the death still count";
+  EXPECT_FLOAT_EQ(player->PlayerUltimate()->Charge(), charge);
+}
+
+TEST_F(PlayerTest, ARevivedEndlessSpinStillCuts) {
+  player->StartInfinityUltimate();
+  GameManager::Instance().SetStateGame(StateGameEnum::Game);
+  app.Step();
+  ASSERT_TRUE(player->CurrentWeapon()->IsAttack());
+  OutlastProtection();
   body->SetPosition({0, -3, 0});
   app.Step();
   ASSERT_TRUE(player->IsDead());
   player->Reborn();
-  EXPECT_FALSE(player->IsDead());
-  app.Step();
-  EXPECT_TRUE(player->IsDead());
+  GameManager::Instance().SetStateGame(StateGameEnum::Game);  // restarts the spin at once
+  app.RunFor(0.5f);
+  EXPECT_TRUE(player->CurrentWeapon()->IsAttack()) << "the death's closed swing shut the new spin's window";
 }
 
 }  // namespace

@@ -192,6 +192,20 @@ TEST_F(WeaponMeleeTest, SwingRunsUntilTheEndOfSwingEventAndItsWindowClosesATenth
   EXPECT_EQ(starts.size(), 1u) << "an inactive weapon does not swing";
 }
 
+TEST_F(WeaponMeleeTest, ASwingStartedWithinTheTenthKeepsItsWindowOpen) {
+  Build(1);
+  weapon->Init(MakeConfig(1, 2), trigger, 0, 0.1f, false);
+  weapon->StartAttack(false);
+  app.Step();
+  weapon->EndAttack();
+  weapon->StartAttack(true);  // a rebirth restarting the endless spin at once
+  app.RunFor(0.3f);
+  EXPECT_TRUE(weapon->IsAttack()) << "the earlier swing's reset closed the spin's window";
+  TestReceiver* bot = AddTarget(TypeObject::AiBonus);
+  Touch(*bot);
+  EXPECT_EQ(deaths.size(), 1u);
+}
+
 TEST_F(WeaponMeleeTest, ADestroyedWeaponNoLongerHearsTheAnimation) {
   Build(1);
   weapon->Init(MakeConfig(1, 2), trigger, 0, 0.1f, false);

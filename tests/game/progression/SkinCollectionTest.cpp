@@ -174,8 +174,10 @@ TEST_F(SkinCollectionTest, ThePreviewShowsOneOutfitInThePlayersColours) {
   controller->ShowModel(TypeSkinEnum::SkinStormtrooper);
   EXPECT_TRUE(camera->GetGameObject().ActiveSelf());
   std::set<std::string> shown;
-  for (engine::Transform* model : stage->GetTransform().Children()) {
-    if (model->GetGameObject().ActiveSelf()) shown.insert(TemplateOf(model->GetGameObject()));
+  for (engine::Transform* table : stage->GetTransform().Children()) {  // the models stand on a turntable
+    for (engine::Transform* model : table->Children()) {
+      if (model->GetGameObject().ActiveSelf()) shown.insert(TemplateOf(model->GetGameObject()));
+    }
   }
   int tinted = 0;
   for (engine::MeshRenderer* renderer : stage->GetComponentsInChildren<engine::MeshRenderer>(false)) {

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Log.h"
+#include "engine/platform/DeviceServices.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -99,25 +104,27 @@ TEST_F(InterstitialScheduleTest, ALaterRunOpensWithTheStartAdWhichFreezesAndMute
   EXPECT_GT(engine::Time::GameTime(), gameTime);
 }
 
-TEST_F(InterstitialScheduleTest, AFinishedPlaceholderVideoGrantsAndHoldsOffTheNextAdForTheInterval) {
+// A placeholder video stands in for the network's player: the caller's callbacks only, no toast,
+// and the interval between full-screen ads is not its business.
+TEST_F(InterstitialScheduleTest, APlaceholderVideoOffersOnlyTheCallersAnswersAndLeavesTheAdIntervalAlone) {
   OpenMenu();
   int granted = 0;
-  game::RewardedVideoController::Instance()->ShowRewardedVideo([&] { ++granted; }, [] {}, [] {});
+  game::RewardedVideoController::Instance()->ShowRewardedVideo([&] { ++granted; });
   ASSERT_EQ(AdOnScreen(), "Incentivized");
-  EXPECT_TRUE(Ads().FakeAdevert()->SkippButton()->GetGameObject().ActiveSelf());
-  EXPECT_TRUE(Ads().FakeAdevert()->CancelButton()->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(Ads().FakeAdevert()->SkippButton()->GetGameObject().ActiveSelf()) << "no skip callback given";
+  EXPECT_FALSE(Ads().FakeAdevert()->CancelButton()->GetGameObject().ActiveSelf()) << "no failure callback given";
   CloseAd();
   EXPECT_EQ(granted, 1);
+  EXPECT_TRUE(std::isinf(Ads().LastShowingTime()));
 
   OpenMenu();
-  EXPECT_EQ(AdOnScreen(), "") << "no interstitial right after a finished video";
-  app.RunFor(Ads().Config().timeBetweenAds);
-  OpenMenu();
-  EXPECT_EQ(AdOnScreen(), "Interstitial");
+  EXPECT_EQ(AdOnScreen(), "Interstitial") << "the finished video held off nothing";
 }
 
-TEST_F(InterstitialScheduleTest, ThePlaceholdersSkipAndCancelButtonsSkipAndFailTheVideo) {
+TEST_F(InterstitialScheduleTest, ThePlaceholdersSkipAndCancelButtonsSkipAndFailTheVideoWithoutAToast) {
   OpenMenu();
+  std::vector<std::string> toasts;
+  engine::DeviceServices::Instance().SetToastHook([&](const std::string& text) { toasts.push_back(text); });
   struct Case {
     const char* button;
     int skipped, failed;
@@ -127,7 +134,7 @@ TEST_F(InterstitialScheduleTest, ThePlaceholdersSkipAndCancelButtonsSkipAndFailT
     int granted = 0, skipped = 0, failed = 0;
     game::RewardedVideoController::Instance()->ShowRewardedVideo([&] { ++granted; }, [&] { ++failed; },
                                                                  [&] { ++skipped; });
-    ASSERT_EQ(AdOnScreen(), "Incentivized") << "the next video was loaded when the last one closed";
+    ASSERT_EQ(AdOnScreen(), "Incentivized");
     Press(app.GetEngine().System<engine::UiSystem>().FindButton(c.button));
     EXPECT_EQ(granted, 0);
     EXPECT_EQ(skipped, c.skipped);
@@ -135,6 +142,7 @@ TEST_F(InterstitialScheduleTest, ThePlaceholdersSkipAndCancelButtonsSkipAndFailT
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
     EXPECT_FALSE(Ads().IsFakeAdShown());
   }
+  EXPECT_TRUE(toasts.empty());
 }
 
 }  // namespace

@@ -32,9 +32,8 @@ using game::DailyQuestType;
 using game::ScreenDailyQuest;
 
 constexpr std::time_t Now = 1'800'000'000;
-// The placeholder video's own buttons: watched to the end, or failed to play.
+// The placeholder video's button for a video watched to the end.
 constexpr const char* FinishVideo = "CloseButton";
-constexpr const char* FailVideo = "CancelButton";
 
 const std::vector<DailyQuestInfo> TwoFinishedOneOpen = {{DailyQuestType::KillEmpty, 6, 6, true, false},
                                                          {DailyQuestType::GetMoney, 40, 300, false, false},
@@ -175,12 +174,12 @@ TEST_F(DailyQuestScreenTest, TheLabelsShowThePlainAndTheTripledSum) {
   EXPECT_EQ(AmountOn("ButtonGetTripleReward"), "600");
 }
 
-TEST_F(DailyQuestScreenTest, AFailedVideoPaysNothingAndRefreshesNothing) {
+TEST_F(DailyQuestScreenTest, AVideoThatNeverEndsPaysNothingAndRefreshesNothing) {
   game::DataManager::Instance().SetMoney(10);
   StartLevelWith(TwoFinishedOneOpen);
   ShowAndSettle(screen);
   ASSERT_TRUE(Press("ButtonGetTripleReward"));
-  ASSERT_TRUE(Press(FailVideo));
+  AbandonVideo();
   app.Step();
   EXPECT_EQ(game::DataManager::Instance().Money(), 10);
   EXPECT_EQ(Live(), TwoFinishedOneOpen);

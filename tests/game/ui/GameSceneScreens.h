@@ -13,6 +13,8 @@
 #include "game/content/GameSceneBuilder.h"
 #include "game/core/GameManager.h"
 #include "game/localization/DLocalizationManager.h"
+#include "game/services/AdsController.h"
+#include "game/services/FakeAdsPanel.h"
 #include "game/ui/GUIController.h"
 #include "game/ui/ScreenMenu.h"
 #include "tests/support/TestApp.h"
@@ -55,6 +57,13 @@ class GameSceneScreensTest : public ::testing::Test {
     return text ? text->GetText() : "<none>";
   }
   static std::string Local(const char* key) { return game::DLocalizationManager::Instance().GetLocalText(key); }
+  // Ends the placeholder video on screen without a result, as a video that never plays to its
+  // end. A caller that asked for the grant only gets no cancel button to press (it is checked).
+  static void AbandonVideo() {
+    game::FakeAdsPanel* panel = game::AdsController::Instance()->FakeAdevert();
+    EXPECT_FALSE(panel->CancelButton()->GetGameObject().ActiveSelf()) << "the caller can be told of a failure";
+    panel->OnCancel();
+  }
 
   TestApp app;
   game::GUIController* gui = nullptr;

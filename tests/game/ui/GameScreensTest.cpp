@@ -9,6 +9,7 @@
 
 #include "engine/platform/Input.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/widgets/Joystick.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "game/core/GameManager.h"
 #include "game/core/SwordsGame.h"
@@ -80,14 +81,6 @@ TEST_P(MenuWheelLabelTest, FollowsTheWheelsCountdownAndEnablesTheButtonOnlyWhenR
   EXPECT_EQ(Ui().FindButton("ButtonRoulette")->Interactable(), GetParam().ready);
 }
 
-TEST_F(GameSceneScreensTest, ScreensStillToComeAnswerWithTheComingSoonToast) {
-  for (const char* button : {"ButtonShopWeapon", "ButtonShopSkin"}) {
-    game::ToastMessage::Current()->Show("");
-    ASSERT_TRUE(Press(button)) << button;
-    EXPECT_EQ(game::ToastMessage::Current()->Message(), Local("message_coming_soon")) << button;
-  }
-}
-
 struct LevelCase {
   int savedLevel;
   const char* current;
@@ -150,6 +143,18 @@ TEST_F(HudTest, APressAnywhereOnTheHudSteersThroughTheJoystickAxes) {
   Ui().Dispatch({engine::PointerEvent::Type::Up, 1, {300, 1275}});
   EXPECT_EQ(input.GetAxis("Horizontal"), 0.0f);
   EXPECT_EQ(input.GetAxis("Vertical"), 0.0f);
+}
+
+TEST_F(HudTest, SteeringFromTheKeysShowsOnTheStick) {
+  auto* stick = engine::FindGameObject("Joystick")->GetComponent<engine::Joystick>();
+  engine::Input& input = app.GetEngine().GetInput();
+  input.SetAxis("Horizontal", "keyboard", 1);
+  app.Step();
+  EXPECT_NEAR(stick->KnobPosition().x - stick->BasePosition().x, stick->Radius(), 0.5f);
+  EXPECT_NEAR(stick->KnobPosition().y, stick->BasePosition().y, 0.5f);
+  input.SetAxis("Horizontal", "keyboard", 0);
+  app.Step();
+  EXPECT_EQ(stick->KnobPosition(), stick->BasePosition());
 }
 
 TEST_F(HudTest, TheMovementHintFadesInAndOut) {

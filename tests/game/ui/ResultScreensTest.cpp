@@ -22,7 +22,8 @@ namespace {
 using test::GameSceneScreensTest;
 
 // Gives the scene a rewarded-video service (the stand-in pays every video at once).
-// The placeholder video's own buttons: watched to the end, or failed to play.
+// The placeholder video's own buttons: watched to the end, or failed to play (shown to callers
+// that can be told of a failure).
 constexpr const char* FinishVideo = "CloseButton";
 constexpr const char* FailVideo = "CancelButton";
 
@@ -92,10 +93,10 @@ TEST_P(WinScreenPayoutTest, PaysOnceAndLeavesForTheNextLevel) {
   EXPECT_EQ(app.ActiveScene().Name(), "loading");
 }
 
-TEST_F(WinScreenTest, AFailedVideoPaysNothingAndKeepsTheScreen) {
+TEST_F(WinScreenTest, AVideoThatNeverEndsPaysNothingAndKeepsTheScreen) {
   ShowAndWaitForTheButtons();
   ASSERT_TRUE(Press("ButtonMultiply"));
-  ASSERT_TRUE(Press(FailVideo));
+  AbandonVideo();
   app.Step();
   EXPECT_EQ(data->Money(), 10);
   EXPECT_TRUE(win->IsShowed());
