@@ -40,7 +40,7 @@ const std::map<std::string, ValueReader>& ValueOptions() {
       {"--seed",
        [](const std::string& value, RunOptions& options) -> std::string {
          uint64_t seed = 0;
-         if (!ParseNumber(value, seed)) return "a whole number, 0 or more";
+         if (!ParseNumber(value, seed)) return "a whole number from 0 to 18446744073709551615";
          options.seed = seed;
          return {};
        }},
@@ -48,6 +48,12 @@ const std::map<std::string, ValueReader>& ValueOptions() {
        [](const std::string& value, RunOptions& options) -> std::string {
          if (value.empty()) return "a directory";
          options.dataDir = value;
+         return {};
+       }},
+      {"--assets",
+       [](const std::string& value, RunOptions& options) -> std::string {
+         if (value.empty()) return "a directory";
+         options.assets = value;
          return {};
        }},
       {"--screenshot",
@@ -138,7 +144,9 @@ std::string UsageText() {
          "  --frames N         stop after N frames\n"
          "  --seconds S        stop after S seconds of game-loop time (virtual when headless)\n"
          "  --seed N           seed the random generator, for reproducible runs\n"
+         "                     (a whole number from 0 to 18446744073709551615)\n"
          "  --data-dir DIR     keep saves in DIR (default $XDG_DATA_HOME/bladeisle)\n"
+         "  --assets DIR       read the game's assets from DIR instead of the built-in ones\n"
          "  --screenshot FILE  write a PNG of the last frame to FILE when the run ends\n"
          "                     (headless too: drawn off screen)\n"
          "  --script FILE      drive the game with an automation script (wait, frames, tap,\n"

@@ -19,6 +19,7 @@ struct RunOptions {
   std::optional<double> seconds;    // stop after this much (virtual, when headless) time
   std::optional<uint64_t> seed;     // the random generator's seed
   std::optional<std::filesystem::path> dataDir;
+  std::optional<std::filesystem::path> assets;  // the asset directory instead of the built-in one
   std::optional<std::filesystem::path> screenshot;
   std::optional<std::filesystem::path> script;  // automation steps that drive the game
   std::optional<int> autoplay;                   // levels the built-in player plays

@@ -5,14 +5,18 @@
 #include <iostream>
 
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/SystemLanguage.h"
 #include "game/content/Assets.h"
 #include "game/content/Scenes.h"
 #include "game/localization/DTextSource.h"
+#include "game/progression/DataManager.h"
+#include "game/services/StoreReceipts.h"
 
 namespace app {
 
@@ -21,8 +25,12 @@ namespace {
 constexpr const char* ApplicationName = "bladeisle";
 constexpr const char* PrefsFileName = "prefs.json";
 
-// The source tree's assets for a build run in place; an installed game keeps them beside it.
-std::filesystem::path FindAssets(const char* argv0) {
+std::string SaveFileName() { return std::string(game::DataManager::DefaultProfileName) + ".json"; }
+
+// The directory of --assets; else the source tree's assets for a build run in place; else the
+// assets an installed game keeps beside it.
+std::filesystem::path FindAssets(const RunOptions& options, const char* argv0) {
+  if (options.assets) return *options.assets;
   const std::filesystem::path built = BLADEISLE_ASSET_DIR;
   if (std::filesystem::is_directory(built)) return built;
   std::error_code error;
@@ -44,9 +52,22 @@ PreparedRun PrepareRun(const RunOptions& options, engine::Engine& engine, const 
 
   const auto dataDir = options.dataDir ? *options.dataDir : engine::DataDirectory::FromEnvironment(ApplicationName);
   if (!engine::DataDirectory::Use(dataDir, &prepared.error)) return prepared;
+  // A file the game keeps that it cannot read (or that is a directory) may still hold the
+  // player's progress: the game stops rather than play on and write over it.
+  for (const std::filesystem::path& kept :
+       {dataDir / PrefsFileName, dataDir / SaveFileName(), dataDir / game::StoreReceipts::FileName}) {
+    if (const auto problem = engine::UnusableFileProblem(kept)) {
+      prepared.error = *problem + "; the game keeps its progress there and will not start without it";
+      return prepared;
+    }
+  }
+  if (const int removed = engine::RemoveStaleTemporaries(dataDir); removed > 0) {
+    engine::Log::Info("Removed " + std::to_string(removed) + " temporary files left by an interrupted save in " +
+                      dataDir.string());
+  }
   engine::Prefs::Store().Open(dataDir / PrefsFileName);
 
-  const auto assets = FindAssets(argv0);
+  const auto assets = FindAssets(options, argv0);
   if (!std::filesystem::is_directory(assets)) {
     prepared.error = "no assets directory at " + assets.string();
     return prepared;

@@ -6,12 +6,19 @@
 #include "app/FrameLoop.h"
 #include "app/GameSetup.h"
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/time/Clock.h"
 
 namespace app {
 
 int RunHeadless(const RunOptions& options, const char* argv0) {
   engine::Engine engine(std::make_unique<engine::VirtualClock>());
+  // No window, no one to read a browser: a link is only noted.
+  engine::Application::SetUrlOpener([](const std::string& url) {
+    engine::Log::Info("Headless: not opening " + url);
+    return true;
+  });
   std::unique_ptr<Display> display;
   if (options.screenshot) {
     std::string error;

@@ -24,6 +24,7 @@
 #include "game/services/AdsController.h"
 #include "game/ui/GUIController.h"
 #include "game/ui/GUIScreen.h"
+#include "game/ui/PolicyView.h"
 #include "game/ui/ScreenExtraLife.h"
 #include "game/ui/ScreenFail.h"
 #include "game/ui/ScreenMenu.h"
@@ -70,6 +71,12 @@ void AutoPlayer::BeforeFrame(engine::Engine& engine) {
     engine::Application::Quit();
     return;
   }
+  if (game::PolicyView::IsShown()) {
+    Press(game::PolicyView::OkButtonName);  // read and accepted, as a player would
+    return;
+  }
+  // The policy scene and the frame after it come before the bootstrap: nothing to play yet.
+  if (!game::GameManager::IsAwake()) return;
   if (game::AdsController* ads = game::AdsController::Instance(); ads && ads->IsFakeAdShown()) {
     ReleaseStick(engine.GetInput());
     Press("CloseButton");  // the placeholder ad watched to its end

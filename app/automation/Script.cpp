@@ -5,6 +5,8 @@
 #include <set>
 #include <sstream>
 
+#include "app/automation/Expectation.h"
+
 namespace app {
 
 namespace {
@@ -35,6 +37,9 @@ std::variant<ScriptStep, std::string> ParseLine(const std::vector<std::string>& 
     if (auto error = expectArguments(1, verb == "wait" ? "wait SECONDS" : "frames N"); !error.empty()) return error;
     if (!ToNumber(words[1], step.number) || step.number < 0) return "'" + words[1] + "' is not a number 0 or more";
     if (verb == "frames" && step.number != std::floor(step.number)) return "'" + words[1] + "' is not a whole number";
+    // Beyond this a count of frames is no longer exact as the number it is read into.
+    constexpr double MostFrames = 9007199254740992.0;  // 2^53
+    if (verb == "frames" && step.number > MostFrames) return "'" + words[1] + "' is more frames than a run can count";
     step.kind = verb == "wait" ? Kind::Wait : Kind::Frames;
     return step;
   }
@@ -46,7 +51,7 @@ std::variant<ScriptStep, std::string> ParseLine(const std::vector<std::string>& 
   }
   if (verb == "play") {
     if (auto error = expectArguments(0, "play"); !error.empty()) return error;
-    step.kind = Kind::Tap;
+    step.kind = Kind::Play;
     step.text = "ButtonPlay";
     return step;
   }
@@ -80,6 +85,7 @@ std::variant<ScriptStep, std::string> ParseLine(const std::vector<std::string>& 
     static const std::set<std::string> ops = {"==", "!=", "<", "<=", ">", ">="};
     if (arguments < 3) return "expected 'expect PATH OP VALUE'";
     if (!ops.count(words[2])) return "'" + words[2] + "' is not one of == != < <= > >=";
+    if (!StatePointer(words[1])) return "'" + words[1] + "' is not a state path (a '~' must be written ~0, a '/' ~1)";
     step.kind = Kind::Expect;
     step.text = words[1];
     step.op = words[2];

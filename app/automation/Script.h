@@ -11,7 +11,7 @@
 namespace app {
 
 struct ScriptStep {
-  enum class Kind { Wait, Frames, Tap, Joystick, Release, KeyEscape, Dump, Expect, Fight };
+  enum class Kind { Wait, Frames, Tap, Play, Joystick, Release, KeyEscape, Dump, Expect, Fight };
   Kind kind;
   int line = 0;
   double number = 0;  // seconds to wait, frames to run

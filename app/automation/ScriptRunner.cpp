@@ -1,6 +1,9 @@
 #include "app/automation/ScriptRunner.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "app/automation/Expectation.h"
 
 #include "engine/Engine.h"
 #include "engine/platform/Application.h"
@@ -10,6 +13,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "game/core/GameManager.h"
 #include "game/core/StateDump.h"
+#include "game/ui/PolicyView.h"
 
 namespace app {
 
@@ -17,36 +21,16 @@ namespace {
 
 constexpr const char* ScriptAxisSource = "script";
 
-// "round.kills" or "/round/kills" as a JSON pointer.
-nlohmann::json::json_pointer PointerOf(std::string path) {
-  if (path.empty() || path[0] != '/') {
-    std::replace(path.begin(), path.end(), '.', '/');
-    path.insert(path.begin(), '/');
-  }
-  return nlohmann::json::json_pointer(path);
-}
-
-bool Compare(const nlohmann::json& actual, const std::string& op, const nlohmann::json& expected) {
-  if (op == "==") return actual == expected;
-  if (op == "!=") return actual != expected;
-  if (!actual.is_number() || !expected.is_number()) return false;
-  const double a = actual.get<double>();
-  const double b = expected.get<double>();
-  if (op == "<") return a < b;
-  if (op == "<=") return a <= b;
-  if (op == ">") return a > b;
-  return a >= b;
-}
-
 }  // namespace
 
 std::unique_ptr<ScriptRunner> ScriptRunner::Load(const std::filesystem::path& file, std::string& error) {
-  const auto text = engine::ReadWholeFile(file);
-  if (!text) {
-    error = "cannot read the script " + file.string();
+  const engine::FileRead read = engine::ReadRegularFile(file);
+  if (read.status != engine::FileRead::Status::Read) {
+    error = read.status == engine::FileRead::Status::Missing ? "cannot read the script " + file.string()
+                                                             : "the script " + read.problem;
     return nullptr;
   }
-  auto parsed = ParseScript(*text, file.string());
+  auto parsed = ParseScript(read.text, file.string());
   if (auto* problem = std::get_if<std::string>(&parsed)) {
     error = *problem;
     return nullptr;
@@ -76,11 +60,13 @@ bool ScriptRunner::Run(const ScriptStep& step, engine::Engine& engine) {
       _stepStarted = true;
       return now >= _waitUntil - 1e-9;
     case Kind::Frames:
-      if (!_stepStarted) _framesLeft = static_cast<int>(step.number);
+      if (!_stepStarted) _framesLeft = static_cast<int64_t>(step.number);
       _stepStarted = true;
       return _framesLeft-- <= 0;
     case Kind::Tap:
       return Tap(step);
+    case Kind::Play:
+      return Play(step, engine);
     case Kind::Joystick:
       engine.GetInput().SetAxis("Horizontal", ScriptAxisSource, step.x);
       engine.GetInput().SetAxis("Vertical", ScriptAxisSource, step.y);
@@ -117,6 +103,34 @@ bool ScriptRunner::Tap(const ScriptStep& step) {
   return true;
 }
 
+bool ScriptRunner::AcceptPolicy() {
+  if (!game::PolicyView::IsShown()) return false;
+  auto& ui = engine::Engine::Current().System<engine::UiSystem>();
+  if (engine::Button* ok = ui.FindButton(game::PolicyView::OkButtonName)) ui.Click(*ok);
+  return true;
+}
+
+// As a player would: a privacy policy in the way is accepted first, and the menu it leads to
+// waited for; otherwise the play button must be there now.
+bool ScriptRunner::Play(const ScriptStep& step, engine::Engine& engine) {
+  constexpr double LongestBoot = 30;  // seconds of game-loop time from the policy to the menu
+  const double now = engine.GetTime().realTime;
+  if (AcceptPolicy()) {
+    _stepStarted = true;
+    _waitUntil = now + LongestBoot;
+    return false;
+  }
+  if (!_stepStarted) return Tap(step);
+  auto& ui = engine::Engine::Current().System<engine::UiSystem>();
+  const std::vector<engine::Button*> reachable = ui.ReachableButtons();
+  engine::Button* play = ui.FindButton(step.text);
+  if (play && std::find(reachable.begin(), reachable.end(), play) != reachable.end()) return ui.Click(*play);
+  if (now < _waitUntil) return false;
+  Fail(step, "the menu did not come up within " + std::to_string(static_cast<int>(LongestBoot)) +
+                 " s of accepting the privacy policy");
+  return false;
+}
+
 bool ScriptRunner::Dump(const ScriptStep& step) {
   std::string error;
   if (!engine::WriteFileAtomically(step.text, game::DumpGameState().dump(2) + "\n", &error)) {
@@ -127,17 +141,8 @@ bool ScriptRunner::Dump(const ScriptStep& step) {
 }
 
 bool ScriptRunner::Expect(const ScriptStep& step) {
-  const nlohmann::json state = game::DumpGameState();
-  const auto pointer = PointerOf(step.text);
-  if (!state.contains(pointer)) {
-    Fail(step, "the state has no '" + step.text + "'");
-    return false;
-  }
-  nlohmann::json expected = nlohmann::json::parse(step.value, nullptr, false);
-  if (expected.is_discarded()) expected = step.value;  // a bare word is a string
-  const nlohmann::json& actual = state.at(pointer);
-  if (!Compare(actual, step.op, expected)) {
-    Fail(step, "expected " + step.text + " " + step.op + " " + expected.dump() + ", but it is " + actual.dump());
+  if (const auto problem = CheckExpectation(game::DumpGameState(), step.text, step.op, step.value)) {
+    Fail(step, *problem);
     return false;
   }
   return true;
@@ -146,9 +151,10 @@ bool ScriptRunner::Expect(const ScriptStep& step) {
 bool ScriptRunner::Fight(const ScriptStep& step, engine::Engine& engine) {
   constexpr double LongestRound = 300;  // seconds of game-loop time
   const double now = engine.GetTime().realTime;
+  if (AcceptPolicy()) return false;
   if (!_stepStarted) _waitUntil = now + LongestRound;
   _stepStarted = true;
-  if (game::GameManager::Instance().CurrentStateGame() != game::StateGameEnum::Game) {
+  if (!game::GameManager::IsAwake() || game::GameManager::Instance().CurrentStateGame() != game::StateGameEnum::Game) {
     AutoPlayer::ReleaseStick(engine.GetInput());
     return true;
   }

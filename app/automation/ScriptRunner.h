@@ -1,6 +1,7 @@
 #pragma once
 // Plays an automation script against the running game, a few steps before each frame.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -31,6 +32,9 @@ class ScriptRunner {
   // True when the step is done and the next may run in the same frame.
   bool Run(const ScriptStep& step, engine::Engine& engine);
   bool Tap(const ScriptStep& step);
+  bool Play(const ScriptStep& step, engine::Engine& engine);
+  // Presses the privacy policy's OK when its window is up; true when it was up.
+  bool AcceptPolicy();
   bool Dump(const ScriptStep& step);
   bool Expect(const ScriptStep& step);
   bool Fight(const ScriptStep& step, engine::Engine& engine);
@@ -40,7 +44,7 @@ class ScriptRunner {
   size_t _next = 0;
   bool _stepStarted = false;
   double _waitUntil = 0;
-  int _framesLeft = 0;
+  int64_t _framesLeft = 0;
   bool _releaseEscape = false;
   std::string _failure;
   std::ostringstream _silent;  // the fighter reports no levels of its own

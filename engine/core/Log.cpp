@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <vector>
@@ -9,6 +10,9 @@ namespace {
 
 struct LogState {
   std::mutex mutex;
+  // Held while sinks run, so a sink that RemoveSink has returned for is never called again,
+  // even by a line logged on another thread. Recursive: a sink may log itself.
+  std::recursive_mutex dispatch;
   bool enabled = true;
   LogLevel consoleLevel = LogLevel::Info;
   int nextSinkId = 1;
@@ -54,7 +58,14 @@ void Log::Write(LogLevel level, std::string_view message) {
     }
     sinks = state.sinks;
   }
-  for (auto& [id, sink] : sinks) sink(level, message);
+  std::lock_guard dispatching(state.dispatch);
+  for (auto& [id, sink] : sinks) {
+    const bool stillThere = [&] {
+      std::lock_guard lock(state.mutex);
+      return std::any_of(state.sinks.begin(), state.sinks.end(), [id = id](const auto& entry) { return entry.first == id; });
+    }();
+    if (stillThere) sink(level, message);
+  }
 }
 
 void Log::SetEnabled(bool enabled) {
@@ -80,18 +91,23 @@ int Log::AddSink(Sink sink) {
 }
 
 void Log::RemoveSink(int id) {
+  std::lock_guard dispatching(State().dispatch);
   std::lock_guard lock(State().mutex);
   std::erase_if(State().sinks, [id](const auto& entry) { return entry.first == id; });
 }
 
 LogCapture::LogCapture()
-    : _sinkId(Log::AddSink([this](LogLevel level, std::string_view text) { _lines.emplace_back(level, text); })) {}
+    : _sinkId(Log::AddSink([this](LogLevel level, std::string_view text) {
+        std::lock_guard lock(_mutex);
+        _lines.emplace_back(level, text);
+      })) {}
 
 LogCapture::~LogCapture() { Log::RemoveSink(_sinkId); }
 
 bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
 
 int LogCapture::Count(std::string_view text) const {
+  std::lock_guard lock(_mutex);
   int count = 0;
   for (const auto& [level, line] : _lines) {
     if (line.find(text) != std::string::npos) ++count;

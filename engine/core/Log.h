@@ -2,6 +2,7 @@
 // Logging with levels and one global switch (the developer options can turn all logging off).
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -45,11 +46,13 @@ class LogCapture {
 
   bool Contains(std::string_view text) const;
   int Count(std::string_view text) const;
+  // For reading once no other thread logs any more.
   const std::vector<std::pair<LogLevel, std::string>>& Lines() const { return _lines; }
 
  private:
-  int _sinkId;
+  mutable std::mutex _mutex;  // lines may come from a worker thread
   std::vector<std::pair<LogLevel, std::string>> _lines;
+  int _sinkId;
 };
 
 }  // namespace engine

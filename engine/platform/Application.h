@@ -1,6 +1,7 @@
 #pragma once
 // Facts about the running application that the game asks for.
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -14,6 +15,11 @@ class Application {
 
   // The operating system's name as SDL reports it ("Linux", "Windows", "Mac OS X", "iOS", "Android").
   static std::string PlatformName();
+
+  // Opens an address (a web page, a local document) in the user's browser; false when nothing
+  // could open it. Tests and headless runs put an opener of their own in its place.
+  static bool OpenUrl(const std::string& url);
+  static void SetUrlOpener(std::function<bool(const std::string&)> opener);
 
   // Asks the app to end after the current frame.
   static void Quit();

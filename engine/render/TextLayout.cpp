@@ -11,12 +11,13 @@ namespace {
 struct Char {
   uint32_t codepoint;
   size_t run;
+  size_t source;
 };
 
 std::vector<Char> Flatten(const std::vector<UiTextRun>& runs) {
   std::vector<Char> chars;
   for (size_t r = 0; r < runs.size(); ++r) {
-    for (uint32_t c : DecodeUtf8(runs[r].text)) chars.push_back({c, r});
+    for (uint32_t c : DecodeUtf8(runs[r].text)) chars.push_back({c, r, chars.size()});
   }
   return chars;
 }
@@ -49,7 +50,7 @@ class LineBuilder {
     const float kern = advance - Font::Get(_runs[c.run].bold).Advance(c.codepoint, _options.fontSize);
     if (!IsSpace(c.codepoint)) {
       _out.glyphs.push_back({c.codepoint, _runs[c.run].bold, _runs[c.run].color, {_x + kern, Baseline()},
-                             static_cast<int>(_out.lineWidths.size())});
+                             static_cast<int>(_out.lineWidths.size()), c.source});
       _inkWidth = _x + advance;
     }
     _x += advance;

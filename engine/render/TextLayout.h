@@ -18,6 +18,7 @@ struct PlacedGlyph {
   Color color = Colors::White;
   glm::vec2 pen{0.0f};  // pen position on the baseline, relative to the box's top left (y down)
   int line = 0;
+  size_t source = 0;  // which codepoint of the runs' text (spaces and line breaks count too)
 };
 
 struct TextLayout {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
 
@@ -33,6 +35,9 @@ class Text : public Graphic {
   std::vector<UiTextRun> Runs() const;
   std::vector<UiTextLink> Links() const;
   std::string PlainText() const;
+  // The id of the link drawn under a window point (laid out as the renderer lays it out), or
+  // empty when the point is on no link. Unrotated labels only.
+  std::string LinkAt(glm::vec2 windowPoint) const;
 
   void Draw(const UiDrawContext& context) const override;
 

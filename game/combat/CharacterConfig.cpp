@@ -10,9 +10,7 @@ void from_json(const nlohmann::json& json, CharacterConfig& config) {
   engine::ReadField(json, "MoveSpeed", config._moveSpeed);
   engine::ReadField(json, "RotateSpeed", config._rotateSpeed);
   engine::ReadField(json, "TimeSpawnImmortality", config._timeSpawnImmortality);
-  int baseWeapon = static_cast<int>(config._baseWeapon);
-  engine::ReadField(json, "BaseWeapon", baseWeapon);
-  config._baseWeapon = static_cast<TypeWeaponEnum>(baseWeapon);
+  engine::ReadField(json, "BaseWeapon", config._baseWeapon);
   engine::ReadField(json, "AddSizeWeapon", config._addSizeWeapon);
   engine::ReadField(json, "AddUltimate", config._addUltimate);
 }

@@ -5,9 +5,7 @@
 namespace game {
 
 void from_json(const nlohmann::json& json, CharactersInfo& info) {
-  int typeObject = static_cast<int>(info._typeObject);
-  engine::ReadField(json, "TypeObject", typeObject);
-  info._typeObject = static_cast<game::TypeObject>(typeObject);
+  engine::ReadField(json, "TypeObject", info._typeObject);
   engine::ReadField(json, "ObjectCharacter", info._character);
 }
 

@@ -7,9 +7,7 @@
 namespace game {
 
 void from_json(const nlohmann::json& json, WeaponConfig& config) {
-  int type = static_cast<int>(config._typeWeaponEnum);
-  engine::ReadField(json, "WeaponType", type);
-  config._typeWeaponEnum = static_cast<TypeWeaponEnum>(type);
+  engine::ReadField(json, "WeaponType", config._typeWeaponEnum);
   engine::ReadField(json, "MinSizeWeapon", config._minSizeWeapon);
   engine::ReadField(json, "MaxSizeWeapon", config._maxSizeWeapon);
   engine::ReadField(json, "SpeedChangeSizeWeapon", config._speedChangeSizeWeapon);

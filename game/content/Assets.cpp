@@ -18,6 +18,7 @@
 #include "game/progression/ProfileConfig.h"
 #include "game/progression/PurchaseConfig.h"
 #include "game/services/LocalStoreConfig.h"
+#include "game/services/PolicyPopupConfig.h"
 #include "game/progression/SkinsConfig.h"
 #include "game/progression/WeaponInformationConfig.h"
 #include "game/progression/save/DefaultProfile.h"
@@ -38,6 +39,7 @@ void DeclareAssets() {
   engine::Resources::Declare<ProfileConfig>(ProfileConfig::AssetName);
   engine::Resources::Declare<PurchaseConfig>(PurchaseConfig::AssetName);
   engine::Resources::Declare<LocalStoreConfig>(LocalStoreConfig::AssetName);
+  engine::Resources::Declare<PolicyPopupConfig>(PolicyPopupConfig::AssetName);
   // The dictionary is XML, not a JSON asset, so it is checked here rather than declared.
   DTextSource::CheckAsset(DLocalizationManager::ResourceName);
   engine::Resources::Declare<CameraConfig>(CameraConfig::AssetName);

@@ -8,10 +8,12 @@
 #include "game/content/FirstSceneStarter.h"
 #include "game/content/GameSceneBuilder.h"
 #include "game/content/ShopIcons.h"
+#include "game/content/screens/PolicyScreen.h"
 #include "game/content/screens/ScreenBuilders.h"
 #include "game/core/GameManager.h"
 #include "game/core/ManagersCreator.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/services/PolicyPopup.h"
 #include "game/services/SocialAnalytics.h"
 #include "game/ui/ScreenLoadingScene.h"
 
@@ -33,6 +35,7 @@ void RegisterScenes() {
   content::RegisterShopIcons();
   content::RegisterArenaTemplates();
   auto& scenes = engine::Engine::Current().Scenes();
+  scenes.Register(PolicyPopup::SceneName, BuildPolicyScene);
   scenes.Register(FirstSceneName, BuildBootScene);
   scenes.Register(GameManager::LoadingSceneName, BuildLoadingScreen);
   scenes.Register(ScreenLoadingScene::GAME_SCENE_NAME, BuildGameScene);
@@ -43,7 +46,7 @@ void StartFirstScene(engine::Engine& engine) {
   // benchmarks) keeps the first ones.
   if (!engine::AudioClips::Find(engine::clips::Music)) engine::StockClips::RegisterAll();
   RegisterScenes();
-  engine.Scenes().LoadSceneNow(FirstSceneName);
+  engine.Scenes().LoadSceneNow(PolicyPopup::SceneName);
 }
 
 }  // namespace game

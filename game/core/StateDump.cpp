@@ -126,14 +126,16 @@ nlohmann::json DumpQuests() {
 nlohmann::json DumpGameState() {
   nlohmann::json state;
   state["scene"] = engine::Engine::Current().Scenes().ActiveScene().Name();
-  state["state"] = static_cast<int>(GameManager::Instance().CurrentStateGame());
-  state["level"] = DataManager::Instance().LastLevel();
-  state["money"] = DataManager::Instance().Money();
+  // Before the bootstrap (the policy window) nothing may bring the services up early.
+  const bool booted = GameManager::IsAwake() && DataManager::IsAwake();
+  state["state"] = static_cast<int>(booted ? GameManager::Instance().CurrentStateGame() : StateGameEnum::Menu);
+  state["level"] = booted ? DataManager::Instance().LastLevel() : 0;
+  state["money"] = booted ? DataManager::Instance().Money() : 0;
   state["round"] = DumpRound();
   state["screens"] = DumpScreens();
   state["wheel"] = DumpWheel();
   state["buttons"] = DumpButtons();
-  state["adsDisabled"] = GameManager::IsAwake() && AdsStaticData::AdsDisabled();
+  state["adsDisabled"] = booted && AdsStaticData::AdsDisabled();
   state["policyAccepted"] = engine::Prefs::GetInt(PrefsKeys::PrivacyPolicyAccepted) == 1;
   state["language"] = DLocalizationManager::Instance().Language();
   state["quests"] = DumpQuests();

@@ -53,6 +53,18 @@ DTextSource& DLocalizeMe::Source() const {
   return DLocalizationManager::Instance();
 }
 
+DLocalizeMe* DLocalizeMe::Attach(engine::Text& label, const std::string& key, bool bold) {
+  auto* localize = label.GetGameObject().AddComponent<DLocalizeMe>();
+  if (!bold) {
+    localize->code = key;
+    return localize;
+  }
+  constexpr const char* Placeholder = "{text}";
+  localize->code = std::string("<b>") + Placeholder + "</b>";
+  localize->substitutes.push_back({Placeholder, key});
+  return localize;
+}
+
 void DLocalizeMe::Init() {
   if (substitutes.empty()) return SetLocalizedText(Source().GetLocalText(code));
   std::string text = code;

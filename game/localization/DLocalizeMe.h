@@ -44,6 +44,10 @@ class DLocalizeMe final : public engine::Component {
   std::string code;
   std::vector<Substitute> substitutes;
 
+  // Puts one on the label's object for a dictionary key, the text drawn bold or not (bold goes
+  // through a template with the key's text as its one substitution).
+  static DLocalizeMe* Attach(engine::Text& label, const std::string& key, bool bold);
+
   void Init();
   // On the object's rich-text label when it has one, else on its plain text; with neither, nothing.
   void SetLocalizedText(const std::string& text);

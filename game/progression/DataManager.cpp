@@ -60,17 +60,35 @@ void DataManager::Start() {
 std::filesystem::path DataManager::FilePath() const { return engine::DataDirectory::Path() / (_profileName + ".json"); }
 
 void DataManager::Load() {
-  std::error_code error;
-  if (!std::filesystem::exists(FilePath(), error) || !ReadFile()) Clear();
+  _fileOutOfReach = false;
+  const engine::FileRead read = engine::ReadRegularFile(FilePath());
+  switch (read.status) {
+    case engine::FileRead::Status::Read:
+      if (!ReadFile(read.text)) Clear();
+      break;
+    case engine::FileRead::Status::Missing:
+      Clear();
+      break;
+    case engine::FileRead::Status::NotRegular:
+    case engine::FileRead::Status::Unreadable:
+      // Unreadable is not damaged: the file may hold the player's progress, so it is neither
+      // moved nor written over; this run plays the default profile in memory only.
+      _fileOutOfReach = true;
+      engine::Log::Error("The save file cannot be used: " + read.problem + "; the game will not write over it");
+      _data = _defaultProfile ? _defaultProfile->profileData : GameData{};
+      UpdateRuntimeByLoadedData();
+      break;
+  }
   CheckFirstSession();
 }
 
-bool DataManager::ReadFile() {
+bool DataManager::ReadFile(const std::string& text) {
   const std::filesystem::path path = FilePath();
-  std::string problem = "cannot be read";
-  const std::optional<std::string> text = engine::ReadWholeFile(path);
-  std::optional<GameData> data = text ? SaveFile::Decode(*text, &problem) : std::nullopt;
+  std::string problem;
+  std::vector<std::string> warnings;
+  std::optional<GameData> data = SaveFile::Decode(text, &problem, &warnings);
   if (data) {
+    for (const std::string& warning : warnings) engine::Log::Warning("The save file " + path.string() + ": " + warning);
     _data = std::move(*data);
     UpdateRuntimeByLoadedData();
     return true;
@@ -93,6 +111,7 @@ void DataManager::CheckFirstSession() {
 void DataManager::Save() { Write(); }
 
 bool DataManager::Write() {
+  if (_fileOutOfReach) return false;
   std::string error;
   if (engine::WriteFileAtomically(FilePath(), SaveFile::Encode(_data), &error)) return true;
   engine::Log::Error("The game could not be saved: " + error);
@@ -103,9 +122,9 @@ void DataManager::Clear() {
   _data = _defaultProfile ? _defaultProfile->profileData : GameData{};
   // Read back what was written, so the live record is exactly what the next run will load. When
   // the write failed the default profile stays live and the old file (if any) is left alone.
-  std::error_code error;
-  if (Write() && std::filesystem::exists(FilePath(), error)) {
-    if (ReadFile()) {
+  const std::optional<std::string> written = Write() ? engine::ReadWholeFile(FilePath()) : std::nullopt;
+  if (written) {
+    if (ReadFile(*written)) {
       CheckFirstSession();
     } else {
       _data = GameData{};
@@ -149,13 +168,22 @@ void DataManager::DeleteSave() {
   std::filesystem::remove(FilePath(), error);
 }
 
+namespace {
+
+// A volume is 0 to 1; anything else (not a number above all) could not be saved and read back.
+float Volume(float value) { return value >= 0 ? std::min(value, 1.0f) : 0.0f; }
+
+}  // namespace
+
 void DataManager::SetSoundValue(float soundValue, bool autoSave) {
+  soundValue = Volume(soundValue);
   _data.SoundValue = soundValue;
   engine::SoundManager::Instance().SetGlobalSoundsVolume(soundValue);
   if (autoSave) Save();
 }
 
 void DataManager::SetMusicValue(float musicValue, bool autoSave) {
+  musicValue = Volume(musicValue);
   _data.MusicValue = musicValue;
   engine::SoundManager::Instance().SetGlobalMusicVolume(musicValue);
   if (autoSave) Save();
@@ -221,12 +249,12 @@ void DataManager::DisableAds() {
 }
 
 void DataManager::SetIdLevel(int id) {
-  _data.PlayerData.IdLastLevel = id;
+  _data.PlayerData.IdLastLevel = std::clamp(id, 0, game::PlayerData::LastLevelBound);
   SetDataDirty();
 }
 
 void DataManager::LevelUp() {
-  ++_data.PlayerData.IdLastLevel;
+  if (_data.PlayerData.IdLastLevel < game::PlayerData::LastLevelBound) ++_data.PlayerData.IdLastLevel;
   SetDataDirty();
   SwordsGame::ReportQuest(DailyQuestType::CompletedLevel, 1);
 }
@@ -245,7 +273,8 @@ UpgradeData& DataManager::GetInfoUpgrade(TypeUpgradeEnum typeUpgrade) {
 }
 
 void DataManager::LevelUpUpgrade(TypeUpgradeEnum typeUpgrade) {
-  ++GetInfoUpgrade(typeUpgrade).Level;
+  int32_t& level = GetInfoUpgrade(typeUpgrade).Level;
+  if (level < UpgradeData::LevelBound) ++level;
   SetDataDirty();
 }
 

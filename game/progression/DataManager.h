@@ -28,7 +28,7 @@ class DataManager final : public Singleton<DataManager> {
   // Seconds of game time between the first unsaved change and its write.
   static constexpr float SaveDelaySeconds = 1;
   // The balance never reaches this; an addition that would is dropped.
-  static constexpr int64_t MoneyBound = 2147483647;
+  static constexpr int64_t MoneyBound = game::PlayerData::MoneyBound;
 
   // Called by the bootstrap before the first frame. The default profile is copied; its language
   // becomes Russian when the dictionary chose "RU". Profile clearing works in development builds only.
@@ -40,7 +40,10 @@ class DataManager final : public Singleton<DataManager> {
   std::filesystem::path FilePath() const;
 
   // Reads the file into the live record (or clears when there is none). A damaged file is set
-  // aside as "<file>.bad-<time>" with an error in the log, and the game goes on from the default profile.
+  // aside as "<file>.bad-<time>" with an error in the log, and the game goes on from the default
+  // profile. A member out of range or of the wrong type is replaced with a warning naming it. A file
+  // that cannot be read, or is no regular file, is left alone and never written: the run plays the
+  // default profile in memory (the app refuses to start in that case before it gets here).
   void Load();
   // Writes the live record now; a failed write is logged and leaves the old file whole.
   void Save();
@@ -105,8 +108,8 @@ class DataManager final : public Singleton<DataManager> {
 
  private:
   bool Write();
-  // False when the file could not be read as a record; it is then set aside.
-  bool ReadFile();
+  // False when the text is not a record; the file is then set aside.
+  bool ReadFile(const std::string& text);
   void CheckFirstSession();
   void FlushPendingSave();
   void NotifyMoney(int64_t oldMoney);
@@ -115,6 +118,8 @@ class DataManager final : public Singleton<DataManager> {
   bool _clearProfileOnStart = false;
   GameData _data;
   bool _dataDirty = false;
+  // The save file is there but unreadable or not a file: it is never written over nor moved.
+  bool _fileOutOfReach = false;
   std::optional<DefaultProfile> _defaultProfile;
   std::vector<IMoneyListener*> _moneyListeners;
   std::vector<ILanguageListener*> _languageListeners;

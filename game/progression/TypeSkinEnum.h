@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace game {
 
 enum class TypeSkinEnum : int32_t {
@@ -16,5 +18,11 @@ enum class TypeSkinEnum : int32_t {
   SkinRed = 7,
   SkinStormtrooper = 8,
 };
+
+// Every skin, in value order.
+inline constexpr TypeSkinEnum EverySkin[] = {TypeSkinEnum::Default, TypeSkinEnum::SkinBeachDude, TypeSkinEnum::SkinDeMorda, TypeSkinEnum::SkinFlush, TypeSkinEnum::SkinJohnWeek, TypeSkinEnum::SkinMonk, TypeSkinEnum::SkinPolice, TypeSkinEnum::SkinRed, TypeSkinEnum::SkinStormtrooper};
+
+// An asset names the value ("Default") or gives its number; anything else is refused with the field's path.
+void from_json(const nlohmann::json& json, TypeSkinEnum& value);
 
 }  // namespace game

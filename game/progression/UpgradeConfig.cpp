@@ -8,12 +8,6 @@
 #include "engine/core/JsonFields.h"
 
 namespace game {
-namespace {
-
-constexpr TypeUpgradeEnum AllTypes[] = {TypeUpgradeEnum::Speed, TypeUpgradeEnum::Length};
-
-}  // namespace
-
 void from_json(const nlohmann::json& json, CostUpgrade& step) {
   engine::ReadField(json, "_costUpgrade", step.Cost);
   engine::ReadField(json, "_adsUpgrade", step.IsAds);
@@ -33,7 +27,7 @@ const UpgradeInfo* UpgradeConfig::Find(TypeUpgradeEnum type) const {
 
 void from_json(const nlohmann::json& json, UpgradeConfig& config) {
   engine::ReadField(json, "_upgradeInformations", config.UpgradeInformations);
-  for (TypeUpgradeEnum type : AllTypes) {
+  for (TypeUpgradeEnum type : EveryUpgrade) {
     if (!config.Find(type)) {
       throw nlohmann::json::other_error::create(
           501, "_upgradeInformations: no entry for upgrade type " + std::to_string(static_cast<int>(type)), &json);

@@ -1,5 +1,7 @@
 #include "game/progression/UpgradeController.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/platform/DeviceServices.h"
 #include "engine/scene/Ref.h"
@@ -32,7 +34,8 @@ const UpgradeInfo* UpgradeController::Info(TypeUpgradeEnum type) const {
   return _upgradeConfig ? _upgradeConfig->Find(type) : nullptr;
 }
 
-int32_t UpgradeController::Level(TypeUpgradeEnum type) { return DataManager::Instance().GetLevelUpgrade(type); }
+// Never below the starting level, so the price table is never read before its first step.
+int32_t UpgradeController::Level(TypeUpgradeEnum type) { return std::max(1, DataManager::Instance().GetLevelUpgrade(type)); }
 
 float UpgradeController::GetValue(TypeUpgradeEnum type) const {
   const UpgradeInfo* info = Info(type);

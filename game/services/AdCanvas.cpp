@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
-#include "game/localization/DLocalizationManager.h"
+#include "game/localization/DLocalizeMe.h"
 #include "game/services/FakeAdsPanel.h"
 
 namespace game {
@@ -23,21 +23,20 @@ const engine::Color SkipColor{0.85f, 0.60f, 0.15f, 1.0f};
 const engine::Color CancelColor{0.75f, 0.25f, 0.25f, 1.0f};
 constexpr glm::vec2 Centre{0.5f, 0.5f};
 
-std::string Local(const std::string& key) { return DLocalizationManager::Instance().GetLocalText(key); }
-
-engine::Text* Label(engine::Transform& parent, const char* name, const std::string& text, float size,
-                    glm::vec2 boxSize, glm::vec2 position, const engine::Color& color) {
+// A label; with a key, its own DLocalizeMe fills it in the current language.
+engine::Text* Label(engine::Transform& parent, const char* name, const std::string& key, float size,
+                    glm::vec2 boxSize, glm::vec2 position, const engine::Color& color, bool bold = false) {
   engine::GameObject* object = engine::CreateUiObject(name, &parent);
   object->GetComponent<engine::RectTransform>()->Place(Centre, boxSize, position);
   auto* label = object->AddComponent<engine::Text>();
-  label->SetText(text);
+  if (!key.empty()) DLocalizeMe::Attach(*label, key, bold);
   label->SetFontSize(size);
   label->SetColor(color);
   label->SetAutoShrink(true);  // the Russian texts run longer
   return label;
 }
 
-engine::Button* PanelButton(engine::Transform& parent, const char* name, const std::string& caption, glm::vec2 size,
+engine::Button* PanelButton(engine::Transform& parent, const char* name, const std::string& captionKey, glm::vec2 size,
                             glm::vec2 position, const engine::Color& color) {
   engine::GameObject* object = engine::CreateUiObject(name, &parent);
   object->GetComponent<engine::RectTransform>()->Place(Centre, size, position);
@@ -47,8 +46,7 @@ engine::Button* PanelButton(engine::Transform& parent, const char* name, const s
   image->SetColor(color);
   auto* button = object->AddComponent<engine::Button>();
   button->SetTargetGraphic(image);
-  engine::Text* label = Label(object->GetTransform(), "Label", "<b>" + caption + "</b>", 56, size, {0, 0},
-                              engine::Color{1.0f});
+  engine::Text* label = Label(object->GetTransform(), "Label", captionKey, 56, size, {0, 0}, engine::Color{1.0f}, true);
   label->GetComponent<engine::RectTransform>()->Stretch();
   return button;
 }
@@ -68,13 +66,13 @@ engine::GameObject* BuildAdCanvas(engine::Transform& parent) {
   cardImage->SetShape(engine::UiShape::RoundedRect);
   cardImage->SetCornerRadius(48);
   cardImage->SetColor(Card);
-  Label(card->GetTransform(), "Title", Local("ad_title"), 44, {800, 80}, {0, 300}, Muted);
+  Label(card->GetTransform(), "Title", "ad_title", 44, {800, 80}, {0, 300}, Muted);
   engine::Text* message = Label(card->GetTransform(), "Message", "", 96, {820, 300}, {0, 40}, engine::Color{1.0f});
-  Label(card->GetTransform(), "Hint", Local("ad_placeholder"), 38, {820, 80}, {0, -260}, Muted);
+  Label(card->GetTransform(), "Hint", "ad_placeholder", 38, {820, 80}, {0, -260}, Muted);
 
-  engine::Button* closeButton = PanelButton(canvas, "CloseButton", Local("ad_finish"), {620, 150}, {0, -360}, FinishColor);
-  engine::Button* skipButton = PanelButton(canvas, "SkippButton", Local("ad_skip"), {400, 130}, {-230, -580}, SkipColor);
-  engine::Button* cancelButton = PanelButton(canvas, "CancelButton", Local("ad_cancel"), {400, 130}, {230, -580}, CancelColor);
+  engine::Button* closeButton = PanelButton(canvas, "CloseButton", "ad_finish", {620, 150}, {0, -360}, FinishColor);
+  engine::Button* skipButton = PanelButton(canvas, "SkippButton", "ad_skip", {400, 130}, {-230, -580}, SkipColor);
+  engine::Button* cancelButton = PanelButton(canvas, "CancelButton", "ad_cancel", {400, 130}, {230, -580}, CancelColor);
 
   auto* panel = root->AddComponent<FakeAdsPanel>();
   panel->SetParts(message, closeButton, skipButton, cancelButton);

@@ -43,12 +43,17 @@ bool StoreReceipts::Has(const std::string& productId) const {
 
 void StoreReceipts::Load() {
   _receipts.clear();
-  std::error_code missing;
-  if (!std::filesystem::exists(_file, missing)) return;
-  const std::optional<std::string> text = engine::ReadWholeFile(_file);
+  _outOfReach = false;
+  const engine::FileRead read = engine::ReadRegularFile(_file);
+  if (read.status == engine::FileRead::Status::Missing) return;
+  if (read.status != engine::FileRead::Status::Read) {
+    // Unreadable is not damaged: the receipts may be the only proof of a purchase.
+    _outOfReach = true;
+    engine::Log::Error("The store receipts cannot be used: " + read.problem + "; the game will not write over them");
+    return;
+  }
   try {
-    if (!text) throw std::runtime_error("cannot be read");
-    _receipts = Parse(*text);
+    _receipts = Parse(read.text);
   } catch (const std::exception& problem) {
     const std::filesystem::path kept = engine::SetAsideDamagedFile(_file);
     engine::Log::Error("The store receipts " + _file.string() + " are damaged (" + problem.what() + "); kept as " +
@@ -57,6 +62,10 @@ void StoreReceipts::Load() {
 }
 
 bool StoreReceipts::Add(const std::string& productId) {
+  if (_outOfReach) {
+    engine::Log::Error("The store receipts " + _file.string() + " cannot be used; the purchase is not recorded");
+    return false;
+  }
   const auto now = std::chrono::system_clock::now();
   const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
   StoreReceipt receipt{productId, "local-" + std::to_string(millis) + "-" + std::to_string(_receipts.size() + 1),

@@ -2,7 +2,8 @@
 // The local store's receipts: every purchase it confirmed, in <data dir>/receipts.json, written
 // whole to a temporary file and renamed over the old one. A file that cannot be read as receipts
 // is set aside as "<file>.bad-<time>" with one error line and counts as no receipts, so a
-// damaged file never grants anything.
+// damaged file never grants anything. A file that exists but cannot be read, or is no regular
+// file, is left alone: no receipts, and no purchase is recorded over it.
 
 #include <filesystem>
 #include <string>
@@ -35,6 +36,7 @@ class StoreReceipts {
  private:
   std::filesystem::path _file;
   std::vector<StoreReceipt> _receipts;
+  bool _outOfReach = false;
 };
 
 }  // namespace game

@@ -31,7 +31,7 @@ TEST(CommandLineTest, BadCommandLinesSayWhatIsWrongInOneLine) {
       {{"--frames", "-3"}, "--frames '-3': expected a whole number of frames, 0 or more"},
       {{"--seconds", "soon"}, "--seconds 'soon': expected a number of seconds, 0 or more"},
       {{"--seconds", "inf"}, "--seconds 'inf': expected a number of seconds, 0 or more"},
-      {{"--seed", "12x"}, "--seed '12x': expected a whole number, 0 or more"},
+      {{"--seed", "12x"}, "--seed '12x': expected a whole number from 0 to 18446744073709551615"},
       {{"--log-level", "loud"}, "--log-level 'loud': expected one of debug, info, warning, error"},
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--autoplay-policy", "greedy"}, "--autoplay-policy 'greedy': expected casual or sensible"},
@@ -41,6 +41,22 @@ TEST(CommandLineTest, BadCommandLinesSayWhatIsWrongInOneLine) {
   for (const Case& c : cases) {
     EXPECT_EQ(app::ParseCommandLine(c.arguments).error, c.error) << c.arguments.front();
   }
+}
+
+TEST(CommandLineTest, TheSeedTakesEveryUnsigned64BitNumberAndTheHelpSaysSo) {
+  EXPECT_EQ(app::ParseCommandLine({"--seed", "0"}).options.seed, 0u);
+  EXPECT_EQ(app::ParseCommandLine({"--seed", "18446744073709551615"}).options.seed, 18446744073709551615u);
+  for (const char* outside : {"18446744073709551616", "99999999999999999999", "-1"}) {
+    EXPECT_EQ(app::ParseCommandLine({"--seed", outside}).error,
+              std::string("--seed '") + outside + "': expected a whole number from 0 to 18446744073709551615");
+  }
+  EXPECT_NE(app::UsageText().find("0 to 18446744073709551615"), std::string::npos);
+}
+
+TEST(CommandLineTest, TheAssetsOptionNamesADirectory) {
+  EXPECT_EQ(app::ParseCommandLine({"--assets", "/tmp/a"}).options.assets, std::filesystem::path("/tmp/a"));
+  EXPECT_EQ(app::ParseCommandLine({"--assets="}).error, "--assets '': expected a directory");
+  EXPECT_NE(app::UsageText().find("--assets DIR"), std::string::npos);
 }
 
 }  // namespace

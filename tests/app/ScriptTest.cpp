@@ -21,6 +21,8 @@ TEST(ScriptParseTest, BadLinesNameTheFileAndLine) {
       {"joystick 2 0", "s.txt:1: joystick X and Y are numbers from -1 to 1"},
       {"key space", "s.txt:1: expected 'key escape'"},
       {"expect level ~ 3", "s.txt:1: '~' is not one of == != < <= > >="},
+      {"expect a~x == 1", "s.txt:1: 'a~x' is not a state path (a '~' must be written ~0, a '/' ~1)"},
+      {"frames 1e16", "s.txt:1: '1e16' is more frames than a run can count"},
   };
   for (const Case& c : cases) {
     auto parsed = app::ParseScript(c.text, "s.txt");
@@ -67,6 +69,14 @@ TEST_F(ScriptRunnerTest, StepsThatCannotBeDoneFailTheRunWithTheirLine) {
   EXPECT_EQ(Play("tap ButtonGo\n").Failure(), "line 1: the button 'ButtonGo' is covered or cannot be pressed");
   EXPECT_EQ(Play("expect state == 2\n").Failure(), "line 1: expected state == 2, but it is 0");
   EXPECT_EQ(Play("expect nothing.here == 1\n").Failure(), "line 1: the state has no 'nothing.here'");
+  EXPECT_EQ(Play("expect screens.99999999999999999999 == 1\n").Failure(),
+            "line 1: the state has no 'screens.99999999999999999999'");
+}
+
+TEST_F(ScriptRunnerTest, AFrameCountBeyondThirtyTwoBitsRunsThatManyFrames) {
+  const auto runner = Play("frames 3000000000\n");
+  EXPECT_FALSE(engine::Application::IsQuitRequested()) << "600 frames in, the script is still counting";
+  EXPECT_FALSE(runner.Failed());
 }
 
 TEST_F(ScriptRunnerTest, TheStateListsTheButtonsATapWouldReach) {

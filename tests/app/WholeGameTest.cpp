@@ -15,18 +15,22 @@
 #include "engine/scene/GameObject.h"
 #include "game/content/Fireworks.h"
 #include "game/core/StateDump.h"
+#include "game/progression/DataManager.h"
 #include "game/progression/save/Base64.h"
 #include "game/progression/save/SaveFile.h"
+#include "game/services/AdsController.h"
+#include "game/services/PlaceholderAdProvider.h"
+#include "game/services/UpdateBannerZone.h"
 #include "tests/support/RealGame.h"
 
 namespace {
 
 class WholeGameTest : public ::testing::Test {
  protected:
-  void Boot(uint64_t seed) {
+  void Boot(uint64_t seed, test::Consent consent = test::Consent::AcceptedBefore) {
     app.reset();  // one engine at a time
     app = std::make_unique<test::TestApp>();
-    test::BootRealGame(*app, seed);
+    test::BootRealGame(*app, seed, consent);
   }
   // Plays the script to its end (or its failure) and answers the failure, empty when none.
   std::string Play(const std::string& text) {
@@ -157,6 +161,59 @@ TEST_F(WholeGameTest, AWinTakenTimesThreeThenAFallRefusedAndRestarted) {
       "expect money == 153\n"
       "expect round.player.dead == false\n");
   EXPECT_EQ(failure, "");
+}
+
+// A first run as a player meets it: the privacy policy accepted, then no-ads bought through the
+// local store's own panel. Ads stay off in the save, the banner goes and the menu stops offering it.
+TEST_F(WholeGameTest, AFreshRunAcceptsThePolicyAndBuysNoAdsThroughTheStoresPanel) {
+  Boot(4, test::Consent::Asked);
+  const std::string failure = Play(
+      "wait 1\n"
+      "expect scene == \"policy\"\n"
+      "expect policyAccepted == false\n"
+      "expect buttons.0 == \"ButtonPolicyOk\"\n"
+      "tap ButtonPolicyOk\n"
+      "wait 4\n"
+      "expect policyAccepted == true\n"
+      "expect screens.0 == \"ScreenMenu\"\n"
+      "expect adsDisabled == false\n"
+      "tap ButtonNoAds\n"
+      "frames 2\n"
+      "expect adsDisabled == false\n"
+      "tap ButtonStoreBuy\n"
+      "frames 2\n"
+      "expect adsDisabled == true\n"
+      "wait 2\n"
+      "expect screens.0 == \"ScreenMenu\"\n");
+  ASSERT_EQ(failure, "");
+  EXPECT_EQ(engine::FindGameObject("ButtonNoAds", true)->ActiveSelf(), false) << "the menu no longer offers it";
+  auto* ads = game::AdsController::Instance();
+  auto placeholder = std::dynamic_pointer_cast<game::PlaceholderAdProvider>(ads->Provider());
+  ASSERT_NE(placeholder, nullptr);
+  EXPECT_FALSE(placeholder->HasBanner(ads->Config().bannerIdAndroid.at(0)));
+  EXPECT_EQ(game::UpdateBannerZone::Instance().AdBannerHeight(), 0.0f);
+  game::DataManager::Instance().Load();
+  EXPECT_TRUE(game::DataManager::Instance().IsAdsDisabled()) << "read back from the save file";
+  EXPECT_TRUE(std::filesystem::exists(app->DataDir() / "receipts.json"));
+}
+
+TEST_F(WholeGameTest, TheScriptsPlayStepAcceptsThePolicyAndWaitsForTheMenu) {
+  Boot(2, test::Consent::Asked);
+  EXPECT_EQ(Play("wait 0.5\nplay\nexpect state == 2\nexpect policyAccepted == true\n"), "");
+}
+
+// The built-in player meets the policy on a fresh data directory and accepts it before it plays.
+TEST_F(WholeGameTest, TheBuiltInPlayerAcceptsThePolicyFirst) {
+  Boot(3, test::Consent::Asked);
+  std::ostringstream lines;
+  app::AutoPlayer player(1, lines);
+  engine::Application::ClearQuitRequest();
+  for (int frame = 0; frame < 60 * 300 && !engine::Application::IsQuitRequested(); ++frame) {
+    player.BeforeFrame(app->GetEngine());
+    app->Step();
+  }
+  EXPECT_EQ(player.LevelsPlayed(), 1) << lines.str();
+  EXPECT_EQ(game::DumpGameState()["policyAccepted"], true);
 }
 
 // The wheel from the menu: it spins and pays at once, the player declines the second spin and the

@@ -455,7 +455,7 @@ QuestElementUI* QuestRow(engine::GameObject& panel, int index, float y) {
   // The paid overlay dims the whole row and says so.
   engine::GameObject* claimed = Group(*row, "ClaimedPanel", QuestRowSize, {0, 0});
   RoundedFill(*claimed, {0.03f, 0.05f, 0.10f, 0.72f}, 40);
-  kit::Label(*claimed, "Claimed", "<b>" + kit::Local("title_claimed") + "</b>", kit::BodySize, {0, 0},
+  kit::Label(*claimed, "Claimed", kit::Bold("title_claimed"), kit::BodySize, {0, 0},
              kit::PlayColor, {800, 120});
   parts.completePanel = claimed;
   auto* element = row->AddComponent<QuestElementUI>();
@@ -464,8 +464,9 @@ QuestElementUI* QuestRow(engine::GameObject& panel, int index, float y) {
 }
 
 // A payout button: its caption above the coins it pays; a video payout has the video mark
-// before its caption.
-engine::Button* PayoutButton(engine::GameObject& panel, const char* name, const std::string& caption, glm::vec2 offset,
+// before its caption (a dictionary key, or a text composed here).
+template <class Caption>
+engine::Button* PayoutButton(engine::GameObject& panel, const char* name, const Caption& caption, glm::vec2 offset,
                              const engine::Color& color, bool video, engine::Text** amount) {
   engine::Button* button = kit::RoundButton(panel, name, caption, {420, 180}, offset, color);
   engine::GameObject& object = button->GetGameObject();
@@ -481,7 +482,7 @@ engine::Button* PayoutButton(engine::GameObject& panel, const char* name, const 
 engine::GameObject* BuildDailyQuest(engine::Transform* parent) {
   ScreenDailyQuest* screen = nullptr;
   engine::GameObject* panel = PanelScreen(parent, "ScreenDailyQuest", ScreenLayer::Popup, {960, 1560}, &screen);
-  kit::Label(*panel, "Title", "<b>" + kit::Local("title_daily_quests") + "</b>", kit::HeadingSize, {-20, 670},
+  kit::Label(*panel, "Title", kit::Bold("title_daily_quests"), kit::HeadingSize, {-20, 670},
              kit::TitleColor, {620, 130});
   ScreenDailyQuest::Parts parts;
   parts.homeButton = kit::CardButton(*panel, "ButtonQuestsHome", {110, 110}, {400, 700}, kit::SecondaryColor);
@@ -490,12 +491,12 @@ engine::GameObject* BuildDailyQuest(engine::Transform* parent) {
   for (int i = 0; i < QuestRowCount; ++i) parts.questElements.push_back(QuestRow(*panel, i, 370 - 275.0f * i));
 
   parts.getRewardButton =
-      PayoutButton(*panel, "ButtonGetReward", kit::Local("button_get"), {-225, -450}, kit::PlayColor, false,
+      PayoutButton(*panel, "ButtonGetReward", kit::TextKey{"button_get"}, {-225, -450}, kit::PlayColor, false,
                    &parts.rewardText);
   parts.getTripleRewardButton =
       PayoutButton(*panel, "ButtonGetTripleReward", FormatText(kit::Local("button_getX"), "3"), {225, -450},
                    kit::VideoColor, true, &parts.tripleRewardText);
-  parts.updateQuestButton = kit::RoundButton(*panel, "ButtonUpdateQuests", kit::Local("button_update_quests"),
+  parts.updateQuestButton = kit::RoundButton(*panel, "ButtonUpdateQuests", kit::TextKey{"button_update_quests"},
                                              {640, 140}, {0, -650}, kit::VideoColor);
   engine::GameObject& update = parts.updateQuestButton->GetGameObject();
   RectOf(update.GetComponentInChildren<engine::Text>()->GetGameObject()).Place({0.5f, 0.5f}, {500, 120}, {50, 0});

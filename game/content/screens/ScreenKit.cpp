@@ -88,16 +88,7 @@ void RegisterIcons() {
 
 std::string Local(const std::string& key) { return DLocalizationManager::Instance().GetLocalText(key); }
 
-void Localize(engine::Text& label, const TextKey& text) {
-  auto* localize = label.GetGameObject().AddComponent<DLocalizeMe>();
-  if (!text.bold) {
-    localize->code = text.key;
-    return;
-  }
-  constexpr const char* Placeholder = "{text}";
-  localize->code = std::string("<b>") + Placeholder + "</b>";
-  localize->substitutes.push_back({Placeholder, text.key});
-}
+void Localize(engine::Text& label, const TextKey& text) { DLocalizeMe::Attach(label, text.key, text.bold); }
 
 engine::Image* Icon(engine::GameObject& parent, const std::string& name, const std::string& sprite, glm::vec2 size,
                     glm::vec2 offset, const engine::Color& color) {

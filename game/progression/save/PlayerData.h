@@ -1,6 +1,7 @@
 #pragma once
 // The player's progress inside the save data. The defaults are those of a first run.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +13,14 @@
 namespace game {
 
 struct PlayerData {
+  // The balance never reaches this; an addition that would is dropped.
+  static constexpr int64_t MoneyBound = 2147483647;
+  // The level index stays far from the 32-bit limit, so that the next levels' numbers the HUD
+  // shows and the location arithmetic never overflow.
+  static constexpr int32_t LastLevelBound = 999999999;
+  // More quests than any authored refresh holds; a longer list in a file is not the game's own.
+  static constexpr std::size_t QuestBound = 32;
+
   bool adsDisabled = false;  // the no-ads product was bought
   bool tutorStart = true;    // stored, not used
   int64_t Money = 0;         // coins

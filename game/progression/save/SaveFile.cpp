@@ -26,7 +26,7 @@ std::string_view WithoutTrailingSpace(const std::string& text) {
 
 std::string Encode(const GameData& data) { return Base64::Encode(ToJsonText(data)); }
 
-std::optional<GameData> Decode(const std::string& text, std::string* problem) {
+std::optional<GameData> Decode(const std::string& text, std::string* problem, std::vector<std::string>* warnings) {
   std::string base64Problem;
   const std::optional<std::string> json = Base64::Decode(WithoutTrailingSpace(text), &base64Problem);
   if (!json) return Fail(problem, "not Base64: " + base64Problem);
@@ -37,11 +37,10 @@ std::optional<GameData> Decode(const std::string& text, std::string* problem) {
     return Fail(problem, std::string("not JSON: ") + error.what());
   }
   if (!document.is_object()) return Fail(problem, "not a save record: the document is not a JSON object");
-  try {
-    return document.get<GameData>();
-  } catch (const nlohmann::json::exception& error) {
-    return Fail(problem, std::string("not a save record: ") + error.what());
-  }
+  std::vector<std::string> replaced;
+  GameData data = ReadGameData(document, replaced);
+  if (warnings) *warnings = std::move(replaced);
+  return data;
 }
 
 }  // namespace game::SaveFile

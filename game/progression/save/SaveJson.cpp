@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/JsonFields.h"
-#include "engine/core/Log.h"
+#include "engine/core/LenientReader.h"
 
 namespace game {
 namespace {
@@ -83,59 +83,70 @@ SaveDocument ToDocument(const GameData& data) {
   return document;
 }
 
-constexpr const char* QuestListPath = "PlayerData.DailyQuestInfoObject";
+}  // namespace
 
-std::string QuestPath(size_t index) { return std::string(QuestListPath) + ".info[" + std::to_string(index) + "]"; }
+std::string ToJsonText(const GameData& data) { return ToDocument(data).dump(); }
 
-void QuestWarning(const std::string& field, const std::string& problem) {
-  engine::Log::Warning("Save data: " + field + " " + problem);
+namespace {
+
+using Element = const nlohmann::json&;
+
+// The kind of a list entry: an entry of no known kind is dropped, and one without a kind has the
+// first, as a new record would.
+template <class Known>
+auto TypeOf(Element element, const char* key, const Known& known) -> decltype(engine::LenientReader::ChoiceOf(element, known)) {
+  if (!element.is_object()) return std::nullopt;
+  const auto it = element.find(key);
+  return it == element.end() ? std::optional(*std::begin(known)) : engine::LenientReader::ChoiceOf(*it, known);
 }
 
-// A whole number member, or none (with the warning) when it is present but not one.
-std::optional<int64_t> ReadInteger(const nlohmann::json& quest, const char* key, int64_t fallback,
-                                   const std::string& path) {
+// A quest member that must be a whole number; nothing when it is present but not one, and the
+// quest is then dropped: a half-read quest would pay out or count wrongly.
+std::optional<int64_t> QuestNumber(engine::LenientReader& reader, Element quest, const char* key, int64_t fallback) {
   const auto it = quest.find(key);
   if (it == quest.end()) return fallback;
+  if (it->is_number_unsigned()) return static_cast<int64_t>(std::min<uint64_t>(it->get<uint64_t>(), INT64_MAX));
   if (it->is_number_integer()) return it->get<int64_t>();
-  QuestWarning(path + "." + key, "is not a whole number; the quest is dropped");
+  reader.Note(key, engine::LenientReader::Shown(*it) + " is not a whole number; the quest is dropped");
   return std::nullopt;
 }
 
-std::optional<bool> ReadFlag(const nlohmann::json& quest, const char* key, const std::string& path) {
+std::optional<bool> QuestFlag(engine::LenientReader& reader, Element quest, const char* key) {
   const auto it = quest.find(key);
   if (it == quest.end()) return false;
   if (it->is_boolean()) return it->get<bool>();
-  QuestWarning(path + "." + key, "is not true or false; the quest is dropped");
+  reader.Note(key, engine::LenientReader::Shown(*it) + " is not true or false; the quest is dropped");
   return std::nullopt;
 }
 
-std::optional<DailyQuestInfo> ReadQuest(const nlohmann::json& quest, const std::string& path) {
+// A damaged quest costs that quest, never the rest of the save: a quest with a member it cannot
+// use is dropped, a count out of range is brought back into it, each with one warning.
+std::optional<DailyQuestInfo> ReadQuest(engine::LenientReader& reader, Element quest) {
   if (!quest.is_object()) {
-    QuestWarning(path, "is not an object; the quest is dropped");
+    reader.NoteHere(engine::LenientReader::Shown(quest) + " is not a record; the quest is dropped");
     return std::nullopt;
   }
   const DailyQuestInfo defaults;
-  const auto type = ReadInteger(quest, "questType", static_cast<int64_t>(defaults.questType), path);
-  const auto need = ReadInteger(quest, "needCount", defaults.needCount, path);
-  const auto current = ReadInteger(quest, "currCount", defaults.currCount, path);
-  const auto completed = ReadFlag(quest, "isCompleted", path);
-  const auto claimed = ReadFlag(quest, "isRewardClaimed", path);
+  const auto type = QuestNumber(reader, quest, "questType", static_cast<int64_t>(defaults.questType));
+  const auto need = QuestNumber(reader, quest, "needCount", defaults.needCount);
+  const auto current = QuestNumber(reader, quest, "currCount", defaults.currCount);
+  const auto completed = QuestFlag(reader, quest, "isCompleted");
+  const auto claimed = QuestFlag(reader, quest, "isRewardClaimed");
   if (!type || !need || !current || !completed || !claimed) return std::nullopt;
   if (!IsDailyQuestType(*type)) {
-    QuestWarning(path + ".questType", "is the unknown quest type " + std::to_string(*type) + "; the quest is dropped");
+    reader.Note("questType", std::to_string(*type) + " is no quest type; the quest is dropped");
     return std::nullopt;
   }
   if (*need < 1) {
-    QuestWarning(path + ".needCount", "is " + std::to_string(*need) + ", below 1; the quest is dropped");
+    reader.Note("needCount", std::to_string(*need) + " is below 1; the quest is dropped");
     return std::nullopt;
   }
   constexpr int64_t Largest = std::numeric_limits<int32_t>::max();
-  if (*need > Largest) QuestWarning(path + ".needCount", "is " + std::to_string(*need) + ", too large; kept at " +
-                                                             std::to_string(Largest));
+  if (*need > Largest) reader.Note("needCount", std::to_string(*need) + " is too large; " + std::to_string(Largest) + " is used");
   const int64_t needCount = std::min(*need, Largest);
   if (*current < 0 || *current > needCount) {
-    QuestWarning(path + ".currCount", "is " + std::to_string(*current) + ", outside 0 to " +
-                                          std::to_string(needCount) + "; brought into that range");
+    reader.Note("currCount", std::to_string(*current) + " is out of range 0 to " + std::to_string(needCount) +
+                                 "; the nearest bound is used");
   }
   DailyQuestInfo info;
   info.questType = static_cast<DailyQuestType>(*type);
@@ -146,54 +157,53 @@ std::optional<DailyQuestInfo> ReadQuest(const nlohmann::json& quest, const std::
   return info;
 }
 
+void ReadPlayer(engine::LenientReader& reader, const nlohmann::json& json, PlayerData& data) {
+  reader.Flag(json, "adsDisabled", data.adsDisabled);
+  reader.Flag(json, "tutorStart", data.tutorStart);
+  reader.Whole<int64_t>(json, "Money", data.Money, 0, PlayerData::MoneyBound - 1);
+  reader.Whole<int32_t>(json, "IdLastLevel", data.IdLastLevel, 0, PlayerData::LastLevelBound);
+  reader.Choice(json, "CurrentTypeWeapon", data.CurrentTypeWeapon, EveryWeapon);
+  reader.Choice(json, "CurrentTypeSkin", data.CurrentTypeSkin, EverySkin);
+  reader.Record(json, "DailyQuestInfoObject", [&](const nlohmann::json& quests) {
+    reader.List<DailyQuestInfo>(quests, "info", data.DailyQuestInfoObject.info, PlayerData::QuestBound,
+                                [&](Element element, const auto&) { return ReadQuest(reader, element); });
+  });
+  // One record per upgrade, the first of each type as the game reads them.
+  reader.List<UpgradeData>(json, "UpgradeDatas", data.UpgradeDatas, std::size(EveryUpgrade),
+                           [&](Element element, const std::vector<UpgradeData>& sofar) -> std::optional<UpgradeData> {
+                             const auto type = TypeOf(element, "TypeUpgrade", EveryUpgrade);
+                             const bool repeated = type && std::any_of(sofar.begin(), sofar.end(), [&](const UpgradeData& kept) {
+                                                     return kept.TypeUpgrade == *type;
+                                                   });
+                             if (!type || repeated) return std::nullopt;
+                             // A record without a level is one never bought, at the starting level.
+                             UpgradeData upgrade(*type, 1);
+                             reader.Whole<int32_t>(element, "Level", upgrade.Level, 1, UpgradeData::LevelBound);
+                             return upgrade;
+                           });
+  auto unique = [](const auto& known) {
+    return [&known](Element element, const auto& sofar) {
+      auto value = engine::LenientReader::ChoiceOf(element, known);
+      if (value && std::find(sofar.begin(), sofar.end(), *value) != sofar.end()) value.reset();
+      return value;
+    };
+  };
+  reader.List<TypeWeaponEnum>(json, "UnlockWeapons", data.UnlockWeapons, std::size(EveryWeapon), unique(EveryWeapon));
+  reader.List<TypeSkinEnum>(json, "UnlockSkins", data.UnlockSkins, std::size(EverySkin), unique(EverySkin));
+}
+
 }  // namespace
 
-std::string ToJsonText(const GameData& data) { return ToDocument(data).dump(); }
-
-void from_json(const nlohmann::json& json, GameData& data) {
-  engine::ReadField(json, "Version", data.Version);
-  engine::ReadField(json, "SoundValue", data.SoundValue);
-  engine::ReadField(json, "MusicValue", data.MusicValue);
-  engine::ReadField(json, "Vibration", data.Vibration);
-  engine::ReadField(json, "PlayerData", data.PlayerData);
-  engine::ReadField(json, "TypeLanguage", data.TypeLanguage);
-}
-
-void from_json(const nlohmann::json& json, PlayerData& data) {
-  engine::ReadField(json, "adsDisabled", data.adsDisabled);
-  engine::ReadField(json, "tutorStart", data.tutorStart);
-  engine::ReadField(json, "Money", data.Money);
-  engine::ReadField(json, "IdLastLevel", data.IdLastLevel);
-  engine::ReadField(json, "CurrentTypeWeapon", data.CurrentTypeWeapon);
-  engine::ReadField(json, "CurrentTypeSkin", data.CurrentTypeSkin);
-  engine::ReadField(json, "DailyQuestInfoObject", data.DailyQuestInfoObject);
-  engine::ReadField(json, "UpgradeDatas", data.UpgradeDatas);
-  engine::ReadField(json, "UnlockWeapons", data.UnlockWeapons);
-  engine::ReadField(json, "UnlockSkins", data.UnlockSkins);
-}
-
-void from_json(const nlohmann::json& json, UpgradeData& data) {
-  engine::ReadField(json, "TypeUpgrade", data.TypeUpgrade);
-  engine::ReadField(json, "Level", data.Level);
-}
-
-// A damaged quest costs that quest, never the rest of the save: each element is checked on its
-// own, a broken one is dropped and a count out of range is brought back into it, each with one
-// warning naming the field.
-void from_json(const nlohmann::json& json, DailyQuestInfoObject& data) {
-  if (!json.is_object()) {
-    QuestWarning(QuestListPath, "is not an object; the stored quests are dropped");
-    return;
-  }
-  const auto info = json.find("info");
-  if (info == json.end()) return;
-  if (!info->is_array()) {
-    QuestWarning(std::string(QuestListPath) + ".info", "is not a list; the stored quests are dropped");
-    return;
-  }
-  for (size_t i = 0; i < info->size(); ++i) {
-    if (std::optional<DailyQuestInfo> quest = ReadQuest((*info)[i], QuestPath(i))) data.info.push_back(*quest);
-  }
+GameData ReadGameData(const nlohmann::json& document, std::vector<std::string>& warnings, const std::string& path) {
+  engine::LenientReader reader(warnings, path);
+  GameData data;
+  reader.Text(document, "Version", data.Version);
+  reader.Fraction(document, "SoundValue", data.SoundValue, 0, 1);
+  reader.Fraction(document, "MusicValue", data.MusicValue, 0, 1);
+  reader.Flag(document, "Vibration", data.Vibration);
+  reader.Record(document, "PlayerData", [&](const nlohmann::json& player) { ReadPlayer(reader, player, data.PlayerData); });
+  reader.Choice(document, "TypeLanguage", data.TypeLanguage, EveryLanguage);
+  return data;
 }
 
 

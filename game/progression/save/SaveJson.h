@@ -1,11 +1,11 @@
 #pragma once
 // The JSON form of the save records. Writing gives one compact object with the members in
 // declaration order and enumerations as integers. Reading keeps the default of a new record for
-// every member the document lacks, and throws nlohmann::json::exception (naming the member) for a
-// member of the wrong type; the daily quests are the exception: a damaged quest is dropped or
-// mended with a warning, so it never costs the rest of the save.
+// every member the document lacks, and replaces a member of the wrong type or out of range (see
+// engine/core/LenientReader.h), adding one warning per replaced member.
 
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -15,9 +15,7 @@ namespace game {
 
 std::string ToJsonText(const GameData& data);
 
-void from_json(const nlohmann::json& json, GameData& data);
-void from_json(const nlohmann::json& json, PlayerData& data);
-void from_json(const nlohmann::json& json, UpgradeData& data);
-void from_json(const nlohmann::json& json, DailyQuestInfoObject& data);
+// `path` is where the record sits in its document, for the warnings.
+GameData ReadGameData(const nlohmann::json& document, std::vector<std::string>& warnings, const std::string& path = {});
 
 }  // namespace game

@@ -7,4 +7,6 @@ namespace game {
 
 enum class TypeLanguageEnum : int32_t { English = 0, Russian = 1 };
 
+inline constexpr TypeLanguageEnum EveryLanguage[] = {TypeLanguageEnum::English, TypeLanguageEnum::Russian};
+
 }  // namespace game

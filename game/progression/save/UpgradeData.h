@@ -11,6 +11,9 @@ struct UpgradeData {
   UpgradeData() = default;
   UpgradeData(TypeUpgradeEnum typeUpgrade, int32_t level) : TypeUpgrade(typeUpgrade), Level(level) {}
 
+  // Levels start at 1 and rise one purchase step at a time; no authored table comes near this.
+  static constexpr int32_t LevelBound = 10000;
+
   TypeUpgradeEnum TypeUpgrade = TypeUpgradeEnum::Speed;
   int32_t Level = 0;
 

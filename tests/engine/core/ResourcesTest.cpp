@@ -12,12 +12,14 @@ struct SampleConfig {
   float speed = 5;
   glm::vec3 offset{0, 6.6f, -6.56f};
   engine::Color tint{1, 1, 1, 1};
+  int count = 0;
 };
 
 void from_json(const nlohmann::json& j, SampleConfig& c) {
   engine::ReadField(j, "_speed", c.speed);
   engine::ReadField(j, "_offset", c.offset);
   engine::ReadField(j, "_tint", c.tint);
+  engine::ReadField(j, "_count", c.count);
 }
 
 class ResourcesTest : public ::testing::Test {
@@ -58,6 +60,11 @@ TEST_F(ResourcesTest, ErrorsNameTheFileAndTheField) {
       {R"({"_tint": "#12"})", "field /_tint: colour must be"},
       {R"({"_speed": 1,})", "Sample.json: parse error at line 1"},
       {R"([1, 2])", "expected an object"},
+      // Numbers the field cannot hold: converting them would be undefined or silently wrong.
+      {R"({"_speed": 1e39})", "Sample.json: field /_speed: the number 1e+39 is out of range for this field"},
+      {R"({"_count": 1e20})", "Sample.json: field /_count: the number 1e+20 is out of range"},
+      {R"({"_count": 4294967296})", "Sample.json: field /_count: the number 4294967296 is out of range"},
+      {R"({"_count": -2147483649})", "Sample.json: field /_count: the number -2147483649 is out of range"},
   };
   for (const Case& c : cases) {
     engine::Resources::ClearCache();

@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <fstream>
+#include <functional>
+#include <limits>
 
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Log.h"
@@ -97,7 +103,7 @@ TEST_F(SaveDataTest, ADamagedFileIsKeptAsideAndTheGameStartsFromTheDefaultProfil
   const Case cases[] = {
       {"this is no save", "not Base64"},
       {game::Base64::Encode("{\"Version\":\"1.0\","), "not JSON"},
-      {game::Base64::Encode(R"({"PlayerData":{"Money":"lots"}})"), "not a save record"},
+      {game::Base64::Encode("[1,2]"), "not a save record"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.problem);
@@ -126,6 +132,96 @@ TEST_F(SaveDataTest, ADamagedFileIsKeptAsideAndTheGameStartsFromTheDefaultProfil
     ASSERT_TRUE(text);
     EXPECT_EQ(game::SaveFile::Decode(*text), _profile.profileData) << "a good file replaces the damaged one";
   }
+}
+
+TEST_F(SaveDataTest, AReadableFileWithABadMemberIsPlayedWithThatMemberMendedAndNamedInAWarning) {
+  game::GameData saved;
+  saved.PlayerData.Money = 321;
+  saved.PlayerData.IdLastLevel = 9;
+  WriteFile(game::Base64::Encode(R"({"PlayerData":{"Money":321,"IdLastLevel":9,"CurrentTypeWeapon":9999,)"
+                                 R"("UpgradeDatas":[{"TypeUpgrade":1,"Level":0}]}})"));
+  engine::LogCapture log;
+  game::DataManager& data = Boot();
+  EXPECT_EQ(data.Money(), 321);
+  EXPECT_EQ(data.LastLevel(), 9);
+  EXPECT_EQ(data.PlayerData().CurrentTypeWeapon, game::TypeWeaponEnum::Axe);
+  EXPECT_EQ(data.GetLevelUpgrade(game::TypeUpgradeEnum::Length), 1);
+  EXPECT_TRUE(BadCopies().empty()) << "a readable record is not set aside";
+  for (const char* field : {"/PlayerData/CurrentTypeWeapon", "/PlayerData/UpgradeDatas/0/Level"}) {
+    const auto warned = std::count_if(log.Lines().begin(), log.Lines().end(), [&](const auto& line) {
+      return line.first == engine::LogLevel::Warning && line.second.find(File().string()) != std::string::npos &&
+             line.second.find(field) != std::string::npos;
+    });
+    EXPECT_EQ(warned, 1) << field;
+  }
+}
+
+// Unreadable is not damaged: the file may be the only copy of the progress, so it is neither moved
+// nor written over, and the run plays the default profile in memory.
+TEST_F(SaveDataTest, ASaveThatIsNoReadableFileIsLeftAloneAndNeverWritten) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"directory", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); },
+       "is a directory, not a file"},
+      {"fifo", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+       "is not a regular file"},
+      {"unreadable",
+       [](const std::filesystem::path& file) {
+         std::ofstream(file) << game::SaveFile::Encode(game::GameData{});
+         std::filesystem::permissions(file, std::filesystem::perms::none);
+       },
+       "cannot be read"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (std::string(c.what) == "unreadable" && ::geteuid() == 0) continue;  // root reads every file
+    test::TestApp app;
+    app.LoadScene("s", [](engine::Scene&) {});
+    const auto file = app.DataDir() / "MainProfile.json";
+    c.make(file);
+    const auto before = std::filesystem::status(file).type();
+    engine::LogCapture log;
+    game::DataManager& data = game::DataManager::Instance();
+    data.Init("MainProfile", false, &_profile, "EN");
+    app.Step();
+    EXPECT_EQ(data.Money(), 250) << "the default profile is played";
+    data.AddMoney(5);
+    data.Save();
+    app.RunFor(1.5f);
+    EXPECT_EQ(std::filesystem::status(file).type(), before) << "the file is neither moved nor replaced";
+    bool setAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(app.DataDir())) {
+      setAside |= entry.path().filename().string().rfind("MainProfile.json.bad-", 0) == 0;
+    }
+    EXPECT_FALSE(setAside);
+    const bool named = std::any_of(log.Lines().begin(), log.Lines().end(), [&](const auto& line) {
+      return line.first == engine::LogLevel::Error && line.second.find(file.string() + " " + c.problem) != std::string::npos;
+    });
+    EXPECT_TRUE(named);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+  }
+}
+
+TEST_F(SaveDataTest, VolumesLevelsAndUpgradesStayWithinWhatTheSaveCanHold) {
+  game::DataManager& data = Boot();
+  data.SetSoundValue(std::numeric_limits<float>::quiet_NaN(), false);
+  data.SetMusicValue(1e30f, false);
+  EXPECT_EQ(data.SoundValue(), 0);
+  EXPECT_EQ(data.MusicValue(), 1);
+  data.SetIdLevel(game::PlayerData::LastLevelBound);
+  data.LevelUp();
+  EXPECT_EQ(data.LastLevel(), game::PlayerData::LastLevelBound);
+  data.GetInfoUpgrade(game::TypeUpgradeEnum::Speed).Level = game::UpgradeData::LevelBound;
+  data.LevelUpUpgrade(game::TypeUpgradeEnum::Speed);
+  EXPECT_EQ(data.GetLevelUpgrade(game::TypeUpgradeEnum::Speed), game::UpgradeData::LevelBound);
+  data.Save();
+  std::vector<std::string> warnings;
+  EXPECT_EQ(game::SaveFile::Decode(*engine::ReadWholeFile(File()), nullptr, &warnings), data.GetCurrentData());
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 
 TEST_F(SaveDataTest, MoneyStaysBelowTheBoundToTheUnit) {

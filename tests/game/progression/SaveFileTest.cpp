@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 
-#include "engine/core/Log.h"
 #include "game/progression/save/Base64.h"
 
 namespace {
@@ -31,7 +32,7 @@ TEST(SaveFileTest, AFullRecordKeepsEveryMemberInOrderAndReadsBackEqual) {
   data.TypeLanguage = game::TypeLanguageEnum::Russian;
   game::PlayerData& player = data.PlayerData;
   player.adsDisabled = true;
-  player.Money = 5000000000;  // beyond 32 bits: the balance is a 64-bit number
+  player.Money = game::PlayerData::MoneyBound - 1;  // the largest balance the game keeps
   player.IdLastLevel = 12;
   player.CurrentTypeWeapon = game::TypeWeaponEnum::Guitar;
   player.CurrentTypeSkin = game::TypeSkinEnum::SkinMonk;
@@ -44,7 +45,7 @@ TEST(SaveFileTest, AFullRecordKeepsEveryMemberInOrderAndReadsBackEqual) {
   const std::string encoded = game::SaveFile::Encode(data);
   EXPECT_EQ(game::Base64::Decode(encoded),
             R"({"Version":"1.0","SoundValue":0.7,"MusicValue":0.0,"Vibration":true,"PlayerData":{"adsDisabled":true,)"
-            R"("tutorStart":true,"Money":5000000000,"IdLastLevel":12,"CurrentTypeWeapon":8,"CurrentTypeSkin":5,)"
+            R"("tutorStart":true,"Money":2147483646,"IdLastLevel":12,"CurrentTypeWeapon":8,"CurrentTypeSkin":5,)"
             R"("DailyQuestInfoObject":{"info":[{"questType":6,"currCount":1,"needCount":2,"isCompleted":false,)"
             R"("isRewardClaimed":false},{"questType":2,"currCount":300,"needCount":300,"isCompleted":true,)"
             R"("isRewardClaimed":true}]},"UpgradeDatas":[{"TypeUpgrade":1,"Level":4},{"TypeUpgrade":0,"Level":2}],)"
@@ -87,15 +88,133 @@ TEST(SaveFileTest, ADamagedTextIsRefusedWithWhatIsWrong) {
       {game::Base64::Encode("{\"Version\":") , "not JSON"},
       {game::Base64::Encode("{\"Version\":\"\xff\xfe\"}"), "not JSON"},  // not UTF-8
       {game::Base64::Encode("[1,2]"), "not a save record"},
-      {game::Base64::Encode(R"({"PlayerData":{"Money":"lots"}})"), "/PlayerData/Money"},
-      {game::Base64::Encode(R"({"PlayerData":null})"), "not a save record"},
-      {game::Base64::Encode(R"({"PlayerData":{"UnlockWeapons":[true]}})"), "not a save record"},
+      {game::Base64::Encode("\"PlayerData\""), "not a save record"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     std::string problem;
     EXPECT_FALSE(game::SaveFile::Decode(c.text, &problem));
     EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+  }
+}
+
+// A readable record is never thrown away for one bad member: the member is replaced (a number
+// out of range by its nearest bound, anything else by the default), named in one warning, and
+// what is written afterwards reads back unchanged.
+TEST(SaveFileTest, ABadMemberIsReplacedWithOneWarningAndTheRestOfTheRecordIsKept) {
+  using game::GameData;
+  constexpr int64_t MostMoney = game::PlayerData::MoneyBound - 1;
+  constexpr int32_t LastLevel = game::PlayerData::LastLevelBound;
+  using Upgrades = std::vector<game::UpgradeData>;
+  const game::UpgradeData speedAtOne(game::TypeUpgradeEnum::Speed, 1);
+  const game::UpgradeData lengthAtOne(game::TypeUpgradeEnum::Length, 1);
+  struct Case {
+    std::string json;
+    std::function<bool(const GameData&)> holds;
+    const char* field;  // named by the one warning; null when nothing is replaced
+  };
+  const std::string manySkins = [] {
+    std::string list = "[0";
+    for (int i = 0; i < 100000; ++i) list += ",0";
+    return list + "]";
+  }();
+  const Case cases[] = {
+      {R"({"PlayerData":{"Money":"lots","IdLastLevel":7}})",
+       [](const GameData& d) { return d.PlayerData.Money == 0 && d.PlayerData.IdLastLevel == 7; }, "/PlayerData/Money"},
+      {R"({"PlayerData":null,"SoundValue":0})",
+       [](const GameData& d) { return d.PlayerData == game::PlayerData{} && d.SoundValue == 0; }, "/PlayerData"},
+      {R"({"PlayerData":{"Money":-9223372036854775808}})", [](const GameData& d) { return d.PlayerData.Money == 0; },
+       "/PlayerData/Money"},
+      {R"({"PlayerData":{"Money":1e300}})", [&](const GameData& d) { return d.PlayerData.Money == MostMoney; },
+       "/PlayerData/Money"},
+      {R"({"PlayerData":{"Money":1e26}})", [&](const GameData& d) { return d.PlayerData.Money == MostMoney; },
+       "/PlayerData/Money"},
+      {R"({"PlayerData":{"Money":9223372036854775807}})", [&](const GameData& d) { return d.PlayerData.Money == MostMoney; },
+       "/PlayerData/Money"},
+      {R"({"PlayerData":{"Money":18446744073709551615}})",
+       [&](const GameData& d) { return d.PlayerData.Money == MostMoney; }, "/PlayerData/Money"},
+      {R"({"PlayerData":{"Money":2.5}})", [](const GameData& d) { return d.PlayerData.Money == 0; }, "/PlayerData/Money"},
+      {R"({"PlayerData":{"IdLastLevel":2147483647}})",
+       [&](const GameData& d) { return d.PlayerData.IdLastLevel == LastLevel; }, "/PlayerData/IdLastLevel"},
+      {R"({"PlayerData":{"IdLastLevel":1e20}})", [&](const GameData& d) { return d.PlayerData.IdLastLevel == LastLevel; },
+       "/PlayerData/IdLastLevel"},
+      {R"({"PlayerData":{"IdLastLevel":-1}})", [](const GameData& d) { return d.PlayerData.IdLastLevel == 0; },
+       "/PlayerData/IdLastLevel"},
+      {R"({"SoundValue":1e39})", [](const GameData& d) { return d.SoundValue == 1; }, "/SoundValue"},
+      {R"({"MusicValue":-1e39})", [](const GameData& d) { return d.MusicValue == 0; }, "/MusicValue"},
+      {R"({"MusicValue":null})", [](const GameData& d) { return d.MusicValue == 1; }, "/MusicValue"},
+      {R"({"TypeLanguage":7})", [](const GameData& d) { return d.TypeLanguage == game::TypeLanguageEnum::English; },
+       "/TypeLanguage"},
+      {R"({"PlayerData":{"CurrentTypeWeapon":9999,"UnlockWeapons":[3,8]}})",
+       [](const GameData& d) {
+         return d.PlayerData.CurrentTypeWeapon == game::TypeWeaponEnum::Axe &&
+                d.PlayerData.UnlockWeapons == std::vector{game::TypeWeaponEnum::Axe, game::TypeWeaponEnum::Guitar};
+       },
+       "/PlayerData/CurrentTypeWeapon"},
+      {R"({"PlayerData":{"CurrentTypeWeapon":100}})",
+       [](const GameData& d) { return d.PlayerData.CurrentTypeWeapon == game::TypeWeaponEnum::Axe; },
+       "/PlayerData/CurrentTypeWeapon"},
+      {R"({"PlayerData":{"CurrentTypeSkin":9999}})",
+       [](const GameData& d) { return d.PlayerData.CurrentTypeSkin == game::TypeSkinEnum::Default; },
+       "/PlayerData/CurrentTypeSkin"},
+      // Upgrade levels below 1 would read the price table before its first step.
+      {R"({"PlayerData":{"UpgradeDatas":[{"TypeUpgrade":1,"Level":-1000000}]}})",
+       [&](const GameData& d) { return d.PlayerData.UpgradeDatas == Upgrades{lengthAtOne}; },
+       "/PlayerData/UpgradeDatas/0/Level"},
+      {R"({"PlayerData":{"UpgradeDatas":[{"TypeUpgrade":0,"Level":0}]}})",
+       [&](const GameData& d) { return d.PlayerData.UpgradeDatas == Upgrades{speedAtOne}; },
+       "/PlayerData/UpgradeDatas/0/Level"},
+      {R"({"PlayerData":{"UpgradeDatas":[{"TypeUpgrade":0,"Level":-2147483648}]}})",
+       [&](const GameData& d) { return d.PlayerData.UpgradeDatas == Upgrades{speedAtOne}; },
+       "/PlayerData/UpgradeDatas/0/Level"},
+      {R"({"PlayerData":{"UpgradeDatas":[{"TypeUpgrade":1}]}})",
+       [&](const GameData& d) { return d.PlayerData.UpgradeDatas == Upgrades{lengthAtOne}; }, nullptr},
+      {R"({"PlayerData":{"UpgradeDatas":[{}]}})",
+       [&](const GameData& d) { return d.PlayerData.UpgradeDatas == Upgrades{speedAtOne}; }, nullptr},
+      {R"({"PlayerData":{"UpgradeDatas":[{"TypeUpgrade":0,"Level":3},{"TypeUpgrade":0,"Level":5},7,)"
+       R"({"TypeUpgrade":42,"Level":2},{"TypeUpgrade":1,"Level":2}]}})",
+       [](const GameData& d) {
+         return d.PlayerData.UpgradeDatas == Upgrades{{game::TypeUpgradeEnum::Speed, 3}, {game::TypeUpgradeEnum::Length, 2}};
+       },
+       "/PlayerData/UpgradeDatas"},
+      {R"({"PlayerData":{"UnlockWeapons":[true,3,3,8,9999,-1,1e3]}})",
+       [](const GameData& d) {
+         return d.PlayerData.UnlockWeapons == std::vector{game::TypeWeaponEnum::Axe, game::TypeWeaponEnum::Guitar};
+       },
+       "/PlayerData/UnlockWeapons"},
+      {R"({"PlayerData":{"UnlockSkins":)" + manySkins + "}}",
+       [](const GameData& d) { return d.PlayerData.UnlockSkins == std::vector{game::TypeSkinEnum::Default}; },
+       "/PlayerData/UnlockSkins"},
+      {R"({"PlayerData":{"UnlockSkins":{"0":0}}})",
+       [](const GameData& d) { return d.PlayerData.UnlockSkins == std::vector{game::TypeSkinEnum::Default}; },
+       "/PlayerData/UnlockSkins"},
+      {R"({"PlayerData":{"DailyQuestInfoObject":{"info":[{"questType":99,"needCount":1},{"questType":2,"currCount":-5,"needCount":10}]}}})",
+       [](const GameData& d) {
+         const auto& quests = d.PlayerData.DailyQuestInfoObject.info;
+         return quests.size() == 1 && quests[0].questType == game::DailyQuestType::GetMoney && quests[0].currCount == 0 &&
+                quests[0].needCount == 10;
+       },
+       "/PlayerData/DailyQuestInfoObject/info/0/questType"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json.substr(0, 120));
+    std::string problem;
+    std::vector<std::string> warnings;
+    const auto data = game::SaveFile::Decode(game::Base64::Encode(c.json), &problem, &warnings);
+    ASSERT_TRUE(data) << problem;
+    EXPECT_TRUE(c.holds(*data));
+    if (c.field) {
+      const std::string named = std::string("field ") + c.field + ":";
+      EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
+                              [&](const std::string& warning) { return warning.find(named) != std::string::npos; }),
+                1)
+          << ::testing::PrintToString(warnings);
+    } else {
+      EXPECT_TRUE(warnings.empty()) << warnings.front();
+    }
+    std::vector<std::string> again;
+    EXPECT_EQ(game::SaveFile::Decode(game::SaveFile::Encode(*data), nullptr, &again), data) << "written as it reads";
+    EXPECT_TRUE(again.empty());
   }
 }
 
@@ -125,47 +244,48 @@ TEST(SaveFileTest, ADamagedStoredQuestIsDroppedOrMendedWithOneWarningAndTheRestL
     const char* field;
   };
   const Case cases[] = {
-      {R"({"questType":9,"currCount":0,"needCount":5})", std::nullopt, "info[1].questType"},
-      {R"({"questType":-1,"currCount":0,"needCount":5})", std::nullopt, "info[1].questType"},
-      {R"({"questType":"GetMoney","currCount":0,"needCount":5})", std::nullopt, "info[1].questType"},
-      {R"({"questType":2,"currCount":0,"needCount":-4})", std::nullopt, "info[1].needCount"},
-      {R"({"questType":2,"currCount":0,"needCount":0})", std::nullopt, "info[1].needCount"},
+      {R"({"questType":9,"currCount":0,"needCount":5})", std::nullopt, "/PlayerData/DailyQuestInfoObject/info/1/questType"},
+      {R"({"questType":-1,"currCount":0,"needCount":5})", std::nullopt, "/PlayerData/DailyQuestInfoObject/info/1/questType"},
+      {R"({"questType":"GetMoney","currCount":0,"needCount":5})", std::nullopt, "/PlayerData/DailyQuestInfoObject/info/1/questType"},
+      {R"({"questType":2,"currCount":0,"needCount":-4})", std::nullopt, "/PlayerData/DailyQuestInfoObject/info/1/needCount"},
+      {R"({"questType":2,"currCount":0,"needCount":0})", std::nullopt, "/PlayerData/DailyQuestInfoObject/info/1/needCount"},
       {R"({"questType":2,"currCount":3,"needCount":99999999999})",
-       game::DailyQuestInfo{DailyQuestType::GetMoney, 3, 2147483647, false, false}, "info[1].needCount"},
+       game::DailyQuestInfo{DailyQuestType::GetMoney, 3, 2147483647, false, false}, "/PlayerData/DailyQuestInfoObject/info/1/needCount"},
       {R"({"questType":2,"currCount":800,"needCount":500,"isCompleted":true})",
-       game::DailyQuestInfo{DailyQuestType::GetMoney, 500, 500, true, false}, "info[1].currCount"},
+       game::DailyQuestInfo{DailyQuestType::GetMoney, 500, 500, true, false}, "/PlayerData/DailyQuestInfoObject/info/1/currCount"},
       {R"({"questType":2,"currCount":-7,"needCount":500})",
-       game::DailyQuestInfo{DailyQuestType::GetMoney, 0, 500, false, false}, "info[1].currCount"},
+       game::DailyQuestInfo{DailyQuestType::GetMoney, 0, 500, false, false}, "/PlayerData/DailyQuestInfoObject/info/1/currCount"},
       {R"({"questType":2,"currCount":1,"needCount":5,"isRewardClaimed":"yes"})", std::nullopt,
-       "info[1].isRewardClaimed"},
-      {R"(17)", std::nullopt, "info[1]"},
+       "/PlayerData/DailyQuestInfoObject/info/1/isRewardClaimed"},
+      {R"(17)", std::nullopt, "/PlayerData/DailyQuestInfoObject/info/1"},
   };
   const game::DailyQuestInfo first{DailyQuestType::KillEmpty, 2, 6, false, false};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.quest);
     const std::string json = std::string(R"({"PlayerData":{"Money":420,"DailyQuestInfoObject":{"info":[)") +
                              R"({"questType":0,"currCount":2,"needCount":6},)" + c.quest + "]}}}";
-    engine::LogCapture log;
     std::string problem;
-    const std::optional<game::GameData> data = game::SaveFile::Decode(game::Base64::Encode(json), &problem);
+    std::vector<std::string> warnings;
+    const std::optional<game::GameData> data = game::SaveFile::Decode(game::Base64::Encode(json), &problem, &warnings);
     ASSERT_TRUE(data) << problem;
     EXPECT_EQ(data->PlayerData.Money, 420);
     std::vector<game::DailyQuestInfo> expected = {first};
     if (c.loaded) expected.push_back(*c.loaded);
     EXPECT_EQ(data->PlayerData.DailyQuestInfoObject.info, expected);
-    EXPECT_EQ(log.Count("Save data: PlayerData.DailyQuestInfoObject."), 1);
-    EXPECT_TRUE(log.Contains(c.field));
+    ASSERT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
+    EXPECT_EQ(warnings.front().rfind(std::string("field ") + c.field + ": ", 0), 0u) << warnings.front();
   }
 }
 
 TEST(SaveFileTest, AStoredQuestListThatIsNoListLoadsAsNoQuests) {
-  engine::LogCapture log;
-  const auto data =
-      game::SaveFile::Decode(game::Base64::Encode(R"({"PlayerData":{"Money":5,"DailyQuestInfoObject":{"info":3}}})"));
+  std::vector<std::string> warnings;
+  const auto data = game::SaveFile::Decode(
+      game::Base64::Encode(R"({"PlayerData":{"Money":5,"DailyQuestInfoObject":{"info":3}}})"), nullptr, &warnings);
   ASSERT_TRUE(data);
   EXPECT_EQ(data->PlayerData.Money, 5);
   EXPECT_TRUE(data->PlayerData.DailyQuestInfoObject.info.empty());
-  EXPECT_TRUE(log.Contains("DailyQuestInfoObject.info is not a list"));
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings.front().find("field /PlayerData/DailyQuestInfoObject/info: 3 is not a list"), std::string::npos);
 }
 
 }  // namespace

@@ -90,6 +90,18 @@ TEST_F(LocalStoreTest, AReceiptThatCannotBeWrittenIsAFailedPurchaseNotAGrant) {
   EXPECT_FALSE(store->Receipts().Has("noads"));
 }
 
+// Unreadable is not damaged: the file is neither moved nor written over.
+TEST_F(LocalStoreTest, AReceiptsFileThatIsNoReadableFileIsLeftAloneAndRecordsNothing) {
+  std::filesystem::create_directory(ReceiptsFile());
+  engine::LogCapture log;
+  auto store = Opened(ReceiptsFile());
+  Buy(*store, "noads");
+  EXPECT_EQ(heard.events, (std::vector<std::string>{"initialized", "failed noads Unknown"}));
+  EXPECT_TRUE(std::filesystem::is_directory(ReceiptsFile()));
+  EXPECT_TRUE(log.Contains("receipts.json is a directory, not a file"));
+  EXPECT_EQ(log.Count("are damaged"), 0);
+}
+
 TEST_F(LocalStoreTest, ACatalogueThatSellsNoneOfTheProductsFailsToStart) {
   catalogue.products.clear();
   Opened(ReceiptsFile());
