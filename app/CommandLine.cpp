@@ -75,6 +75,18 @@ const std::map<std::string, ValueReader>& ValueOptions() {
          options.autoplay = levels;
          return {};
        }},
+      {"--window",
+       [](const std::string& value, RunOptions& options) -> std::string {
+         constexpr int Smallest = 160, Largest = 8192;
+         const auto x = value.find('x');
+         glm::ivec2 size{0, 0};
+         if (x == std::string::npos || !ParseNumber(value.substr(0, x), size.x) || !ParseNumber(value.substr(x + 1), size.y) ||
+             size.x < Smallest || size.y < Smallest || size.x > Largest || size.y > Largest) {
+           return "WIDTHxHEIGHT, each from 160 to 8192 (for example 720x1280)";
+         }
+         options.window = size;
+         return {};
+       }},
       {"--autoplay-policy",
        [](const std::string& value, RunOptions& options) -> std::string {
          const auto policy = ParseAutoplayPolicy(value);
@@ -152,6 +164,8 @@ std::string UsageText() {
          "  --script FILE      drive the game with an automation script (wait, frames, tap,\n"
          "                     play, joystick, release, key escape, fight, dump, expect)\n"
          "  --autoplay N       a built-in player plays N levels and prints one JSON line each\n"
+         "  --window WxH       window size in points (default 540x960); headless, the size\n"
+         "                     of the off-screen frame\n"
          "  --autoplay-policy P  casual (never buys, turns videos down) or sensible (buys upgrades\n"
          "                     it can pay for, takes the extra life and the x3; the default)\n"
          "  --language CODE    play in EN, RU, CN, JP, DE or PT instead of the system's language\n"

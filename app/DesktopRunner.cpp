@@ -52,7 +52,7 @@ std::string NoWindowMessage(const std::string& error, const char* argv0) {
 int RunDesktop(const RunOptions& options, const char* argv0) {
   engine::Engine engine(std::make_unique<engine::MonotonicClock>());
   std::string error;
-  std::unique_ptr<Display> display = OpenDisplay(engine, false, error);
+  std::unique_ptr<Display> display = OpenDisplay(engine, false, options.window, error);
   if (!display) {
     std::cerr << NoWindowMessage(error, argv0) << "\n";
     return 1;

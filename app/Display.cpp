@@ -8,12 +8,16 @@
 
 namespace app {
 
-std::unique_ptr<Display> OpenDisplay(engine::Engine& engine, bool offscreen, std::string& error) {
+std::unique_ptr<Display> OpenDisplay(engine::Engine& engine, bool offscreen, std::optional<glm::ivec2> size, std::string& error) {
   // Off screen is EGL on Mesa: no display server needed. An explicit choice in the environment wins.
   if (offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 0);
   auto display = std::make_unique<Display>();
   engine::WindowDef def;
   def.hidden = offscreen;
+  if (size) {
+    def.width = size->x;
+    def.height = size->y;
+  }
   display->window = engine::Window::Create(def, &error);
   if (!display->window) return nullptr;
   display->renderer = std::make_unique<engine::GlRenderer>(*display->window);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/platform/Window.h"
@@ -21,7 +22,8 @@ struct Display {
 };
 
 // Opens the window and makes it the engine's renderer; null and a reason when it cannot.
-std::unique_ptr<Display> OpenDisplay(engine::Engine& engine, bool offscreen, std::string& error);
+// `size` (points) replaces the default window size when given.
+std::unique_ptr<Display> OpenDisplay(engine::Engine& engine, bool offscreen, std::optional<glm::ivec2> size, std::string& error);
 
 // Writes the last frame as a PNG; false (and a line on stderr) when it cannot.
 bool WriteScreenshot(engine::Renderer& renderer, const std::filesystem::path& file);

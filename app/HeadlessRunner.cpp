@@ -22,7 +22,7 @@ int RunHeadless(const RunOptions& options, const char* argv0) {
   std::unique_ptr<Display> display;
   if (options.screenshot) {
     std::string error;
-    display = OpenDisplay(engine, true, error);
+    display = OpenDisplay(engine, true, options.window, error);
     if (!display) {
       std::cerr << "bladeisle: cannot draw off screen for the screenshot: " << error << "\n";
       return 1;

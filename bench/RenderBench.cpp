@@ -1,5 +1,6 @@
-// Frames per second of a full level drawn off screen at a phone's 720 x 1280, and the time from
-// opening the window to the first presented frame. Needs a GL context (SDL_VIDEODRIVER=offscreen
+// Frames per second of a full level drawn off screen at a phone's 720 x 1280 (a built scene,
+// and the real game's crowded bonus round with its HUD, tags, rings and effects), and the time
+// from opening the window to the first presented frame. Needs a GL context (SDL_VIDEODRIVER=offscreen
 // is set here when nothing else is chosen).
 
 #include <benchmark/benchmark.h>
@@ -11,6 +12,13 @@
 #include "engine/Engine.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/widgets/Button.h"
+#include "game/core/SwordsGame.h"
+#include "game/progression/DataManager.h"
+#include "game/ui/GUIController.h"
+#include "game/ui/ScreenMenu.h"
+#include "tests/support/RealGame.h"
 #include "tests/support/RenderScenes.h"
 #include "tests/support/TestApp.h"
 
@@ -48,6 +56,57 @@ void BM_RenderFullLevel(benchmark::State& state) {
   app.GetEngine().SetRenderer(nullptr);
 }
 BENCHMARK(BM_RenderFullLevel)->Arg(1024)->Arg(0)->ArgName("shadowMap")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+bool MenuIsUp() {
+  if (!game::GUIController::IsAwake()) return false;
+  const auto* menu = game::GUIController::Instance().FoundScreen<game::ScreenMenu>();
+  return menu && menu->IsShowed();
+}
+
+// The whole frame of the game (update and draw) in the first bonus round, the most crowded
+// level: twelve fighters with their tags and rings, the spinning player, the HUD.
+void BM_RealBonusRoundFrame(benchmark::State& state) {
+  UseOffscreenDriver();
+  std::string error;
+  auto window = engine::Window::Create(kPhone, &error);
+  if (!window) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  constexpr int FirstBonusLevel = 4;
+  test::TestApp app;
+  engine::GlRenderer renderer(*window);
+  renderer.SetUiSource([&app](engine::UiDrawList& list) { app.GetEngine().System<engine::UiSystem>().BuildDrawList(list); });
+  app.GetEngine().SetRenderer(&renderer);
+  test::BootRealGame(app, 1);
+  if (!app.StepUntil(MenuIsUp, 60 * 30)) return state.SkipWithError("the menu never showed");
+  game::DataManager::Instance().SetIdLevel(FirstBonusLevel);
+  game::SwordsGame::Instance().Restart();
+  if (!app.StepUntil([&] { return app.ActiveScene().Name() == "loading"; }, 60 * 10)) {
+    return state.SkipWithError("the level did not reload");
+  }
+  if (!app.StepUntil(MenuIsUp, 60 * 30)) return state.SkipWithError("the bonus level's menu never showed");
+  // The menu fades in over the loading screen, and the placeholder advertisement of a level's
+  // start may cover it: close that, then press play as soon as it can be pressed.
+  auto& ui = app.GetEngine().System<engine::UiSystem>();
+  const auto pressPlay = [&ui] {
+    if (engine::Button* close = ui.FindButton("CloseButton")) ui.Click(*close);
+    engine::Button* play = ui.FindButton("ButtonPlay");
+    return play && ui.Click(*play);
+  };
+  if (!app.StepUntil(pressPlay, 60 * 10)) return state.SkipWithError("the play button could not be pressed");
+  app.Step(90);  // the rings walk in, the spin and its particles are under way
+  renderer.WaitForGpu();
+  for (auto _ : state) {
+    app.Step();
+    renderer.WaitForGpu();
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["draws"] = renderer.LastStats().drawCalls + renderer.LastStats().uiDrawCalls;
+  if (const char* dir = std::getenv("BLADEISLE_RENDER_SHOTS")) renderer.CapturePng(std::string(dir) + "/bench_bonus_round.png");
+  app.GetEngine().SetRenderer(nullptr);
+}
+BENCHMARK(BM_RealBonusRoundFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_WindowToFirstFrame(benchmark::State& state) {
   UseOffscreenDriver();

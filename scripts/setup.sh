@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev
   libbullet-dev librecast-dev libtweeny-dev libpugixml-dev nlohmann-json3-dev libglm-dev libstb-dev
-  fonts-dejavu-core fonts-droid-fallback xvfb xauth libgl1-mesa-dri libegl-mesa0 libegl-dev
+  fonts-dejavu-core fonts-droid-fallback fonts-comfortaa xvfb xauth libgl1-mesa-dri libegl-mesa0 libegl-dev
   libnotify-dev libnotify-bin dbus-daemon
   libgtest-dev libbenchmark-dev
 )

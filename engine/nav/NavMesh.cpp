@@ -75,7 +75,7 @@ bool NavMesh::Build(const NavGeometry& geometry, const NavBuildSettings& setting
   Impl& impl = *_impl;
   ReleaseParkedAgents();
   for (NavMeshAgent* agent : impl.agents) impl.crowd.Remove(*agent);
-  impl.crowd.Reset(nullptr, 0);
+  impl.crowd.Reset(nullptr, nullptr, 0);
   dtFreeNavMeshQuery(impl.query);
   impl.query = nullptr;
 
@@ -93,7 +93,7 @@ bool NavMesh::Build(const NavGeometry& geometry, const NavBuildSettings& setting
     return false;
   }
   impl.floorOffset = impl.tiles.FloorOffset();
-  impl.crowd.Reset(impl.tiles.Mesh(), impl.floorOffset);
+  impl.crowd.Reset(impl.tiles.Mesh(), &impl.tiles.Bounds(), impl.floorOffset);
   for (NavMeshAgent* agent : impl.agents) impl.crowd.Place(*agent, agent->GetTransform().Position());
   return true;
 }
@@ -103,9 +103,9 @@ std::optional<glm::vec3> NavMesh::SamplePosition(const glm::vec3& point, float m
   const float offset = _impl->floorOffset;
   const float center[3] = {point.x, point.y + offset, point.z};
   const float extents[3] = {maxDistance, maxDistance + offset, maxDistance};
-  const dtQueryFilter filter;
+  const dtQueryFilter& filter = _impl->filter;
   float nearest[3];
-  if (!FindNearestPoly(*_impl->query, center, extents, filter, nearest)) return std::nullopt;
+  if (!FindNearestPoly(*_impl->query, _impl->tiles.Bounds(), center, extents, filter, nearest)) return std::nullopt;
   const glm::vec3 found(nearest[0], nearest[1] - offset, nearest[2]);
   if (glm::distance(found, point) > maxDistance) return std::nullopt;
   return found;
@@ -115,14 +115,14 @@ std::optional<std::vector<glm::vec3>> NavMesh::FindPath(const glm::vec3& from, c
   if (!HasMesh()) return std::nullopt;
   const dtNavMeshQuery& query = *_impl->query;
   const float offset = _impl->floorOffset;
-  const dtQueryFilter filter;
+  const dtQueryFilter& filter = _impl->filter;
   const float extents[3] = {kPathEndReach, kPathEndReach + offset, kPathEndReach};
   const float start[3] = {from.x, from.y + offset, from.z};
   const float end[3] = {to.x, to.y + offset, to.z};
   float startPos[3];
   float endPos[3];
-  const dtPolyRef startRef = FindNearestPoly(query, start, extents, filter, startPos);
-  const dtPolyRef endRef = FindNearestPoly(query, end, extents, filter, endPos);
+  const dtPolyRef startRef = FindNearestPoly(query, _impl->tiles.Bounds(), start, extents, filter, startPos);
+  const dtPolyRef endRef = FindNearestPoly(query, _impl->tiles.Bounds(), end, extents, filter, endPos);
   if (!startRef || !endRef) return std::nullopt;
   dtPolyRef polys[kMaxPathPolys];
   int polyCount = 0;
@@ -164,7 +164,8 @@ void NavMesh::Update() {
 }
 
 void NavMesh::AddAgent(NavMeshAgent& agent) {
-  if (std::find(_impl->agents.begin(), _impl->agents.end(), &agent) != _impl->agents.end()) return;
+  if (agent._listed) return;
+  agent._listed = true;
   _impl->agents.push_back(&agent);
   if (agent._parkedIndex >= 0) {
     std::erase(_impl->parked, &agent);
@@ -178,14 +179,22 @@ void NavMesh::AddAgent(NavMeshAgent& agent) {
 // place, so the slot is held until the crowd's next step: switched on again before then, the
 // agent carries on from where it stands.
 void NavMesh::RemoveAgent(NavMeshAgent& agent) {
-  std::erase(_impl->agents, &agent);
+  Unlist(agent);
   if (_impl->crowd.Park(agent)) _impl->parked.push_back(&agent);
 }
 
 void NavMesh::ForgetAgent(NavMeshAgent& agent) {
-  std::erase(_impl->agents, &agent);
+  Unlist(agent);
   if (std::erase(_impl->parked, &agent) > 0) _impl->crowd.Release(agent);
   _impl->crowd.Remove(agent);
+}
+
+// The list keeps the order agents joined in: the crowd hands out its slots in that order.
+void NavMesh::Unlist(NavMeshAgent& agent) {
+  if (!agent._listed) return;
+  agent._listed = false;
+  std::vector<NavMeshAgent*>& agents = _impl->agents;
+  agents.erase(std::find(agents.begin(), agents.end(), &agent));
 }
 
 void NavMesh::ReleaseParkedAgents() {

@@ -53,6 +53,7 @@ class NavMesh final : public SceneSystem {
  private:
   friend class NavMeshAgent;
   struct Impl;
+  void Unlist(NavMeshAgent& agent);
   std::unique_ptr<Impl> _impl;
 };
 

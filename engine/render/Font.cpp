@@ -14,6 +14,8 @@ namespace engine {
 namespace {
 
 constexpr const char* kRegularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// The display face of titles, buttons and big numbers: round and bold, with Latin and Cyrillic.
+constexpr const char* kDisplayPath = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
 constexpr const char* kBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 // Chinese, Japanese and Korean in one 4 MB face whose plain strokes sit well beside DejaVu Sans.
 constexpr const char* kCjkPath = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
@@ -89,7 +91,17 @@ Font& Font::Bold() {
   static const std::shared_ptr<Font> font = [] {
     std::shared_ptr<Font> bold = Shared(kBoldPath);
     bold->_impl->emboldensFallbacks = true;
-    return bold;
+    std::shared_ptr<Font> display = Font::Load(kDisplayPath);
+    if (!display) {
+      Log::Warning(std::string("No display font at ") + kDisplayPath + " (install fonts-comfortaa); bold text uses DejaVu Sans Bold");
+      return bold;
+    }
+    // What the display face lacks (symbols, Chinese, Japanese) comes from DejaVu Sans Bold and
+    // the faces behind it, thickened as those have no bold of their own.
+    display->AddFallback(bold);
+    for (const std::shared_ptr<const Font>& fallback : bold->_impl->fallbacks) display->AddFallback(fallback);
+    display->_impl->emboldensFallbacks = true;
+    return display;
   }();
   return *font;
 }

@@ -22,8 +22,9 @@ class Font {
 
   // Null with `error` set when the file cannot be read or is no font.
   static std::shared_ptr<Font> Load(const std::string& path, std::string* error = nullptr);
-  // DejaVu Sans and DejaVu Sans Bold, loaded once, each with the CJK fallback behind it. A
-  // missing file is logged and gives a font that measures everything as empty.
+  // DejaVu Sans, and the display face for bold text (Comfortaa Bold; DejaVu Sans Bold when it
+  // is not installed), loaded once, each with the CJK fallback behind it. A missing file is
+  // logged and gives a font that measures everything as empty.
   static Font& Regular();
   static Font& Bold();
   static Font& Get(bool bold) { return bold ? Bold() : Regular(); }

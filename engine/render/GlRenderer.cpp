@@ -44,7 +44,9 @@ struct GlRenderer::Impl {
       if (system->IsActiveAndEnabled() && system->ParticleCount() > 0) scene.particles.push_back(system);
     }
     scene.light = Light::Main();
-    scene.environment = engine.Scenes().ActiveScene().System<RenderSettings>().GetEnvironment();
+    const RenderSettings& settings = engine.Scenes().ActiveScene().System<RenderSettings>();
+    scene.environment = settings.GetEnvironment();
+    scene.nameTagStyle = settings.GetNameTagStyle();
     return scene;
   }
 
@@ -68,7 +70,7 @@ struct GlRenderer::Impl {
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     uiPass.Begin(size);
-    if (camera) uiPass.AddNameTags(*camera, ActiveTags());
+    if (camera) uiPass.AddNameTags(*camera, ActiveTags(), scene.nameTagStyle);
     uiList.Clear();
     if (uiSource) uiSource(uiList);
     uiPass.Add(uiList, targets);

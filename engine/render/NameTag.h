@@ -1,8 +1,7 @@
 #pragma once
-// A label floating above its object (a fighter's name and flag), always facing the camera and
-// drawn over the world at a size given in world units, so it shrinks with distance like the
-// fighter does. The flag is a small rectangle of equal bands, stacked or side by side, with an
-// optional disc in its middle.
+// A label floating above its object (a fighter's name and flag), drawn over the world at one
+// size on screen (see NameTagLayout). The flag is a small rectangle of equal bands, stacked or
+// side by side, with an optional disc in its middle.
 
 #include <string>
 #include <vector>
@@ -20,9 +19,6 @@ class NameTag : public Component {
   void SetText(std::string text) { _text = std::move(text); }
   const Color& TextColor() const { return _textColor; }
   void SetTextColor(const Color& color) { _textColor = color; }
-  // Height of a line of text in world units.
-  float TextHeight() const { return _textHeight; }
-  void SetTextHeight(float height) { _textHeight = height; }
   // Offset of the label's anchor from the object's position, world units.
   const glm::vec3& Offset() const { return _offset; }
   void SetOffset(const glm::vec3& offset) { _offset = offset; }
@@ -52,7 +48,6 @@ class NameTag : public Component {
   std::string _text;
   Color _textColor = Colors::White;
   Color _outline{0, 0, 0, 0.75f};
-  float _textHeight = 0.45f;
   glm::vec3 _offset{0, 2.4f, 0};
   std::vector<Color> _flagBands;
   bool _flagVertical = false;

@@ -3,6 +3,7 @@
 // gradient and the sea around the island. Each world look of the game is one Environment.
 
 #include "engine/core/Color.h"
+#include "engine/render/NameTagLayout.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -28,9 +29,12 @@ class RenderSettings final : public SceneSystem {
   const Environment& GetEnvironment() const { return _environment; }
   Environment& GetEnvironment() { return _environment; }
   void SetEnvironment(const Environment& environment) { _environment = environment; }
+  const NameTagStyle& GetNameTagStyle() const { return _nameTagStyle; }
+  void SetNameTagStyle(const NameTagStyle& style) { _nameTagStyle = style; }
 
  private:
   Environment _environment;
+  NameTagStyle _nameTagStyle;
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 #include "game/arena/WorldConfig.h"
 #include "game/arena/WorldObstacleMoney.h"
 #include "game/combat/CameraController.h"
+#include "game/combat/CameraFollow.h"
 #include "game/combat/CharactersConfig.h"
 #include "game/combat/CharactersController.h"
 #include "game/combat/Player.h"
@@ -66,6 +67,7 @@ void SpawnController::Init() {
     return;
   }
   ApplyWorldLook();
+  FitCameraToIsland();
   if (!_currentPlatformSurface.Get()) GenerateNewPlatform(LevelRadius() / _currentObjectsLocationConfig->BaseRadiusPlatform());
   StartRoutine(_selection->IsBonus() ? CreateBonusCharacters() : CreateCharacters());
 }
@@ -75,7 +77,15 @@ void SpawnController::ApplyWorldLook() const {
       _currentObjectsLocationConfig->Palette().ToEnvironment());
 }
 
+void SpawnController::FitCameraToIsland() const {
+  const SwordsGame* session = SwordsGame::Find();
+  CameraController* camera = session ? session->CameraController() : nullptr;
+  if (CameraFollow* follow = camera ? camera->CameraFallow() : nullptr) follow->FitIsland(LevelRadius());
+}
+
 float SpawnController::LevelRadius() const { return _selection ? _selection->Radius() : 0.0f; }
+
+float SpawnController::SafeSpawnRadius() const { return LevelRadius() * SafeSpawnShare; }
 
 int SpawnController::RewardLevel() const { return _selection ? _selection->Reward() : 0; }
 
@@ -159,6 +169,18 @@ glm::vec3 SpawnController::GetNearPosition(const glm::vec3& center, float maxDis
   return first.value_or(center);
 }
 
+glm::vec3 SpawnController::GetBotStartPosition(const glm::vec3& center) const {
+  const CharactersController* registry = Registry();
+  const IDamageReceiver* player = registry ? registry->GetPlayerReceiver() : nullptr;
+  glm::vec3 position = GetNearPosition(center, SafeSpawnRadius());
+  if (!player) return position;
+  const glm::vec3 from = player->Node().Position();
+  for (int tries = 1; tries < BotStartTries && glm::length(glm::vec2(position.x - from.x, position.z - from.z)) < BotStartGap; ++tries) {
+    position = GetNearPosition(center, SafeSpawnRadius());
+  }
+  return position;
+}
+
 std::string SpawnController::GetCharacterTemplate(TypeObject typeObject) const {
   const CharactersController* registry = Registry();
   const CharactersConfig* catalogue = registry ? registry->CharacterConfig() : nullptr;
@@ -191,7 +213,7 @@ engine::Routine SpawnController::CreateCharacters() {
   CharactersController* registry = Registry();
   if (registry && !registry->GetPlayerReceiver()) {
     const SwordsGame* session = SwordsGame::Find();
-    Character* player = CreateFighter(TypeObject::Player, GetNearPosition(center, level->Radius()), 180.0f);
+    Character* player = CreateFighter(TypeObject::Player, GetNearPosition(center, SafeSpawnRadius()), 180.0f);
     if (player && session && session->PlayerConfig()) player->Init(*session->PlayerConfig(), 0);
   }
   int index = 1;
@@ -199,7 +221,7 @@ engine::Routine SpawnController::CreateCharacters() {
   co_await engine::NextFrame();
 
   for (const std::string& configName : level->AiConfigs()) {
-    const glm::vec3 position = GetNearPosition(center, level->Radius());
+    const glm::vec3 position = GetBotStartPosition(center);
     _spawnList.emplace_back(position, true);
     Character* bot = CreateFighter(TypeObject::AI, position, RandomYaw());
     if (bot) _botSetup.initBot(*bot, _botSetup.loadConfig(configName), index);

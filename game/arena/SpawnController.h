@@ -40,6 +40,12 @@ class SpawnController final : public engine::Component, public IBotSpawner {
   static constexpr float FreeRadius = 0.35f;
   // Extra samples after the first when the first place is occupied.
   static constexpr int PlacementRetries = 40;
+  // Share of the level radius inside which fighters start: the rim is where a fighter falls off,
+  // and nobody should start a round a step from the water.
+  static constexpr float SafeSpawnShare = 0.6f;
+  // A bot starts at least this far from the player, so nobody is cut down before they could move.
+  static constexpr float BotStartGap = 3.0f;
+  static constexpr int BotStartTries = 12;
 
   // A place where a bot of this normal level was first created.
   struct SpawnPoint {
@@ -76,6 +82,8 @@ class SpawnController final : public engine::Component, public IBotSpawner {
   // (logged) after the retries fail.
   glm::vec3 GetNearPosition(const glm::vec3& center, float maxDistance) const;
 
+  // Radius around the arena centre inside which the fighters of a normal level start.
+  float SafeSpawnRadius() const;
   // The level's reward: the normal level's, or the bonus level's.
   int RewardLevel() const;
   // The island's node; none before the first level is built.
@@ -93,10 +101,14 @@ class SpawnController final : public engine::Component, public IBotSpawner {
   float LevelRadius() const;
   CharactersController* Registry() const;
   void ApplyWorldLook() const;
+  // Bigger islands get a wider play view.
+  void FitCameraToIsland() const;
   engine::GameObject* CreateObstacle(const std::string& name, const glm::vec3& position);
   Character* CreateFighter(TypeObject kind, const glm::vec3& position, float yawDegrees);
   // Usable points outside the view first, as the replacement rule orders them.
   const SpawnPoint* ChooseReplacementPoint() const;
+  // A free place inside the safe radius, away from the player when one is found.
+  glm::vec3 GetBotStartPosition(const glm::vec3& center) const;
   std::optional<glm::vec3> SampleFree(const glm::vec3& center, float maxDistance, bool& occupied) const;
 
   engine::Transform* _spawnWorldPositionTransform = nullptr;

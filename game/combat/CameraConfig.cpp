@@ -1,6 +1,8 @@
 #include "game/combat/CameraConfig.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -33,6 +35,11 @@ Ease EaseByName(const std::string& name) {
 
 }  // namespace
 
+float CameraConfig::IslandViewScale(float radius) const {
+  if (_islandViewReferenceRadius <= 0 || radius <= 0) return 1;
+  return std::clamp(std::sqrt(radius / _islandViewReferenceRadius), 1.0f, _islandViewMaxScale);
+}
+
 void from_json(const nlohmann::json& json, CameraConfig& config) {
   engine::ReadField(json, "Offset", config._offset);
   engine::ReadField(json, "Rotation", config._rotation);
@@ -48,6 +55,10 @@ void from_json(const nlohmann::json& json, CameraConfig& config) {
   std::string animType;
   engine::ReadField(json, "AnimType", animType);
   if (!animType.empty()) config._animType = EaseByName(animType);
+  engine::ReadField(json, "IslandViewReferenceRadius", config._islandViewReferenceRadius);
+  engine::ReadField(json, "IslandViewMaxScale", config._islandViewMaxScale);
+  if (config._islandViewReferenceRadius < 0) throw std::invalid_argument("IslandViewReferenceRadius: negative");
+  if (config._islandViewMaxScale < 1) throw std::invalid_argument("IslandViewMaxScale: smaller than 1");
   if (config._helperMaxOffset < config._helperMinOffset) {
     throw std::invalid_argument("HelperMaxOffset: smaller than HelperMinOffset");
   }

@@ -33,6 +33,12 @@ class CameraConfig {
   // Seconds of the move into the close view.
   float WinAnimDuration() const { return _winAnimDuration; }
   engine::Ease AnimType() const { return _animType; }
+  // The play view widens on bigger islands: its offset is scaled by sqrt(radius / reference),
+  // from 1 up to the largest scale. A reference of 0 keeps the offset as authored.
+  float IslandViewReferenceRadius() const { return _islandViewReferenceRadius; }
+  float IslandViewMaxScale() const { return _islandViewMaxScale; }
+  // The play-view offset scale for an island of `radius`.
+  float IslandViewScale(float radius) const;
 
   friend void from_json(const nlohmann::json& json, CameraConfig& config);
 
@@ -49,6 +55,8 @@ class CameraConfig {
   glm::vec3 _winRotation{20, 0, 0};
   float _winAnimDuration = 1.5f;
   engine::Ease _animType = engine::Ease::Linear;
+  float _islandViewReferenceRadius = 0;
+  float _islandViewMaxScale = 1;
 };
 
 }  // namespace game

@@ -26,6 +26,9 @@ void CameraFollow::Start() {
     _cameraConfig = &engine::Resources::Load<CameraConfig>(CameraConfig::AssetName);
   }
   CopyConfig(_cameraConfig ? *_cameraConfig : CameraConfig{});
+  _configuredOffset = _offset;
+  _configured = true;
+  _offset = FittedOffset();
   _startOffset = _offset;
   _rotation = GetTransform().EulerAngles();
   _startRotation = _rotation;
@@ -123,6 +126,19 @@ void CameraFollow::ToStartPos() {
   engine::Tween::RotateTo(GetTransform(), engine::EulerToQuat(_baseRotation), 1).SetEase(_animType).SetId("startPosRot");
   HideFireworks();
   _view = View::Play;
+}
+
+void CameraFollow::FitIsland(float radius) {
+  _islandRadius = radius;
+  if (!_configured) return;  // the start applies it
+  const glm::vec3 fitted = FittedOffset();
+  if (_view == View::Play && _offset == _startOffset) _offset = fitted;
+  _startOffset = fitted;
+}
+
+glm::vec3 CameraFollow::FittedOffset() const {
+  const CameraConfig defaults;
+  return _configuredOffset * (_cameraConfig ? *_cameraConfig : defaults).IslandViewScale(_islandRadius);
 }
 
 void CameraFollow::OnDestroy() {

@@ -42,6 +42,8 @@ class CameraFollow final : public TargetFollower {
   void ShowFireworks();
   void HideFireworks();
   void ToStartPos();
+  // Sets the play view for an island of `radius` (the level's), before or after the rig starts.
+  void FitIsland(float radius);
 
   // The view the rig is in or heading for.
   View CurrentView() const { return _view; }
@@ -57,6 +59,7 @@ class CameraFollow final : public TargetFollower {
  private:
   void CopyConfig(const CameraConfig& config);
   void ReleaseWeapon();
+  glm::vec3 FittedOffset() const;
   engine::TweenHandle TweenOffset(const glm::vec3& end, float duration);
 
   const CameraConfig* _cameraConfig = nullptr;
@@ -73,6 +76,9 @@ class CameraFollow final : public TargetFollower {
   float _winAnimDuration = 1.5f;
   engine::Ease _animType = engine::Ease::Linear;
   glm::vec3 _startOffset{0.0f};
+  glm::vec3 _configuredOffset{0.0f};  // the play offset as authored, before the island's scale
+  float _islandRadius = 0;
+  bool _configured = false;
   glm::vec3 _rotation{0.0f};
   glm::vec3 _startRotation{0.0f};
   std::vector<engine::GameObject*> _winObjects;  // scene objects of the level

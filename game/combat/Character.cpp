@@ -103,6 +103,10 @@ void Character::SetNameAndCounty() {
   _parts.nameTag->SetText(profiles->GetRandomName(_indexCharacter));
 }
 
+void Character::ShowNameTag(bool show) {
+  if (_parts.nameTag) _parts.nameTag->SetEnabled(show);
+}
+
 void Character::InitParameter() {
   if (!_parts.characterMove || !_characterConfig) return;
   _parts.characterMove->SetMoveSpeed(_characterConfig->MoveSpeed());

@@ -73,6 +73,8 @@ class Character : public engine::Component, public IChangeState, public IDamageR
   // Replaces the worn outfit by a new copy of the named skin template.
   void SetSkin(const std::string& skinTemplate);
   void SetNameAndCounty();
+  // A dead fighter's name must not hover over its body: a replacement bot takes the same name.
+  void ShowNameTag(bool show);
 
   State CurrentCharacterState() const { return _currentCharacterState; }
   bool IsImmortality() const { return _isImmortality; }

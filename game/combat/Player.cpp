@@ -97,12 +97,15 @@ void Player::SubscribeShopChanges() {
 }
 
 void Player::SubscribeHelperTutor() {
-  _playerMove->OnMove.Subscribe(this, [this] {
+  // A key of its own: the fighter's own movement handlers are already subscribed under `this`,
+  // and a second subscription under the same key would be dropped as a duplicate.
+  const void* key = &_needChangeShow;
+  _playerMove->OnMove.Subscribe(key, [this] {
     if (_needChangeShow) return;
     _needChangeShow = true;
     if (ScreenGame* hud = Hud()) hud->ShowHelperTutor(true);
   });
-  _playerMove->OnIdle.Subscribe(this, [this] {
+  _playerMove->OnIdle.Subscribe(key, [this] {
     if (!_needChangeShow) return;
     _needChangeShow = false;
     if (ScreenGame* hud = Hud()) hud->ShowHelperTutor(false);
@@ -290,6 +293,11 @@ void Player::Death(bool fromWeapon) {
   OnUltimateEnd();
   if (_parts.characterAnim) _parts.characterAnim->SetDeathState(true);
   _currentCharacterState = State::Death;
+  ShowNameTag(false);
+  if (_needChangeShow) {  // a fighter that ran off the island never stopped: the hint goes with it
+    _needChangeShow = false;
+    if (ScreenGame* hud = Hud()) hud->ShowHelperTutor(false);
+  }
   if (_playerMove) _playerMove->StopMove();
   if (_currentWeapon) {
     _currentWeapon->SetEnabled(false);
@@ -312,6 +320,7 @@ void Player::Death(bool fromWeapon) {
 void Player::Reborn() {
   if (CameraFollow* follow = Follow()) follow->ToStartPos();
   _currentCharacterState = State::None;
+  ShowNameTag(true);
   if (CharacterAnim* anim = _parts.characterAnim) {
     anim->SetIdleState();
     anim->SetDeathState(false);

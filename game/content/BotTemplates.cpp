@@ -34,7 +34,8 @@ namespace {
 constexpr float WanderRadius = 6;
 
 constexpr const char* AiConfigAssets[] = {
-    "config/ai/AIConfig_Rookie",   "config/ai/AIConfig_Brawler",  "config/ai/AIConfig_Duelist",
+    "config/ai/AIConfig_Beginner", "config/ai/AIConfig_Rookie",  "config/ai/AIConfig_Brawler",
+    "config/ai/AIConfig_Duelist",
     "config/ai/AIConfig_Veteran",  "config/ai/AIConfig_Champion", "config/ai/AIConfig_Warlord",
     "config/ai/AIConfig_BonusRunner", "config/ai/AIConfig_BonusCharger",
 };
@@ -53,15 +54,18 @@ engine::GameObject* BuildDeathBurst(engine::GameObject& root) {
   engine::ParticleSystemDef def;
   def.playOnAwake = true;
   def.duration = 0.6f;
-  def.bursts = {{0, 30}};
-  def.startLifetime = {0.4f, 0.9f};
-  def.startSpeed = {2, 4.5f};
-  def.startSize = {0.1f, 0.25f};
-  def.startColorMin = {0.95f, 0.95f, 0.95f, 0.9f};
-  def.startColorMax = {0.8f, 0.8f, 0.85f, 0.9f};
-  def.shape = engine::ParticleShape::Hemisphere;
+  // A bright star of sparks: a cut-down bot must be seen to go, even at the edge of the view.
+  def.bursts = {{0, 50}};
+  def.startLifetime = {0.35f, 0.8f};
+  def.startSpeed = {3, 6.5f};
+  def.startSize = {0.14f, 0.34f};
+  def.startColorMin = {1.0f, 0.75f, 0.25f, 1.0f};
+  def.startColorMax = {1.0f, 1.0f, 0.85f, 1.0f};
+  def.drag = 1.5f;
+  def.shape = engine::ParticleShape::Sphere;
   def.shapeRadius = 0.4f;
   def.endSizeFactor = 0.2f;
+  def.blend = engine::ParticleBlend::Additive;
   engine::GameObject* burst = AddNode(&root.GetTransform(), "DeathBurst", {0, 0.9f, 0});
   burst->AddComponent<engine::ParticleSystem>(def);
   burst->SetActive(false);

@@ -70,11 +70,12 @@ BloodColorEffect* BuildBlood(engine::Transform& root) {
 UltimateIndicator* BuildIndicator(engine::Transform& root) {
   static const auto disc = SharedMesh("UltimateDisc", [] { return mb::Disc(1.0f, 40); });
   static const auto ring = SharedMesh("UltimateRing", [] { return mb::Ring(0.94f, 1.0f, 40); });
-  auto back = SharedMaterial("UltimateBack", {1, 1, 1, 0.18f});
+  // Faint: ten fighters' rings overlap on a small island and must not wash the ground out.
+  auto back = SharedMaterial("UltimateBack", {1, 1, 1, 0.06f});
   back->SetTransparent(true);
-  auto fill = SharedMaterial("UltimateFill", {1.0f, 0.55f, 0.1f, 0.45f}, {0.5f, 0.2f, 0.0f, 1});
+  auto fill = SharedMaterial("UltimateFill", {1.0f, 0.55f, 0.1f, 0.4f}, {0.5f, 0.2f, 0.0f, 1});
   fill->SetTransparent(true);
-  auto edge = SharedMaterial("UltimateEdge", {1, 1, 1, 0.6f});
+  auto edge = SharedMaterial("UltimateEdge", {1, 1, 1, 0.3f});
   edge->SetTransparent(true);
 
   engine::GameObject* node = AddNode(&root, "UltimateIndicator", {0, 0.03f, 0});
@@ -128,7 +129,6 @@ engine::GameObject* BuildFighter(engine::Transform* parent, const FighterSpec& s
 
   auto* nameTag = AddNode(&t, "NameTag")->AddComponent<engine::NameTag>();
   nameTag->SetOffset({0, 2.25f, 0});
-  nameTag->SetTextHeight(0.32f);
 
   BloodColorEffect* blood = BuildBlood(t);
   UltimateIndicator* indicator = BuildIndicator(t);

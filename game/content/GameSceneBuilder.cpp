@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/Scene.h"
 #include "game/arena/ArenaLayers.h"
 #include "game/arena/LevelConfig.h"
@@ -16,6 +17,7 @@
 #include "game/combat/CharactersConfig.h"
 #include "game/combat/CharactersController.h"
 #include "game/combat/InputsController.h"
+#include "game/combat/NameTagsInRound.h"
 #include "game/combat/PlayerConfig.h"
 #include "game/content/screens/ScreenBuilders.h"
 #include "game/content/BotTemplates.h"
@@ -49,6 +51,15 @@ constexpr float CameraLensPitch = 24.0f;  // degrees below the rig's own pitch
 constexpr const char* VictoryFireworksTexture = "victory_fireworks";
 const glm::vec3 VictoryFireworksStage{280, -400, 0};  // far from the island and the shops' stages
 constexpr int VictoryFireworksCanvasOrder = 40;      // over the screens, under the toasts
+
+// The coin bar, the level progress and the bonus mark take the top of the screen, the banner its bottom: the
+// name tags keep out of both.
+engine::NameTagStyle HudClearNameTags() {
+  engine::NameTagStyle style;
+  style.topInset = 0.21f;
+  style.bottomInset = 0.07f;
+  return style;
+}
 
 template <class T>
 T* AddChild(engine::Scene& scene, engine::GameObject& parent, const char* name) {
@@ -113,10 +124,12 @@ void BuildSession(engine::Scene& scene) {
 
 void BuildGameScene(engine::Scene& scene) {
   // Inert once the first scene's bootstrap has run; it boots a run started in this scene.
-  scene.CreateObject("ManagersCreator")->AddComponent<ManagersCreator>();
+  ManagersCreator::AddTo(scene);
   scene.System<engine::PhysicsWorld>().SetLayerCollision(arena::WeaponLayer, arena::GroundLayer, false);
+  scene.System<engine::RenderSettings>().SetNameTagStyle(HudClearNameTags());
   scene.System<engine::PhysicsWorld>().SetLayerCollision(arena::WeaponLayer, arena::WeaponLayer, false);
   BuildSession(scene);
+  scene.CreateObject("NameTagsInRound")->AddComponent<NameTagsInRound>();
   scene.CreateObject("MainMenuGame")->AddComponent<MainMenuGame>();
   BuildScreenCanvas(scene);
   scene.CreateObject("AdsController")->AddComponent<AdsController>();

@@ -1,9 +1,15 @@
 #include "game/content/IslandTemplates.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 
 #include "engine/Engine.h"
 #include "engine/core/Resources.h"
@@ -39,8 +45,47 @@ constexpr IslandLook Looks[] = {
     {"Candy", "config/world/ObjectsLocationConfig_Candy", 20, 0.12f, 2.5f},
 };
 
-// The walkable top; its outline's corners lie on the base radius.
-engine::MeshData Top(const IslandLook& look) { return mb::Disc(IslandBaseRadius, look.segments); }
+// Smooth value noise in 0..1 over the plane, from a hashed lattice: patches for the ground tint.
+float PatchNoise(glm::vec2 p) {
+  const auto hash = [](glm::vec2 cell) {
+    const float h = std::sin(cell.x * 127.1f + cell.y * 311.7f) * 43758.5453f;
+    return h - std::floor(h);
+  };
+  const glm::vec2 cell = glm::floor(p);
+  const glm::vec2 f = p - cell;
+  const glm::vec2 w = f * f * (3.0f - 2.0f * f);
+  const float bottom = glm::mix(hash(cell), hash(cell + glm::vec2(1, 0)), w.x);
+  const float top = glm::mix(hash(cell + glm::vec2(0, 1)), hash(cell + glm::vec2(1, 1)), w.x);
+  return glm::mix(bottom, top, w.y);
+}
+
+// The walkable top; its outline's corners lie on the base radius. Rings and many spokes carry a
+// vertex tint: soft lighter and darker patches, so the ground has a surface and does not read as
+// one flat colour, and a darker band along the rim, so the edge shows before one falls off it.
+engine::MeshData Top(const IslandLook& look) {
+  const float r = IslandBaseRadius;
+  const std::vector<glm::vec2> profile = {{r, 0},         {r * 0.94f, 0}, {r * 0.86f, 0}, {r * 0.74f, 0}, {r * 0.6f, 0},
+                                          {r * 0.45f, 0}, {r * 0.3f, 0},  {r * 0.15f, 0}, {0, 0}};
+  const int perSide = std::max(1, 96 / look.segments);
+  engine::MeshData mesh = mb::Lathe(profile, look.segments * perSide);
+  const float side = glm::two_pi<float>() / static_cast<float>(look.segments);
+  mesh.colors.resize(mesh.positions.size());
+  for (size_t i = 0; i < mesh.positions.size(); ++i) {
+    glm::vec3& p = mesh.positions[i];
+    // Spokes between two corners lie on the straight side between them, not on the circle.
+    const float angle = std::atan2(p.z, p.x);
+    const float within = angle - side * std::floor(angle / side) - side * 0.5f;
+    const float toSide = std::cos(side * 0.5f) / std::cos(within);
+    p.x *= toSide;
+    p.z *= toSide;
+    const glm::vec2 at = glm::vec2(p.x, p.z) / r;
+    const float patches = (PatchNoise(at * 3.0f) - 0.5f) * 0.24f + (PatchNoise(at * 9.0f + 7.0f) - 0.5f) * 0.1f;
+    const float rim = glm::smoothstep(0.8f, 1.0f, glm::length(at)) * 0.14f;
+    const float tint = 1.0f + patches - rim;
+    mesh.colors[i] = {tint, tint, tint, 1};
+  }
+  return mesh;
+}
 
 // The cliff from the rim down to a narrow root; the rim meets the top's outline.
 engine::MeshData Cliff(const IslandLook& look) {

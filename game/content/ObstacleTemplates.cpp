@@ -18,6 +18,7 @@
 #include "game/arena/BombIndicator.h"
 #include "game/arena/BoxObstacle.h"
 #include "game/arena/WorldObstacleBomb.h"
+#include "game/arena/CoinSpin.h"
 #include "game/arena/WorldObstacleMoney.h"
 #include "game/content/ModelParts.h"
 
@@ -387,11 +388,12 @@ struct CoinLook {
   Color color;
 };
 
-constexpr CoinLook Coins[] = {{1, 0.26f, C(0.85f, 0.55f, 0.3f)},
-                              {2, 0.28f, C(0.8f, 0.82f, 0.86f)},
-                              {3, 0.3f, C(1.0f, 0.8f, 0.2f)},
-                              {4, 0.34f, C(1.0f, 0.72f, 0.1f)},
-                              {5, 0.38f, C(0.4f, 0.95f, 0.75f)}};
+// All gold, so a coin reads as a coin at a glance; the worth shows in the size.
+constexpr CoinLook Coins[] = {{1, 0.26f, C(1.0f, 0.78f, 0.18f)},
+                              {2, 0.29f, C(1.0f, 0.76f, 0.15f)},
+                              {3, 0.32f, C(1.0f, 0.74f, 0.12f)},
+                              {4, 0.35f, C(1.0f, 0.72f, 0.1f)},
+                              {5, 0.38f, C(1.0f, 0.7f, 0.08f)}};
 
 engine::GameObject* Sparkle(engine::Transform& root, Color color) {
   engine::ParticleSystemDef def;
@@ -413,13 +415,16 @@ engine::GameObject* Sparkle(engine::Transform& root, Color color) {
 engine::GameObject* BuildCoin(engine::Transform* parent, const std::string& name, const CoinLook& look) {
   engine::GameObject* root = engine::CreateGameObject(name, parent);
   engine::Transform& t = root->GetTransform();
-  engine::GameObject* visual = AddNode(&t, "Model", {0, 0.35f, 0}, {70, 0, 0});
+  engine::GameObject* visual = AddNode(&t, "Model", {0, 0.35f, 0});
+  visual->AddComponent<CoinSpin>();
+  // Standing on its edge, the face toward the spin's axis, so the turn shows face and rim.
+  engine::GameObject* standing = AddNode(&visual->GetTransform(), "Standing", {0, look.radius * 0.3f, 0}, {90, 0, 0});
   const std::string key = "Coin_" + std::to_string(look.value);
   const float r = look.radius;
-  AddPart(&visual->GetTransform(), "Face", Shared(key, [r] { return mb::Cylinder(r, 0.07f, 20); }),
-          SharedMaterial(key, look.color, {look.color.r * 0.35f, look.color.g * 0.35f, look.color.b * 0.35f, 1}));
-  AddPart(&visual->GetTransform(), "Rim", Shared(key + "Rim", [r] { return mb::Torus(r, 0.04f, 20, 6); }),
-          SharedMaterial(key + "Rim", {look.color.r * 0.8f, look.color.g * 0.8f, look.color.b * 0.8f, 1}));
+  AddPart(&standing->GetTransform(), "Face", Shared(key, [r] { return mb::Cylinder(r * 0.86f, 0.06f, 24); }),
+          SharedMaterial(key, look.color, {look.color.r * 0.45f, look.color.g * 0.3f, 0, 1}));
+  AddPart(&standing->GetTransform(), "Rim", Shared(key + "Rim", [r] { return mb::Torus(r * 0.9f, r * 0.12f, 24, 8); }),
+          SharedMaterial(key + "Rim", {look.color.r * 0.85f, look.color.g * 0.62f, look.color.b * 0.2f, 1}));
   auto* trigger = root->AddComponent<engine::SphereCollider>(0.45f, glm::vec3(0, 0.35f, 0));
   trigger->SetIsTrigger(true);
   auto* coin = root->AddComponent<WorldObstacleMoney>();

@@ -22,7 +22,7 @@ namespace game {
 namespace {
 
 void BuildBootScene(engine::Scene& scene) {
-  scene.CreateObject("ManagersCreator")->AddComponent<ManagersCreator>();
+  ManagersCreator::AddTo(scene);
   scene.CreateObject("FirstSceneStarter")->AddComponent<FirstSceneStarter>();
   scene.CreateObject("AnalyticsManager")->AddComponent<AnalyticsManager>();
   scene.CreateObject("SocialAnalytics")->AddComponent<SocialAnalytics>();

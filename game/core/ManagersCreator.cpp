@@ -1,8 +1,11 @@
 #include "game/core/ManagersCreator.h"
 
+#include "engine/audio/StockClips.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "game/core/GameManager.h"
 #include "game/localization/DLocalizationManager.h"
@@ -12,6 +15,20 @@
 #include "game/services/LevelAnalytics.h"
 
 namespace game {
+
+namespace {
+
+// Under the effects: the tune plays all the time, the swings and hits only now and then.
+constexpr float MusicVolume = 0.55f;
+
+}  // namespace
+
+ManagersCreator* ManagersCreator::AddTo(engine::Scene& scene) {
+  auto* creator = scene.CreateObject("ManagersCreator")->AddComponent<ManagersCreator>();
+  creator->musicAudioClip = engine::AudioClips::Find(engine::clips::Music);
+  creator->musicValue = MusicVolume;
+  return creator;
+}
 
 void ManagersCreator::Awake() {
   if (GameManager::IsAwake()) return;

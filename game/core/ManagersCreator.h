@@ -9,6 +9,10 @@
 #include "engine/scene/Component.h"
 #include "game/core/StateGameEnum.h"
 
+namespace engine {
+class Scene;
+}
+
 namespace game {
 
 struct DefaultProfile;
@@ -27,6 +31,9 @@ class ManagersCreator final : public engine::Component {
   const PurchaseConfig* purchaseConfig = nullptr;
 
   const std::string& ProfileName() const { return profileName; }
+
+  // The bootstrap as the game's scenes author it: the synthesized tune as the music.
+  static ManagersCreator* AddTo(engine::Scene& scene);
 
  protected:
   void Awake() override;

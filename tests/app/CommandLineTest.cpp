@@ -7,7 +7,7 @@ namespace {
 TEST(CommandLineTest, ReadsEveryOptionInBothSpellings) {
   const auto parsed = app::ParseCommandLine(
       {"--headless", "--frames", "120", "--seconds=2.5", "--seed", "42", "--data-dir", "/tmp/x", "--log-level=error",
-       "--language", "jp", "--autoplay-policy", "casual"});
+       "--language", "jp", "--autoplay-policy", "casual", "--window", "720x1280"});
   ASSERT_EQ(parsed.error, "");
   EXPECT_TRUE(parsed.options.headless);
   EXPECT_EQ(parsed.options.frames, 120);
@@ -15,6 +15,7 @@ TEST(CommandLineTest, ReadsEveryOptionInBothSpellings) {
   EXPECT_EQ(parsed.options.seed, 42u);
   EXPECT_EQ(parsed.options.dataDir, std::filesystem::path("/tmp/x"));
   EXPECT_EQ(parsed.options.logLevel, engine::LogLevel::Error);
+  EXPECT_EQ(parsed.options.window, glm::ivec2(720, 1280));
   EXPECT_EQ(parsed.options.language, "JP") << "codes are read in either case";
   EXPECT_EQ(parsed.options.autoplayPolicy, app::AutoplayPolicy::Casual);
   EXPECT_EQ(app::ParseCommandLine({}).options.autoplayPolicy, app::AutoplayPolicy::Sensible) << "the default";
@@ -34,6 +35,8 @@ TEST(CommandLineTest, BadCommandLinesSayWhatIsWrongInOneLine) {
       {{"--seed", "12x"}, "--seed '12x': expected a whole number from 0 to 18446744073709551615"},
       {{"--log-level", "loud"}, "--log-level 'loud': expected one of debug, info, warning, error"},
       {{"--headless=yes"}, "--headless takes no value"},
+      {{"--window", "720"}, "--window '720': expected WIDTHxHEIGHT, each from 160 to 8192 (for example 720x1280)"},
+      {{"--window", "0x1280"}, "--window '0x1280': expected WIDTHxHEIGHT, each from 160 to 8192 (for example 720x1280)"},
       {{"--autoplay-policy", "greedy"}, "--autoplay-policy 'greedy': expected casual or sensible"},
       {{"--language", "ja"}, "--language 'ja': expected one of EN, RU, CN, JP, DE, PT"},
       {{"--language="}, "--language '': expected one of EN, RU, CN, JP, DE, PT"},

@@ -122,7 +122,7 @@ TEST_F(WholeGameTest, TheBuiltInPlayerWaitsForButtonsInsteadOfClickingIntoThem) 
 // the island, the extra life refused and the level restarted. The seed gives a first round that
 // the built-in player wins.
 TEST_F(WholeGameTest, AWinTakenTimesThreeThenAFallRefusedAndRestarted) {
-  Boot(6);
+  Boot(5);
   const std::string failure = Play(
       "wait 3.5\n"
       "expect screens.0 == \"ScreenMenu\"\n"
@@ -150,6 +150,7 @@ TEST_F(WholeGameTest, AWinTakenTimesThreeThenAFallRefusedAndRestarted) {
       "expect round.player.position.1 < -0.5\n"
       "expect screens.2 == \"ScreenExtraLife\"\n"
       "expect round.canExtraLife == false\n"
+      "wait 2\n"  // the no button shows 2 s after the offer
       "tap ButtonNoThanks\n"
       "wait 2\n"
       "expect screens.1 == \"ScreenFail\"\n"
@@ -252,7 +253,7 @@ TEST_F(WholeGameTest, TheWheelPaysAtOnceAndTheMenuCountsDownToItsNextOpening) {
 // finishes the coin quest, and the quest paid from the screen. The seed gives a first set with a
 // coin quest first and a first round that the built-in player wins.
 TEST_F(WholeGameTest, AQuestSeenInTheMenuIsFinishedInARoundAndPaidOnTheQuestScreen) {
-  Boot(6);
+  Boot(101);
   const std::string failure = Play(
       "wait 3.5\n"
       "expect quests.0.type == 2\n"  // GetMoney
@@ -267,19 +268,19 @@ TEST_F(WholeGameTest, AQuestSeenInTheMenuIsFinishedInARoundAndPaidOnTheQuestScre
       "expect round.kills == 2\n"
       "wait 5\n"
       "expect screens.1 == \"ScreenWin\"\n"
-      "expect quests.0.progress == 3\n"  // the coins picked up
+      "expect quests.0.progress == 2\n"  // the coins picked up
       "tap ButtonMultiply\n"
       "tap CloseButton\n"
       "wait 4\n"
       "expect screens.0 == \"ScreenMenu\"\n"
       "tap CloseButton\n"  // the menu's interstitial: a placeholder video holds off no ad
-      "expect money == 153\n"
+      "expect money == 152\n"
       "expect quests.0.complete == true\n"
       "expect quests.0.claimed == false\n"
       "tap ButtonQuests\n"
       "wait 0.5\n"
       "tap ButtonGetReward\n"
-      "expect money == 253\n"
+      "expect money == 252\n"
       "expect quests.0.claimed == true\n"
       "expect quests.1.complete == false\n");
   EXPECT_EQ(failure, "");
@@ -330,7 +331,7 @@ TEST_F(WholeGameTest, AWeaponBoughtWithCoinsFromAHandWrittenSaveIsOwnedEquippedA
 // The won round of the seed that wins its first level: the camera's close-up brings the
 // fireworks along.
 TEST_F(WholeGameTest, AVictoryBringsTheFireworksIntoTheCloseUp) {
-  Boot(6);
+  Boot(7);
   ASSERT_EQ(Play("wait 3.5\nplay\nfight\nexpect round.kills == 2\nwait 2\n"), "");
   engine::GameObject* show = engine::FindGameObject("Fireworks");
   ASSERT_NE(show, nullptr) << "the victory's fireworks are up";

@@ -56,9 +56,10 @@ glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxDeg
 
 NavCrowd::~NavCrowd() { dtFreeCrowd(_crowd); }
 
-void NavCrowd::Reset(dtNavMesh* mesh, float floorOffset) {
+void NavCrowd::Reset(dtNavMesh* mesh, PolyBounds* bounds, float floorOffset) {
   dtFreeCrowd(_crowd);
   _crowd = nullptr;
+  _bounds = bounds;
   _floorOffset = floorOffset;
   if (!mesh) return;
   _crowd = dtAllocCrowd();
@@ -82,7 +83,7 @@ bool NavCrowd::Place(NavMeshAgent& agent, const glm::vec3& position) {
   const float center[3] = {position.x, position.y + _floorOffset, position.z};
   const float extents[3] = {kPlaceReach, kPlaceReach + _floorOffset, kPlaceReach};
   float nearest[3];
-  const dtPolyRef ref = FindNearestPoly(*_crowd->getNavMeshQuery(), center, extents, *_crowd->getFilter(0), nearest);
+  const dtPolyRef ref = FindNearestPoly(*_crowd->getNavMeshQuery(), *_bounds, center, extents, *_crowd->getFilter(0), nearest);
   const glm::vec3 floor = ToGlm(nearest) - glm::vec3(0, _floorOffset, 0);
   if (!ref || glm::distance(floor, position) > kPlaceReach) return false;
   const dtCrowdAgentParams params = ParamsOf(agent, false);
@@ -147,7 +148,7 @@ bool NavCrowd::RequestMove(NavMeshAgent& agent, const glm::vec3& target) {
   const float center[3] = {target.x, target.y + _floorOffset, target.z};
   const float extents[3] = {kDestinationReach, kDestinationReach + _floorOffset, kDestinationReach};
   float nearest[3];
-  const dtPolyRef ref = FindNearestPoly(*_crowd->getNavMeshQuery(), center, extents, *_crowd->getFilter(0), nearest);
+  const dtPolyRef ref = FindNearestPoly(*_crowd->getNavMeshQuery(), *_bounds, center, extents, *_crowd->getFilter(0), nearest);
   const bool requested = ref && _crowd->requestMoveTarget(agent._crowdIndex, ref, nearest);
   agent._requestedDestination = requested ? target : glm::vec3(std::numeric_limits<float>::quiet_NaN());
   return requested;

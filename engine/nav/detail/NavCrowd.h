@@ -13,6 +13,7 @@ class dtNavMesh;
 namespace engine {
 
 class NavMeshAgent;
+class PolyBounds;
 
 class NavCrowd {
  public:
@@ -21,8 +22,9 @@ class NavCrowd {
   NavCrowd(const NavCrowd&) = delete;
   NavCrowd& operator=(const NavCrowd&) = delete;
 
-  // A fresh, empty crowd on `mesh` (null: none). Agents placed before must be placed again.
-  void Reset(dtNavMesh* mesh, float floorOffset);
+  // A fresh, empty crowd on `mesh` (null: none) with the bounds of its polygons. Agents placed
+  // before must be placed again.
+  void Reset(dtNavMesh* mesh, PolyBounds* bounds, float floorOffset);
   bool Ready() const { return _crowd != nullptr; }
 
   // Joins the crowd at the mesh point nearest `position` (within reach) and puts the object there.
@@ -53,6 +55,7 @@ class NavCrowd {
   float PathLeft(const NavMeshAgent& agent, float enough) const;
 
   dtCrowd* _crowd = nullptr;
+  PolyBounds* _bounds = nullptr;
   float _floorOffset = 0.0f;
 };
 

@@ -4,13 +4,13 @@
 
 #include <vector>
 
+#include <DetourNavMeshQuery.h>
+
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/detail/CarveVolume.h"
 #include "engine/nav/detail/NavConfig.h"
 #include "engine/nav/detail/NavCrowd.h"
 #include "engine/nav/detail/NavTileCache.h"
-
-class dtNavMeshQuery;
 
 namespace engine {
 
@@ -31,6 +31,8 @@ struct NavMesh::Impl {
 
   NavTileCache tiles;
   dtNavMeshQuery* query = nullptr;
+  // Made once: Detour builds its table of area costs in the constructor.
+  const dtQueryFilter filter;
   NavCrowd crowd;
   NavConfig config;
   float floorOffset = 0.0f;

@@ -45,6 +45,7 @@ void FlagPolygons::process(dtNavMeshCreateParams* params, unsigned char* polyAre
     polyFlags[i] = polyAreas[i] == DT_TILECACHE_WALKABLE_AREA ? kWalkableFlag : 0;
     polyAreas[i] = 0;
   }
+  ++tilesBuilt;
 }
 
 NavTileCache::~NavTileCache() { Release(); }
@@ -85,10 +86,13 @@ void NavTileCache::RemoveObstacle(int key) {
 
 void NavTileCache::Apply() {
   if (!_cache) return;
+  const unsigned long builtBefore = _flagger.tilesBuilt;
   bool upToDate = false;
   for (int i = 0; i < kMaxUpdatesPerApply && !upToDate; ++i) {
     if (dtStatusFailed(_cache->update(0, _mesh, &upToDate))) break;
   }
+  // A tile that was only removed is no longer visited; one built anew came through the flagger.
+  if (_flagger.tilesBuilt != builtBefore) _bounds.Clear();
 }
 
 bool NavTileCache::InitCache() {
@@ -196,6 +200,7 @@ void NavTileCache::Release() {
   _cache = nullptr;
   dtFreeNavMesh(_mesh);
   _mesh = nullptr;
+  _bounds.Clear();
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 
 #include "engine/nav/detail/CarveVolume.h"
 #include "engine/nav/detail/NavConfig.h"
+#include "engine/nav/detail/PolyBounds.h"
 #include "engine/nav/detail/RecastLog.h"
 
 class dtNavMesh;
@@ -29,9 +30,11 @@ struct IdentityCompressor final : dtTileCacheCompressor {
                       const int maxBufferSize, int* bufferSize) override;
 };
 
-// Gives every walkable polygon the flag the default query filter needs.
+// Gives every walkable polygon the flag the default query filter needs. Every tile the cache
+// builds passes through here, so it also counts them.
 struct FlagPolygons final : dtTileCacheMeshProcess {
   void process(dtNavMeshCreateParams* params, unsigned char* polyAreas, unsigned short* polyFlags) override;
+  unsigned long tilesBuilt = 0;
 };
 
 class NavTileCache {
@@ -45,6 +48,8 @@ class NavTileCache {
   // (logged), leaving no mesh.
   bool Build(const NavGeometry& geometry, const NavConfig& config);
   dtNavMesh* Mesh() const { return _mesh; }
+  // The polygon bounds of the mesh as it stands.
+  PolyBounds& Bounds() { return _bounds; }
 
   // Obstacle changes, keyed by the caller; they reach the mesh at the next Apply (or Build).
   void SetObstacle(int key, const CarveVolume& volume);
@@ -77,6 +82,7 @@ class NavTileCache {
   dtTileCache* _cache = nullptr;
   dtNavMesh* _mesh = nullptr;
   std::map<int, Obstacle> _obstacles;
+  PolyBounds _bounds;
 };
 
 }  // namespace engine

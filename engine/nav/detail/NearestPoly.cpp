@@ -7,6 +7,7 @@
 
 #include <DetourCommon.h>
 #include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
 
 namespace engine {
 namespace {
@@ -25,26 +26,10 @@ float Gap(float value, float low, float high) { return std::max({low - value, va
 // Detour's measure of how near a polygon is: over it, only the height beyond the agent's climb
 // counts; beside it, the squared straight-line distance. This is the least that measure can be
 // for any point of the polygon's bounds.
-float FloorOfMeasure(const dtMeshTile& tile, const dtPoly& poly, const float* center) {
-  float low[3] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-  float high[3] = {-low[0], -low[1], -low[2]};
-  for (int i = 0; i < poly.vertCount; ++i) {
-    const float* v = &tile.verts[poly.verts[i] * 3];
-    dtVmin(low, v);
-    dtVmax(high, v);
-  }
-  // The detail mesh lies inside the polygon's outline but can rise above or dip below its corners.
-  if (poly.getType() == DT_POLYTYPE_GROUND) {
-    const dtPolyDetail& detail = tile.detailMeshes[&poly - tile.polys];
-    for (unsigned int i = 0; i < detail.vertCount; ++i) {
-      const float* v = &tile.detailVerts[(detail.vertBase + i) * 3];
-      low[1] = std::min(low[1], v[1]);
-      high[1] = std::max(high[1], v[1]);
-    }
-  }
-  const float dx = Gap(center[0], low[0], high[0]);
-  const float dy = Gap(center[1], low[1], high[1]);
-  const float dz = Gap(center[2], low[2], high[2]);
+float FloorOfMeasure(const dtMeshTile& tile, const PolyBox& box, const float* center) {
+  const float dx = Gap(center[0], box.low[0], box.high[0]);
+  const float dy = Gap(center[1], box.floorLow, box.floorHigh);
+  const float dz = Gap(center[2], box.low[2], box.high[2]);
   if (dx > 0 || dz > 0) return dx * dx + dy * dy + dz * dz;  // beside it: never over it
   const float above = dy - tile.header->walkableClimb;
   return above > 0 ? above * above : 0.0f;
@@ -53,18 +38,17 @@ float FloorOfMeasure(const dtMeshTile& tile, const dtPoly& poly, const float* ce
 // Detour's nearest-polygon pass (dtFindNearestPolyQuery) with its measure and its choice among
 // equals (the first one visited), but measuring the candidates from the nearest floor up and
 // stopping once no floor is left under the best measure.
-class NearestPolyQuery final : public dtPolyQuery {
+class NearestPolyQuery {
  public:
   NearestPolyQuery(const dtNavMeshQuery& query, const float* center) : _query(query), _center(center) {
     _candidates.clear();
   }
 
-  void process(const dtMeshTile* tile, dtPoly** polys, dtPolyRef* refs, int count) override {
-    for (int i = 0; i < count; ++i) {
-      const float floor = FloorOfMeasure(*tile, *polys[i], _center);
-      _candidates.push_back({floor * (1 - kRelativeSlack) - kAbsoluteSlack, static_cast<int>(_candidates.size()),
-                             refs[i], tile->header->walkableClimb});
-    }
+  static void Add(void* self, const dtMeshTile& tile, const dtPoly& /*poly*/, dtPolyRef ref, const PolyBox& box) {
+    const float* center = static_cast<NearestPolyQuery*>(self)->_center;
+    const float floor = FloorOfMeasure(tile, box, center);
+    _candidates.push_back({floor * (1 - kRelativeSlack) - kAbsoluteSlack, static_cast<int>(_candidates.size()), ref,
+                           tile.header->walkableClimb});
   }
 
   // The winner, its measure and its tile's climb.
@@ -114,16 +98,16 @@ class NearestPolyQuery final : public dtPolyQuery {
   static inline std::vector<Candidate> _candidates;
 };
 
-dtPolyRef Search(const dtNavMeshQuery& query, const float* center, const float* extents, const dtQueryFilter& filter,
-                 float* nearest, float& measure, float& climb) {
+dtPolyRef Search(const dtNavMeshQuery& query, PolyBounds& bounds, const float* center, const float* extents,
+                 const dtQueryFilter& filter, float* nearest, float& measure, float& climb) {
   NearestPolyQuery nearestQuery(query, center);
-  if (dtStatusFailed(query.queryPolygons(center, extents, &filter, &nearestQuery))) return 0;
+  if (!bounds.Query(*query.getAttachedNavMesh(), center, extents, filter, &NearestPolyQuery::Add, &nearestQuery)) return 0;
   return nearestQuery.Find(nearest, measure, climb);
 }
 
 }  // namespace
 
-dtPolyRef FindNearestPoly(const dtNavMeshQuery& query, const float* center, const float* extents,
+dtPolyRef FindNearestPoly(const dtNavMeshQuery& query, PolyBounds& bounds, const float* center, const float* extents,
                           const dtQueryFilter& filter, float* nearest) {
   float measure = 0;
   float climb = 0;
@@ -136,7 +120,7 @@ dtPolyRef FindNearestPoly(const dtNavMeshQuery& query, const float* center, cons
   for (float reach = kFirstReach;; reach *= kReachGrowth) {
     const float box[3] = {std::min(extents[0], reach), std::min(extents[1], reach), std::min(extents[2], reach)};
     if (box[0] == extents[0] && box[1] == extents[1] && box[2] == extents[2]) break;
-    const dtPolyRef ref = Search(query, center, box, filter, nearest, measure, climb);
+    const dtPolyRef ref = Search(query, bounds, center, box, filter, nearest, measure, climb);
     if (!ref) continue;
     float bound = std::numeric_limits<float>::infinity();
     for (int axis : {0, 2}) {
@@ -148,7 +132,7 @@ dtPolyRef FindNearestPoly(const dtNavMeshQuery& query, const float* center, cons
     }
     if (measure < bound * (1 - kRelativeSlack) - kAbsoluteSlack) return ref;
   }
-  return Search(query, center, extents, filter, nearest, measure, climb);
+  return Search(query, bounds, center, extents, filter, nearest, measure, climb);
 }
 
 }  // namespace engine

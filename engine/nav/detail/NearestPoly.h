@@ -7,11 +7,13 @@
 
 #include <DetourNavMeshQuery.h>
 
+#include "engine/nav/detail/PolyBounds.h"
+
 namespace engine {
 
 // The same polygon and point as dtNavMeshQuery::findNearestPoly(center, extents, ...) would give,
-// ties included; 0 when there is none.
-dtPolyRef FindNearestPoly(const dtNavMeshQuery& query, const float* center, const float* extents,
+// ties included; 0 when there is none. `bounds` belongs to the query's mesh.
+dtPolyRef FindNearestPoly(const dtNavMeshQuery& query, PolyBounds& bounds, const float* center, const float* extents,
                           const dtQueryFilter& filter, float* nearest);
 
 }  // namespace engine

@@ -25,6 +25,7 @@ struct SceneContents {
   std::vector<ParticleSystem*> particles;
   Light* light = nullptr;
   Environment environment;
+  NameTagStyle nameTagStyle;
 };
 
 struct PassStats {

@@ -71,6 +71,10 @@ void main() {
   // Faces turned to the sky get a little more of the ambient than those facing the ground.
   vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
   vec3 color = albedo * (ambient + uLightColor * lit) + uEmission;
+  // A soft shoulder over 0.8 instead of a hard clip: bright ground in full sun (snow, sand)
+  // keeps its shading and detail instead of turning flat white.
+  vec3 over = max(color - 0.8, 0.0);
+  color = min(color, 0.8) + 0.2 * (1.0 - exp(-over / 0.2));
   if (uFogOn > 0.5) {
     float d = distance(vWorld, uCameraPosition);
     color = mix(color, uFogColor, clamp((d - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0));

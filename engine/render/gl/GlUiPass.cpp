@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/NameTag.h"
+#include "engine/render/NameTagLayout.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/TextLayout.h"
@@ -22,6 +23,8 @@ constexpr int kFloatsPerVertex = 16;  // position 2, uv 2, colour 4, local 2, sh
 constexpr int kAtlasSize = 1024;
 constexpr int kSpriteCell = 128;
 constexpr float kTextEdge = 128.0f / 255.0f;
+// The display face is drawn a little heavier than its outline: titles must read at a glance.
+constexpr float kDisplayEmbolden = 0.05f;
 
 float FillCode(UiFillMethod fill) {
   switch (fill) {
@@ -209,7 +212,7 @@ void UiPass::AddGlyphs(const std::vector<UiTextRun>& runs, float fontSize, const
     spec.uv = {entry->uvMin, entry->uvMax};
     spec.color = colorOverride ? *colorOverride : glyph.color;
     spec.mode = glyph.bold ? kTextBold : kTextRegular;
-    spec.shapeParam = threshold;
+    spec.shapeParam = glyph.bold ? threshold - kDisplayEmbolden : threshold;
     spec.rotationDegrees = rotationDegrees;
     spec.pivot = pivot;
     AddQuad(spec);
@@ -230,52 +233,58 @@ void UiPass::Add(const UiDrawList& list, const TargetCache& targets) {
   SetClip(std::nullopt);
 }
 
-void UiPass::AddNameTags(const Camera& camera, const std::vector<NameTag*>& tags) {
-  struct Placed {
-    NameTag* tag;
-    glm::vec3 screen;
-  };
-  std::vector<Placed> placed;
+void UiPass::AddNameTags(const Camera& camera, const std::vector<NameTag*>& tags, const NameTagStyle& style) {
+  _placedTags.clear();
+  if (!style.shown) return;
+  float nearest = camera.FarClipPlane();
   for (NameTag* tag : tags) {
     const glm::vec3 screen = camera.WorldToScreenPoint(tag->AnchorPosition());
-    if (screen.z > camera.NearClipPlane() && screen.z < camera.FarClipPlane()) placed.push_back({tag, screen});
+    if (screen.z <= camera.NearClipPlane() || screen.z >= camera.FarClipPlane()) continue;
+    _placedTags.push_back({tag, screen});
+    nearest = std::min(nearest, screen.z);
   }
   // Far tags first, so near ones draw over them.
-  std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.screen.z > b.screen.z; });
-  const float pixelsPerUnitAtOne = camera.PixelSize().y / (2.0f * std::tan(glm::radians(camera.FieldOfView()) * 0.5f));
-  for (const Placed& p : placed) {
+  std::sort(_placedTags.begin(), _placedTags.end(), [](const PlacedTag& a, const PlacedTag& b) { return a.screen.z > b.screen.z; });
+  const glm::vec2 screenSize = camera.PixelSize();
+  const float fontSize = NameTagFontSize(style, screenSize);
+  const float lineHeight = Font::Regular().LineHeight(fontSize);
+  for (const PlacedTag& p : _placedTags) {
     const NameTag& tag = *p.tag;
-    const float fontSize = tag.TextHeight() * pixelsPerUnitAtOne / p.screen.z;
-    if (fontSize < 3) continue;
-    const glm::vec2 anchor{p.screen.x, camera.PixelSize().y - p.screen.y};
-    const std::vector<UiTextRun> runs{{tag.Text(), tag.TextColor(), tag.Bold()}};
     const float textWidth = Font::Get(tag.Bold()).Measure(tag.Text(), fontSize);
-    const float lineHeight = Font::Regular().LineHeight(fontSize);
     const bool hasFlag = !tag.FlagBands().empty();
     const glm::vec2 flagSize = hasFlag ? glm::vec2(lineHeight * 0.95f, lineHeight * 0.65f) : glm::vec2(0.0f);
     const float gap = hasFlag ? fontSize * 0.3f : 0.0f;
-    const float left = anchor.x - (flagSize.x + gap + textWidth) * 0.5f;
+    const float width = flagSize.x + gap + textWidth;
+    const NameTagPlacement placement = PlaceNameTag(style, screenSize, p.screen, {width, lineHeight}, nearest);
+    if (!placement.visible) continue;
+    const glm::vec2 anchor = placement.centre;
+    const auto faded = [&](Color color) {
+      color.a *= placement.alpha;
+      return color;
+    };
+    const std::vector<UiTextRun> runs{{tag.Text(), faded(tag.TextColor()), tag.Bold()}};
+    const float left = anchor.x - width * 0.5f;
     if (hasFlag) {
       const UiRect flag{{left, anchor.y - flagSize.y * 0.5f}, {left + flagSize.x, anchor.y + flagSize.y * 0.5f}};
       const float border = std::max(1.0f, fontSize * 0.06f);
-      AddQuad({{flag.min - border, flag.max + border}, {{0, 0}, {1, 1}}, tag.OutlineColor()});
+      AddQuad({{flag.min - border, flag.max + border}, {{0, 0}, {1, 1}}, faded(tag.OutlineColor())});
       const int axis = tag.FlagVertical() ? 0 : 1;
       const float band = flagSize[axis] / static_cast<float>(tag.FlagBands().size());
       for (size_t i = 0; i < tag.FlagBands().size(); ++i) {
         UiRect stripe = flag;
         stripe.min[axis] = flag.min[axis] + band * static_cast<float>(i);
         stripe.max[axis] = stripe.min[axis] + band;
-        AddQuad({stripe, {{0, 0}, {1, 1}}, tag.FlagBands()[i]});
+        AddQuad({stripe, {{0, 0}, {1, 1}}, faded(tag.FlagBands()[i])});
       }
       if (tag.FlagDisc().a > 0) {
         const glm::vec2 centre = (flag.min + flag.max) * 0.5f;
         const float radius = flagSize.y * tag.FlagDiscSize() * 0.5f;
-        AddQuad({{centre - radius, centre + radius}, {{0, 0}, {1, 1}}, tag.FlagDisc(), kEllipse});
+        AddQuad({{centre - radius, centre + radius}, {{0, 0}, {1, 1}}, faded(tag.FlagDisc()), kEllipse});
       }
     }
     const UiRect textBox{{left + flagSize.x + gap, anchor.y - lineHeight * 0.5f},
                          {left + flagSize.x + gap + textWidth + 1, anchor.y + lineHeight * 0.5f}};
-    const Color outline = tag.OutlineColor();
+    const Color outline = faded(tag.OutlineColor());
     if (outline.a > 0) AddGlyphs(runs, fontSize, textBox, UiTextAlign::MiddleLeft, false, 0, kTextEdge - 0.2f, &outline);
     AddGlyphs(runs, fontSize, textBox, UiTextAlign::MiddleLeft, false, 0, kTextEdge, nullptr);
   }

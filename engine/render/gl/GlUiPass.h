@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/ui/UiDrawList.h"
 #include "engine/render/gl/GlFontTexture.h"
@@ -18,6 +19,7 @@
 namespace engine {
 class Camera;
 class NameTag;
+struct NameTagStyle;
 }  // namespace engine
 
 namespace engine::gl {
@@ -31,7 +33,7 @@ class UiPass {
   // Window pixels of the target, origin at the top left.
   void Begin(glm::ivec2 size);
   void Add(const UiDrawList& list, const TargetCache& targets);
-  void AddNameTags(const Camera& camera, const std::vector<NameTag*>& tags);
+  void AddNameTags(const Camera& camera, const std::vector<NameTag*>& tags, const NameTagStyle& style);
   // Draws what was added into the bound framebuffer; returns the draw calls.
   int Flush();
 
@@ -77,6 +79,11 @@ class UiPass {
   std::vector<float> _vertices;
   std::vector<Batch> _batches;
   std::optional<UiRect> _clip;
+  struct PlacedTag {
+    NameTag* tag;
+    glm::vec3 screen;
+  };
+  std::vector<PlacedTag> _placedTags;  // kept between frames: no allocation per frame
 };
 
 }  // namespace engine::gl

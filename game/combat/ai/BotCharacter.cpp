@@ -122,6 +122,8 @@ void BotCharacter::InitState() {
   }
   _currentState = GetState(EnemyStateType::Idle);
   if (_currentState) _currentState->SetEnabled(true);
+  _chaseState = dynamic_cast<ChaseState*>(GetState(EnemyStateType::Chase));
+  _moveState = dynamic_cast<MoveState*>(GetState(EnemyStateType::Move));
   if (ChaseState* chase = GetChaseState()) chase->Init(_parts.characterMove);
   if (MoveState* move = GetMoveState()) move->Init(_parts.characterMove);
   StopMove();
@@ -140,9 +142,9 @@ std::optional<EnemyStateType> BotCharacter::CurrentStateType() const {
 
 bool BotCharacter::IsCurrent(EnemyStateType type) const { return _currentState && _currentState->StateType() == type; }
 
-MoveState* BotCharacter::GetMoveState() const { return dynamic_cast<MoveState*>(GetState(EnemyStateType::Move)); }
+MoveState* BotCharacter::GetMoveState() const { return _moveState; }
 
-ChaseState* BotCharacter::GetChaseState() const { return dynamic_cast<ChaseState*>(GetState(EnemyStateType::Chase)); }
+ChaseState* BotCharacter::GetChaseState() const { return _chaseState; }
 
 void BotCharacter::ChangeState(EnemyStateType newStateType) {
   if (!GetGameObject().ActiveInHierarchy()) return;
@@ -232,6 +234,7 @@ void BotCharacter::Die(bool fromWeapon, bool clipBeforeHide) {
   ChangeState(EnemyStateType::Death);
   if (_parts.characterAnim) _parts.characterAnim->SetDeathState(true);
   _currentCharacterState = State::Death;
+  ShowNameTag(false);
   StopMove();
   // Without its collider the body would sink through the island.
   if (_parts.rigidbody) _parts.rigidbody->SetIsKinematic(true);

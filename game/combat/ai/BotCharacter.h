@@ -121,6 +121,9 @@ class BotCharacter : public Character, public IUpdatable {
 
   BotParts _botParts;
   std::array<EnemyState*, EnemyStateTypeCount> _states{};
+  // Looked up once: perception asks for the chase state for every fighter it sees, every pass.
+  ChaseState* _chaseState = nullptr;
+  MoveState* _moveState = nullptr;
   EnemyState* _currentState = nullptr;
   WeaponMelee* _currentWeapon = nullptr;  // a child of the hand socket
   glm::vec2 _delayAttackVector2{0.0f};

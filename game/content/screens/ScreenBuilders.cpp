@@ -32,6 +32,9 @@
 #include "game/ui/ScreenExtraLife.h"
 #include "game/ui/ScreenFail.h"
 #include "game/ui/ScreenFakeLoading.h"
+#include "game/ui/CoinRowLayout.h"
+#include "game/ui/CountdownRing.h"
+#include "game/ui/LevelCaption.h"
 #include "game/ui/ScreenGame.h"
 #include "game/ui/ScreenLoadingScene.h"
 #include "game/ui/ScreenMenu.h"
@@ -99,10 +102,12 @@ engine::Text* CoinAmount(engine::GameObject& parent, const char* name, glm::vec2
                          float width = 420) {
   engine::GameObject* row = Group(parent, name, {width, fontSize * 1.4f}, offset);
   const float iconSize = fontSize * 1.1f;
-  kit::Icon(*row, "Coin", "coin", {iconSize, iconSize}, {-width * 0.5f + iconSize * 0.5f, 0});
+  constexpr float Gap = 14;
+  engine::Image* icon = kit::Icon(*row, "Coin", "coin", {iconSize, iconSize}, {-width * 0.5f + iconSize * 0.5f, 0});
   engine::Text* amount = kit::Label(*row, "Amount", "0", fontSize, {iconSize * 0.5f + 10, 0}, kit::TitleColor,
                                     {width - iconSize - 20, fontSize * 1.4f});
   amount->SetAlignment(engine::UiTextAlign::MiddleLeft);
+  row->AddComponent<CoinRowLayout>()->Init(&RectOf(icon->GetGameObject()), amount, iconSize, Gap);
   return amount;
 }
 
@@ -124,10 +129,23 @@ engine::Button* FadingButton(engine::GameObject& parent, const char* name, const
   return button;
 }
 
+// The title art of the loading screens: an island in its sea, two crossed blades over it and
+// the game's name in the display face.
 void LoadingContent(engine::GameObject& root) {
   auto* background = root.AddComponent<engine::Image>();
   background->SetColor(LoadingBackground);
-  kit::Label(root, "Title", std::string("<b>") + GameTitle + "</b>", kit::TitleSize, {0, 240}, kit::TitleColor);
+  kit::Icon(root, "Glow", "circle", {1400, 1400}, {0, 120}, {0.12f, 0.2f, 0.36f, 0.55f});
+  kit::Icon(root, "Sea", "circle", {1300, 420}, {0, -110}, {0.1f, 0.32f, 0.58f, 1});
+  kit::Icon(root, "Cliff", "circle", {820, 270}, {0, -135}, {0.36f, 0.27f, 0.2f, 1});
+  kit::Icon(root, "Island", "circle", {820, 250}, {0, -95}, {0.42f, 0.76f, 0.32f, 1});
+  kit::Icon(root, "Rim", "ring", {760, 220}, {0, -95}, {1, 1, 1, 0.12f});
+  for (const float turn : {0.0f, 90.0f}) {
+    engine::Image* blade = kit::Icon(root, "Blade", "sword", {440, 440}, {0, 330}, {0.92f, 0.95f, 1.0f, 1});
+    blade->GetTransform().SetLocalEulerAngles({0, 0, turn});
+  }
+  const std::string title = std::string("<b>") + GameTitle + "</b>";
+  kit::Label(root, "TitleShadow", title, kit::TitleSize * 1.15f, {6, 84}, {0, 0, 0, 0.45f}, {1000, 200});
+  kit::Label(root, "Title", title, kit::TitleSize * 1.15f, {0, 90}, kit::TitleColor, {1000, 200});
 }
 
 engine::GameObject* BuildFakeLoading(engine::Transform* parent) {
@@ -195,6 +213,8 @@ engine::GameObject* BuildMenu(engine::Transform* parent) {
   shade->GetComponent<engine::Image>()->SetColor({0.03f, 0.05f, 0.10f, 0.30f});
   shade->GetComponent<engine::Image>()->SetRaycastTarget(false);  // the menu lets the world show through
   kit::Label(root, "Title", std::string("<b>") + GameTitle + "</b>", kit::TitleSize, {0, 560}, kit::TitleColor);
+  engine::Text* level = kit::Label(root, "LevelCaption", "", kit::BodySize, {0, 445}, kit::TextColor, {900, 90});
+  level->GetGameObject().AddComponent<LevelCaption>()->Init(level, LevelCaption::Mode::LevelName);
 
   ScreenMenu::Buttons buttons;
   buttons.setting = kit::CardButton(root, "ButtonSettings", {130, 130}, {-450, 850});
@@ -274,6 +294,8 @@ engine::GameObject* BuildGame(engine::Transform* parent) {
   engine::Text* next = LevelBadge(*levels, "NextLevel", {330, 0}, kit::SecondaryColor);
   screen->SetLevelTexts(last, next);
   screen->GetProgressViewer().SetProgressSlider(kit::LoadingBar(*levels, {500, 50}, {0, 0}));
+  engine::Text* bonus = kit::Label(root, "BonusMark", "", kit::HeadingSize, {0, 590}, kit::AccentColor, {600, 100});
+  bonus->GetGameObject().AddComponent<LevelCaption>()->Init(bonus, LevelCaption::Mode::BonusMark);
 
   engine::Text* chant = kit::Label(root, "Chant", "", kit::TitleSize, {0, 420}, kit::TitleColor, {1000, 200});
   chant->GetGameObject().SetActive(false);
@@ -347,7 +369,10 @@ engine::GameObject* BuildExtraLife(engine::Transform* parent) {
   engine::GameObject* panel = PanelScreen(parent, "ScreenExtraLife", ScreenLayer::Main, {920, 1180}, &screen);
   kit::Label(*panel, "Title", kit::Bold("title_extra_life"), kit::HeadingSize, {0, 460},
              kit::TitleColor, {860, 140});
+  kit::Icon(*panel, "TimerTrack", "ring", {300, 300}, {0, 190}, {1, 1, 1, 0.15f});
   engine::Image* ring = kit::Icon(*panel, "TimerRing", "ring", {300, 300}, {0, 190}, kit::AccentColor);
+  ring->SetFillMethod(engine::UiFillMethod::Radial360);
+  ring->GetGameObject().AddComponent<CountdownRing>()->Init(ring, static_cast<float>(ScreenExtraLife::CountdownStart));
   // The heart sits on the ring like a badge, clear of the countdown inside.
   kit::Icon(ring->GetGameObject(), "Heart", "heart", {96, 96}, {0, 150}, kit::AlertColor);
   engine::Text* timer = kit::Label(ring->GetGameObject(), "Timer", "5", kit::TitleSize, {0, -5}, kit::TextColor,

@@ -47,6 +47,23 @@ TEST(FontTest, AtlasDrawsEveryScriptTheGameWrites) {
   }
 }
 
+// Titles and buttons are set in the display face in both languages of the dictionary.
+TEST(FontTest, TheDisplayFaceCoversLatinAndCyrillic) {
+  const Font& display = Font::Bold();
+  ASSERT_TRUE(display.IsValid());
+  std::string missing;
+  const auto check = [&](uint32_t first, uint32_t last) {
+    for (uint32_t c = first; c <= last; ++c) {
+      if (display.Resolve(c) != c) missing += " U+" + std::to_string(c);
+    }
+  };
+  check(0x20, 0x7E);    // ASCII
+  check(0x410, 0x44F);  // А to я
+  check(0x401, 0x401);  // Ё
+  check(0x451, 0x451);  // ё
+  EXPECT_EQ(missing, "");
+}
+
 // A tiny atlas whose glyphs are all 20 x 20: a 64-pixel page holds nine.
 class FontAtlasTest : public ::testing::Test {
  protected:

@@ -87,6 +87,31 @@ TEST_F(SpawnControllerTest, ANormalLevelBuildsItsIslandAndObstaclesAtOnceThenThe
   EXPECT_EQ(arena.spawn->RewardLevel(), 40);
 }
 
+// A fighter that starts at the rim is a step from falling off; obstacles may still go there.
+TEST_F(SpawnControllerTest, FightersOfANormalLevelStartInsideTheSafeRadiusAndBotsAwayFromThePlayer) {
+  for (const int idLevel : {0, 1}) {
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+      SetUp();
+      engine::Random::Seed(seed);
+      Start(idLevel);
+      app.Step(2);
+      const float safe = arena.spawn->SafeSpawnRadius();
+      EXPECT_FLOAT_EQ(safe, arena.spawn->Selection()->Radius() * game::SpawnController::SafeSpawnShare);
+      std::vector<engine::Transform*> fighters{&arena.registry->GetPlayer()->GetTransform()};
+      for (auto* bot : Bots()) fighters.push_back(&bot->GetTransform());
+      ASSERT_GE(fighters.size(), 3u);
+      const glm::vec3 start = fighters.front()->Position();
+      for (engine::Transform* fighter : fighters) {
+        const glm::vec3 p = fighter->Position();
+        EXPECT_LE(glm::length(glm::vec2(p.x, p.z)), safe + 0.01f) << "level " << idLevel << " seed " << seed;
+        if (fighter == fighters.front()) continue;
+        EXPECT_GE(glm::length(glm::vec2(p.x - start.x, p.z - start.z)), game::SpawnController::BotStartGap)
+            << "a bot next to the player, level " << idLevel << " seed " << seed;
+      }
+    }
+  }
+}
+
 TEST_F(SpawnControllerTest, ABonusLevelPutsThePlayerSpinningAtTheCentreAndTheRingEvenlyAroundIt) {
   Start(2);
   EXPECT_TRUE(Obstacles().empty());

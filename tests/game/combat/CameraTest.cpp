@@ -129,6 +129,28 @@ TEST_F(FollowCameraTest, ATargetThatFellOffTheIslandIsDroppedAndTheRigStays) {
   EXPECT_EQ(Rig().Parent(), nullptr);
 }
 
+// Threats come from the whole island: a bigger island gets a wider play view, up to a limit,
+// and the fit holds whether it comes before the rig starts or while it plays.
+TEST_F(FollowCameraTest, ThePlayViewWidensWithTheIslandUpToItsLargestScale) {
+  config = nlohmann::json{{"IslandViewReferenceRadius", 4}, {"IslandViewMaxScale", 1.9}}.get<game::CameraConfig>();
+  const struct {
+    float radius;
+    float scale;
+  } cases[] = {{2, 1}, {4, 1}, {9, 1.5f}, {100, 1.9f}};
+  for (const auto& c : cases) {
+    follow->FitIsland(c.radius);
+    follow->StartAnim();
+    follow->ToStartPos();
+    app.RunFor(1.05f);
+    EXPECT_NEAR(glm::distance(follow->OffsetValue(), config.Offset() * c.scale), 0, 1e-3f) << c.radius;
+  }
+  SetUp();  // a rig not started yet
+  follow->FitIsland(9);
+  app.Step();
+  EXPECT_NEAR(glm::distance(follow->OffsetValue(), config.Offset() * 1.5f), 0, 1e-3f) << "the start applies the fit";
+  EXPECT_THROW(nlohmann::json({{"IslandViewMaxScale", 0.5}}).get<game::CameraConfig>(), std::exception);
+}
+
 TEST(CameraConfigTest, ReadsEasingByNameAndRejectsAnUnknownOne) {
   const auto config = nlohmann::json{{"AnimType", "OutQuad"}}.get<game::CameraConfig>();
   EXPECT_EQ(config.AnimType(), engine::Ease::OutQuad);

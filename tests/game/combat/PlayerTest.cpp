@@ -12,6 +12,7 @@
 #include "game/arena/SpawnController.h"
 #include "game/arena/WorldObstacleMoney.h"
 #include "game/combat/CharactersController.h"
+#include "game/combat/FallSplash.h"
 #include "game/combat/PlayerMove.h"
 #include "game/combat/UltimateMeleeAttack.h"
 #include "game/combat/WeaponAnimationTrigger.h"
@@ -162,6 +163,34 @@ TEST_F(PlayerTest, AHitOrAFallKillsAndLosesTheRoundOnlyAHitLeavesTheDeathEffects
     EXPECT_FALSE(player->Parts().mainCollider->Enabled());
     EXPECT_EQ(effect->ActiveInHierarchy(), c.effectsShown) << c.byHit;
     EXPECT_TRUE(player->GetDamage().has_value()) << "a second hit on the dead still answers";
+  }
+}
+
+TEST_F(PlayerTest, AFallSplashesAndSinksTheBodyABladeLeavesItAndARevivalBringsItBack) {
+  const struct {
+    bool byFall;
+  } cases[] = {{true}, {false}};
+  for (const auto& c : cases) {
+    SetUp();
+    auto* splash = player->GetGameObject().GetComponent<game::FallSplash>();
+    ASSERT_NE(splash, nullptr);
+    engine::Transform* model = player->GetTransform().Find("Model");
+    const glm::vec3 rest = model->LocalPosition();
+    OutlastProtection();
+    if (c.byFall) {
+      body->SetPosition({0, game::Player::FallHeight - 0.5f, 0});
+      app.Step();
+    } else {
+      player->GetDamage();
+    }
+    app.RunFor(3);
+    ASSERT_TRUE(player->IsDead());
+    EXPECT_EQ(engine::FindGameObject("Splash", true)->ActiveSelf(), c.byFall) << c.byFall;
+    EXPECT_FLOAT_EQ(rest.y - model->LocalPosition().y, c.byFall ? game::FallSplash::SinkDepth : 0.0f) << c.byFall;
+    body->SetPosition({0, 0.1f, 0});  // a revival puts the fighter back on the island
+    player->Reborn();
+    app.Step();
+    EXPECT_EQ(model->LocalPosition(), rest) << "the body comes back up with the revival";
   }
 }
 

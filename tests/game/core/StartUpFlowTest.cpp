@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/SoundManager.h"
+#include "engine/audio/StockClips.h"
 #include "engine/core/Log.h"
 #include "game/content/Scenes.h"
 #include "game/core/GameManager.h"
@@ -16,6 +18,7 @@ namespace {
 TEST(StartUpFlowTest, BootGoesThroughLoadingIntoTheMenuWithOneBarAcrossBothScenes) {
   test::TestApp app;
   engine::LogCapture log;
+  engine::StockClips::RegisterAll();  // the menu's tune among them
   game::RegisterScenes();
   app.GetEngine().Scenes().LoadSceneNow(game::FirstSceneName);
 
@@ -44,6 +47,9 @@ TEST(StartUpFlowTest, BootGoesThroughLoadingIntoTheMenuWithOneBarAcrossBothScene
   app.RunFor(0.2f);
   EXPECT_FALSE(fake->IsShown());
   EXPECT_FALSE(log.Contains("not found in scene"));
+  const int music = game::GameManager::Instance().IdMusic();
+  EXPECT_NE(music, -1) << "the menu has its tune";
+  EXPECT_TRUE(engine::SoundManager::Instance().IsPlaying(music));
 }
 
 }  // namespace

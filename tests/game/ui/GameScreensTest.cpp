@@ -17,6 +17,7 @@
 #include "game/progression/DataManager.h"
 #include "game/progression/RouletteController.h"
 #include "game/ui/CustomToast.h"
+#include "game/ui/LevelCaption.h"
 #include "game/ui/ScreenGame.h"
 #include "game/ui/ScreenSetting.h"
 #include "game/ui/ToastMessage.h"
@@ -99,6 +100,25 @@ TEST_P(HudLevelLabelsTest, ReadTheCurrentAndTheNextLevelCountingFromOne) {
   app.Step(2);
   EXPECT_EQ(TextOf("LastLevel"), GetParam().current);
   EXPECT_EQ(TextOf("NextLevel"), GetParam().next);
+}
+
+TEST_F(GameSceneScreensTest, TheMenuNamesTheLevelAndOnlyABonusLevelCarriesTheHudsBonusMark) {
+  app.Step();
+  EXPECT_EQ(TextOf("LevelCaption"), "<b>LEVEL 1</b>") << "the saved level 0, counted from one";
+  using Mode = game::LevelCaption::Mode;
+  const struct {
+    Mode mode;
+    int savedLevel;
+    bool bonus;
+    std::string caption;
+  } cases[] = {
+      {Mode::LevelName, 0, false, "LEVEL 1"}, {Mode::LevelName, 8, false, "LEVEL 9"},
+      {Mode::LevelName, 4, true, Local("title_bonus_level")}, {Mode::BonusMark, 3, false, ""},
+      {Mode::BonusMark, 4, true, Local("title_bonus")},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(game::LevelCaption::CaptionFor(c.mode, c.savedLevel, c.bonus), c.caption) << c.savedLevel;
+  }
 }
 
 class HudTest : public GameSceneScreensTest {
