@@ -62,7 +62,7 @@ Character* AddPlayerComponents(engine::GameObject& root) {
   auto* player = root.AddComponent<Player>();
   player->SetPlayerParts(root.GetComponent<UltimateAttack>(), {BuildDeathBurst(root.GetTransform())});
   std::vector<engine::Transform*> sinking;
-  for (const char* visual : {"Model", "SkinContent", "SkinBrokenContent"}) {
+  for (const char* visual : {"Model", "SkinContent", "SkinBrokenContent", "UltimateIndicator"}) {
     if (engine::Transform* part = root.GetTransform().Find(visual)) sinking.push_back(part);
   }
   root.AddComponent<FallSplash>()->SetParts({.fighter = player, .splash = BuildSplash(root.GetTransform()), .sinking = sinking});
