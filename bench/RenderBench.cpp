@@ -162,8 +162,9 @@ void BM_JapaneseMenuFirstFrame(benchmark::State& state) {
     engine.SetRenderer(&renderer);
     app.Step();
     renderer.WaitForGpu();
+    const bool emptyCache = state.range(0) != 0;
     for (auto _ : state) {
-      ClearGlyphCaches();
+      if (emptyCache) ClearGlyphCaches();
       app.Step();
       renderer.WaitForGpu();
     }
@@ -173,7 +174,8 @@ void BM_JapaneseMenuFirstFrame(benchmark::State& state) {
   }
   engine::SystemLanguage::SetOverride("");
 }
-BENCHMARK(BM_JapaneseMenuFirstFrame)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Against the same frame with every glyph cached, the difference is what rasterising costs.
+BENCHMARK(BM_JapaneseMenuFirstFrame)->Arg(1)->Arg(0)->ArgName("emptyGlyphCache")->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A page of wrapped Japanese and Chinese text filling the screen, about 1,500 characters.
 void BM_FullScreenTextPage(benchmark::State& state) {
