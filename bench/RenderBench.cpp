@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "engine/Engine.h"
@@ -32,14 +33,19 @@ const engine::WindowDef kPhone{.title = "bench", .width = 720, .height = 1280, .
 
 void UseOffscreenDriver() { setenv("SDL_VIDEODRIVER", "offscreen", 0); }
 
-void BM_RenderFullLevel(benchmark::State& state) {
+// An off-screen window of a phone's size; null, with the benchmark marked skipped, when no GL
+// context can be had.
+std::unique_ptr<engine::Window> OpenPhoneWindow(benchmark::State& state) {
   UseOffscreenDriver();
   std::string error;
   auto window = engine::Window::Create(kPhone, &error);
-  if (!window) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  if (!window) state.SkipWithError(error.c_str());
+  return window;
+}
+
+void BM_RenderFullLevel(benchmark::State& state) {
+  auto window = OpenPhoneWindow(state);
+  if (!window) return;
   test::TestApp app;
   engine::GlRenderer renderer(*window, {.shadowMapSize = static_cast<int>(state.range(0))});
   const glm::vec2 size = window->DrawableSize();
@@ -70,13 +76,8 @@ bool MenuIsUp() {
 // The whole frame of the game (update and draw) in the first bonus round, the most crowded
 // level: twelve fighters with their tags and rings, the spinning player, the HUD.
 void BM_RealBonusRoundFrame(benchmark::State& state) {
-  UseOffscreenDriver();
-  std::string error;
-  auto window = engine::Window::Create(kPhone, &error);
-  if (!window) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  auto window = OpenPhoneWindow(state);
+  if (!window) return;
   constexpr int FirstBonusLevel = 4;
   test::TestApp app;
   engine::GlRenderer renderer(*window);
@@ -144,13 +145,8 @@ void ClearGlyphCaches() {
 size_t CachedGlyphs() { return engine::Font::Regular().Atlas().GlyphCount() + engine::Font::Bold().Atlas().GlyphCount(); }
 
 void BM_JapaneseMenuFirstFrame(benchmark::State& state) {
-  UseOffscreenDriver();
-  std::string error;
-  auto window = engine::Window::Create(kPhone, &error);
-  if (!window) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  auto window = OpenPhoneWindow(state);
+  if (!window) return;
   engine::SystemLanguage::SetOverride("JA");
   {
     test::TestApp app;
@@ -179,13 +175,8 @@ BENCHMARK(BM_JapaneseMenuFirstFrame)->Arg(1)->Arg(0)->ArgName("emptyGlyphCache")
 
 // A page of wrapped Japanese and Chinese text filling the screen, about 1,500 characters.
 void BM_FullScreenTextPage(benchmark::State& state) {
-  UseOffscreenDriver();
-  std::string error;
-  auto window = engine::Window::Create(kPhone, &error);
-  if (!window) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  auto window = OpenPhoneWindow(state);
+  if (!window) return;
   test::TestApp app;
   engine::GlRenderer renderer(*window);
   std::string page;
