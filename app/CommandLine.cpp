@@ -166,8 +166,9 @@ std::string UsageText() {
          "  --autoplay N       a built-in player plays N levels and prints one JSON line each\n"
          "  --window WxH       window size in points (default 540x960); headless, the size\n"
          "                     of the off-screen frame\n"
-         "  --autoplay-policy P  casual (never buys, turns videos down) or sensible (buys upgrades\n"
-         "                     it can pay for, takes the extra life and the x3; the default)\n"
+         "  --autoplay-policy P\n"
+         "                     casual (never buys, turns videos down) or sensible (buys the\n"
+         "                     upgrades it can pay for, takes the extra life and the x3; default)\n"
          "  --language CODE    play in EN, RU, CN, JP, DE or PT instead of the system's language\n"
          "  --log-level L      debug, info, warning or error (default info)\n"
          "  --help             show this text\n";

@@ -1,6 +1,8 @@
 // Frames per second of a full level drawn off screen at a phone's 720 x 1280 (a built scene,
-// and the real game's crowded bonus round with its HUD, tags, rings and effects), and the time
-// from opening the window to the first presented frame. Needs a GL context (SDL_VIDEODRIVER=offscreen
+// and the real game's crowded bonus round with its HUD, tags, rings and effects), the time from
+// opening the window to the first presented frame, and the text path in Japanese: the menu's
+// first frame with an empty glyph cache (every character rasterised in that frame) and a steady
+// frame of a screen full of text. Needs a GL context (SDL_VIDEODRIVER=offscreen
 // is set here when nothing else is chosen).
 
 #include <benchmark/benchmark.h>
@@ -10,7 +12,9 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/platform/SystemLanguage.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Font.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/Button.h"
@@ -131,5 +135,87 @@ void BM_WindowToFirstFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WindowToFirstFrame)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void ClearGlyphCaches() {
+  engine::Font::Regular().Atlas().Clear();
+  engine::Font::Bold().Atlas().Clear();
+}
+
+size_t CachedGlyphs() { return engine::Font::Regular().Atlas().GlyphCount() + engine::Font::Bold().Atlas().GlyphCount(); }
+
+void BM_JapaneseMenuFirstFrame(benchmark::State& state) {
+  UseOffscreenDriver();
+  std::string error;
+  auto window = engine::Window::Create(kPhone, &error);
+  if (!window) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  engine::SystemLanguage::SetOverride("JA");
+  {
+    test::TestApp app;
+    test::BootRealGame(app, 3);
+    engine::GlRenderer renderer(*window);
+    engine::Engine& engine = app.GetEngine();
+    renderer.SetUiSource([&engine](engine::UiDrawList& list) { engine.System<engine::UiSystem>().BuildDrawList(list); });
+    if (!app.StepUntil(MenuIsUp, 60 * 30)) return state.SkipWithError("the menu never showed");  // undrawn
+    engine.SetRenderer(&renderer);
+    app.Step();
+    renderer.WaitForGpu();
+    const bool emptyCache = state.range(0) != 0;
+    for (auto _ : state) {
+      if (emptyCache) ClearGlyphCaches();
+      app.Step();
+      renderer.WaitForGpu();
+    }
+    state.counters["glyphs"] = static_cast<double>(CachedGlyphs());
+    if (const char* dir = std::getenv("BLADEISLE_RENDER_SHOTS")) renderer.CapturePng(std::string(dir) + "/bench_menu_jp.png");
+    engine.SetRenderer(nullptr);
+  }
+  engine::SystemLanguage::SetOverride("");
+}
+// Against the same frame with every glyph cached, the difference is what rasterising costs.
+BENCHMARK(BM_JapaneseMenuFirstFrame)->Arg(1)->Arg(0)->ArgName("emptyGlyphCache")->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A page of wrapped Japanese and Chinese text filling the screen, about 1,500 characters.
+void BM_FullScreenTextPage(benchmark::State& state) {
+  UseOffscreenDriver();
+  std::string error;
+  auto window = engine::Window::Create(kPhone, &error);
+  if (!window) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  test::TestApp app;
+  engine::GlRenderer renderer(*window);
+  std::string page;
+  for (int paragraph = 0; paragraph < 16; ++paragraph) {
+    page += "刀の島へようこそ！止まると剣を振るよ。敵をたおしてコインを集め、武器とスキンをアンロックしよう。"
+            "欢迎来到刀锋岛！停下来就会挥剑，击败敌人，收集金币。\n";
+  }
+  renderer.SetUiSource([&page](engine::UiDrawList& list) {
+    engine::UiDrawCommand command;
+    engine::UiTextCommand text;
+    text.rect = {{20, 20}, {700, 1260}};
+    text.runs = {{page, {1, 1, 1, 1}, false}};
+    text.fontSize = 24;
+    text.align = engine::UiTextAlign::UpperLeft;
+    command.text = text;
+    list.commands = {command};
+  });
+  app.LoadScene("empty", [](engine::Scene&) {});
+  app.GetEngine().SetRenderer(&renderer);
+  app.Step(3);
+  renderer.WaitForGpu();
+  for (auto _ : state) {
+    app.Step();
+    renderer.WaitForGpu();
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["glyphs"] = static_cast<double>(CachedGlyphs());
+  if (const char* dir = std::getenv("BLADEISLE_RENDER_SHOTS")) renderer.CapturePng(std::string(dir) + "/bench_text_page.png");
+  app.GetEngine().SetRenderer(nullptr);
+}
+BENCHMARK(BM_FullScreenTextPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

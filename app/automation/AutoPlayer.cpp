@@ -39,6 +39,9 @@ constexpr float DangerRadius = 3.5f;     // metres: a bigger blade this close is
 constexpr int SwingFrames = 30;          // how long to stand still for one swing
 constexpr int StepBackFrames = 10;       // a step back that counts as moving before the next swing
 constexpr int ShopPatienceFrames = 300;  // frames at one menu visit spent on buying upgrades
+// Game seconds after which a round that has not ended is reported as stuck and the run stops:
+// the longest real rounds last about a minute, and a run must end for its lines to be read.
+constexpr double StuckRoundSeconds = 600;
 
 // Asked of the screen manager rather than the scene: autoplay runs this several times a frame.
 template <class T>
@@ -86,9 +89,11 @@ void AutoPlayer::BeforeFrame(engine::Engine& engine) {
     return;
   }
   if (IsShown<game::ScreenExtraLife>()) {
-    if (TakesVideoOffers(_policy) && _round && !_round->videoAsked) {
-      _round->videoAsked = Press("ButtonWatch");
-    } else if (!TakesVideoOffers(_policy) || !_round) {
+    // The offer ignores taps until its countdown runs (a frame after it shows), so the watch
+    // button is pressed every frame until the video panel covers it; an answered offer hides.
+    if (TakesVideoOffers(_policy) && _round) {
+      Press("ButtonWatch");
+    } else {
       Press("ButtonNoThanks");
     }
     return;
@@ -107,7 +112,17 @@ void AutoPlayer::BeforeFrame(engine::Engine& engine) {
     if (Press("ButtonPlay")) StartRound(engine);
     return;
   }
-  if (state == game::StateGameEnum::Game) Steer(engine);
+  if (state == game::StateGameEnum::Game) {
+    if (_round && engine.GetTime().gameTime - _round->startTime > StuckRoundSeconds) return GiveUpStuckRound(engine);
+    Steer(engine);
+  }
+}
+
+void AutoPlayer::GiveUpStuckRound(engine::Engine& engine) {
+  FinishRound(engine, "stuck");
+  PrintRound();
+  _stuck = true;
+  _levelsWanted = _levelsPlayed;  // the summary follows next frame
 }
 
 bool AutoPlayer::Press(const char* button) {
@@ -258,7 +273,7 @@ void AutoPlayer::PrintRound() {
   line["spent"] = round.spentBefore;
   line["purchases"] = round.purchasesBefore;
   line["upgrades"] = {{"speed", round.speedLevel}, {"length", round.lengthLevel}};
-  _out << line.dump() << "\n";
+  _out << line.dump() << std::endl;  // a reader sees each round as it ends
   _sinceLastRound = MenuVisit{game::DataManager::Instance().Money(), UpgradeLevels()};
   ++_levelsPlayed;
   _wins += *round.result == "win";
@@ -274,6 +289,7 @@ void AutoPlayer::PrintSummary(engine::Engine& engine) {
   summary["losses"] = _levelsPlayed - _wins;
   summary["kills"] = _totalKills;
   summary["gameSeconds"] = std::round(engine.GetTime().gameTime * 100.0) / 100.0;
+  if (_stuck) summary["stuck"] = true;
   _out << summary.dump() << std::endl;
 }
 

@@ -46,7 +46,6 @@ class AutoPlayer {
     int64_t spentBefore = 0;  // on upgrades at the menu before it
     int purchasesBefore = 0;
     int speedLevel = 1, lengthLevel = 1;
-    bool videoAsked = false;  // the extra life is asked for once a round
     // Set when the round's result shows; printed back at the menu.
     std::optional<std::string> result;
     int kills = 0;
@@ -60,6 +59,7 @@ class AutoPlayer {
   void FinishRound(engine::Engine& engine, const char* result);
   void PrintRound();
   void PrintSummary(engine::Engine& engine);
+  void GiveUpStuckRound(engine::Engine& engine);
 
   int _levelsWanted;
   std::ostream& _out;
@@ -74,6 +74,7 @@ class AutoPlayer {
   int _shoppingFrames = 0;
   int _levelsPlayed = 0;
   int _wins = 0;
+  bool _stuck = false;  // a round never ended, so the run stopped early
   int64_t _totalKills = 0;
   std::optional<Round> _round;
   int _framesStill = 0;

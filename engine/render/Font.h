@@ -52,9 +52,9 @@ class Font {
   static std::shared_ptr<Font> Shared(const char* path);
   struct Face;
   // The font (this or a fallback) that draws `codepoint`, and its glyph there.
-  Face FaceOf(uint32_t codepoint) const;
+  Face FaceOf(uint32_t codepoint, bool cached = true) const;
   float Scale(float size) const;
-  int GlyphIndex(uint32_t codepoint) const;
+  int GlyphIndex(uint32_t codepoint, bool cached = true) const;
   bool Rasterize(uint32_t codepoint, float emSize, float spread, GlyphBitmap& out) const;
 
   struct Impl;

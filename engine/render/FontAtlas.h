@@ -48,8 +48,13 @@ class FontAtlas {
   // The glyph, rasterised now if it is not cached; null when the font cannot draw it or every
   // page is in use this frame.
   const AtlasGlyph* Glyph(uint32_t codepoint);
+  // Makes every glyph of `codepoints` that is not cached yet, several at a time; the rasterizer
+  // must then be callable from other threads.
+  void Prefetch(const std::vector<uint32_t>& codepoints);
   // The cached glyph only.
   const AtlasGlyph* Find(uint32_t codepoint) const;
+  // Forgets every glyph (pages keep their memory), as a new font or a first start would see it.
+  void Clear();
   // Starts a frame: pages used before it become candidates for reuse.
   void BeginFrame() { ++_frame; }
 
@@ -75,6 +80,8 @@ class FontAtlas {
     std::vector<uint32_t> codepoints;
   };
 
+  // Caches a made glyph (null: one the font cannot draw).
+  const AtlasGlyph* Insert(uint32_t codepoint, const GlyphBitmap* bitmap);
   bool Place(Page& page, int width, int height, glm::ivec2& at) const;
   Page* PageWithRoom(int width, int height, glm::ivec2& at);
   void Empty(Page& page);

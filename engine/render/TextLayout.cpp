@@ -57,12 +57,14 @@ class LineBuilder {
     _previous = c.codepoint;
   }
   void Break(bool wrapped = false) {
+    if (wrapped) _wrappedLines.push_back(static_cast<int>(_out.lineWidths.size()) + 1);
     _out.lineWidths.push_back(_inkWidth);
     _x = _inkWidth = 0;
     _previous = 0;
     _wrapped = wrapped;
   }
   float X() const { return _x; }
+  const std::vector<int>& WrappedLines() const { return _wrappedLines; }  // lines that a wrap began
   bool LineEmpty() const { return _inkWidth == 0; }
   // Spaces that a wrap carried to the start of the next line vanish.
   bool SkipsSpace() const { return _wrapped && _x == 0; }
@@ -80,7 +82,22 @@ class LineBuilder {
   float _inkWidth = 0;
   uint32_t _previous = 0;
   bool _wrapped = false;
+  std::vector<int> _wrappedLines;
 };
+
+bool HasOrphan(const TextLayout& layout, const std::vector<int>& wrappedLines) {
+  for (int line : wrappedLines) {
+    int count = 0;
+    uint32_t only = 0;
+    for (const PlacedGlyph& glyph : layout.glyphs) {
+      if (glyph.line != line) continue;
+      ++count;
+      only = glyph.codepoint;
+    }
+    if (count == 1 && IsWideCharacter(only)) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -121,6 +138,7 @@ TextLayout LayoutText(const std::vector<UiTextRun>& runs, const TextLayoutOption
     }
   }
   line.Break();
+  out.orphan = HasOrphan(out, line.WrappedLines());
   const float widest = *std::max_element(out.lineWidths.begin(), out.lineWidths.end());
   const float descent = Font::Regular().Descent(options.fontSize);
   const float ascent = Font::Regular().Ascent(options.fontSize);
@@ -145,7 +163,7 @@ float FitFontSize(const std::vector<UiTextRun>& runs, float fontSize, glm::vec2 
   while (size > minSize) {
     const TextLayout layout = LayoutText(runs, {size, wrap ? boxSize.x : 0.0f, 1.0f});
     // A word cut in two reads as two words: shrink on until whole words fit.
-    if (!layout.wordCut && layout.size.x <= boxSize.x + 0.5f && layout.size.y <= boxSize.y + 0.5f) return size;
+    if (!layout.wordCut && !layout.orphan && layout.size.x <= boxSize.x + 0.5f && layout.size.y <= boxSize.y + 0.5f) return size;
     size = std::max(minSize, size * 0.96f - 0.25f);
   }
   return minSize;

@@ -28,6 +28,9 @@ struct TextLayout {
   float lineHeight = 0;
   glm::vec2 size{0.0f};  // widest line by all lines
   bool wordCut = false;  // a word longer than the width was cut across lines
+  // A wrap left one Chinese or Japanese character alone on a line ("広告な" / "し"): legal, but
+  // it reads as a word cut in two, so shrinking treats it like one.
+  bool orphan = false;
   int LineCount() const { return static_cast<int>(lineWidths.size()); }
 };
 

@@ -29,6 +29,11 @@ def play_seed(game, seed, levels, policy, data_root):
                 continue
             if line.get("summary"):
                 break
+            if line.get("result") == "stuck":
+                # Not a try: the game stopped the run, and the levels after it are left unplayed.
+                print(f"difficulty-curve: seed {seed} stuck in level {line.get('level')}; its later levels "
+                      f"are missing", file=sys.stderr)
+                break
             lines.append(line)
             if line.get("result") == "win" and line.get("level", 0) + 1 >= levels:
                 process.terminate()

@@ -219,12 +219,31 @@ void UiPass::AddGlyphs(const std::vector<UiTextRun>& runs, float fontSize, const
   }
 }
 
+// The characters of every label this list draws, made before any is placed: a new screen of
+// Chinese text then costs one parallel pass instead of a field per character in turn.
+void UiPass::PrefetchGlyphs(const UiDrawList& list) {
+  std::vector<uint32_t> regular, bold;
+  for (const UiDrawCommand& command : list.commands) {
+    if (!command.text) continue;
+    for (const UiTextRun& run : command.text->runs) {
+      const Font& font = Font::Get(run.bold);
+      std::vector<uint32_t>& wanted = run.bold ? bold : regular;
+      for (uint32_t c : DecodeUtf8(run.text)) {
+        if (c != ' ' && c != '\n') wanted.push_back(font.Resolve(c));
+      }
+    }
+  }
+  Font::Regular().Atlas().Prefetch(regular);
+  Font::Bold().Atlas().Prefetch(bold);
+}
+
 void UiPass::AddText(const UiTextCommand& text) {
   const float size = text.autoShrink ? FitFontSize(text.runs, text.fontSize, text.rect.Size(), text.wrap) : text.fontSize;
   AddGlyphs(text.runs, size, text.rect, text.align, text.wrap, text.rotationDegrees, kTextEdge, nullptr);
 }
 
 void UiPass::Add(const UiDrawList& list, const TargetCache& targets) {
+  PrefetchGlyphs(list);
   for (const UiDrawCommand& command : list.commands) {
     SetClip(command.clip);
     if (command.quad) AddQuadCommand(*command.quad, targets);

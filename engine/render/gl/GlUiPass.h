@@ -61,6 +61,7 @@ class UiPass {
   void AddQuad(const QuadSpec& spec);
   void AddQuadCommand(const UiQuadCommand& quad, const TargetCache& targets);
   void AddText(const UiTextCommand& text);
+  void PrefetchGlyphs(const UiDrawList& list);
   void AddGlyphs(const std::vector<UiTextRun>& runs, float fontSize, const UiRect& box, UiTextAlign align, bool wrap,
                  float rotationDegrees, float threshold, const Color* colorOverride);
   void SetClip(const std::optional<UiRect>& clip);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <set>
+
 #include "engine/render/Font.h"
 #include "engine/render/LineBreak.h"
 #include "engine/render/SpriteLibrary.h"
@@ -74,7 +77,7 @@ class FontAtlasTest : public ::testing::Test {
                             out.pixels.assign(400, static_cast<uint8_t>(c));
                             return true;
                           }};
-  int rasterized = 0;
+  std::atomic<int> rasterized{0};  // the atlas may rasterize on several threads
 
   void Fill(uint32_t first, uint32_t count) {
     for (uint32_t c = first; c < first + count; ++c) ASSERT_NE(atlas.Glyph(c), nullptr) << c;
@@ -97,6 +100,25 @@ TEST_F(FontAtlasTest, MakesGlyphsOnceAndOpensAPageWhenOneFills) {
   EXPECT_EQ(atlas.Glyph(0), nullptr) << "a character the font cannot draw";
   EXPECT_EQ(atlas.Glyph(0), nullptr);
   EXPECT_EQ(rasterized, 11) << "an undrawable character is not tried again";
+}
+
+TEST_F(FontAtlasTest, PrefetchMakesEachMissingGlyphOnceAsGlyphWouldHave) {
+  Fill(1, 2);
+  std::vector<uint32_t> wanted{0};
+  for (uint32_t c = 1; c <= 17; ++c) wanted.push_back(c);
+  wanted.push_back(5);  // asked twice
+  atlas.Prefetch(wanted);
+  EXPECT_EQ(rasterized, 18) << "two were cached already, the repeat is made once, 0 is tried once";
+  std::set<std::pair<float, float>> places;
+  for (uint32_t c = 1; c <= 17; ++c) {
+    const engine::AtlasGlyph* glyph = atlas.Find(c);
+    ASSERT_NE(glyph, nullptr) << c;
+    EXPECT_TRUE(places.insert({glyph->uvMin.x, glyph->uvMin.y}).second) << c << " has a place of its own";
+  }
+  EXPECT_EQ(atlas.Find(0), nullptr);
+  EXPECT_EQ(atlas.Glyph(0), nullptr);
+  ASSERT_NE(atlas.Glyph(9), nullptr);
+  EXPECT_EQ(rasterized, 18) << "nothing is made again afterwards";
 }
 
 TEST_F(FontAtlasTest, ReusesThePageUsedLongestAgoButNeverOneOfThisFrame) {
@@ -163,6 +185,15 @@ TEST(TextLayoutTest, BreaksUnspacedChineseAndJapaneseBetweenCharactersButNotBefo
           << c.text << ": line " << layout.glyphs[i].line << " starts with a closing mark";
     }
   }
+  // Shrinking a wrapped label never leaves one character alone on its last line.
+  const std::vector<UiTextRun> noAds{{"広告なし", {1, 1, 1, 1}, true}};
+  const float threeWide = Font::Bold().Measure("広告な", 30) + 1;
+  EXPECT_TRUE(engine::LayoutText(noAds, {30, threeWide, 1}).orphan);
+  const float fitted = engine::FitFontSize(noAds, 30, {threeWide, 80}, true);
+  const engine::TextLayout fittedLayout = engine::LayoutText(noAds, {fitted, threeWide, 1});
+  EXPECT_FALSE(fittedLayout.orphan);
+  EXPECT_EQ(fittedLayout.LineCount(), 1) << "four characters shrink onto one line rather than leave one behind";
+
   EXPECT_TRUE(engine::BreakAllowedBetween(0x4E2D, 0x6587));
   EXPECT_FALSE(engine::BreakAllowedBetween(0x4E2D, 0x3002)) << "not before 。";
   EXPECT_FALSE(engine::BreakAllowedBetween(0x300C, 0x4E2D)) << "not after 「";

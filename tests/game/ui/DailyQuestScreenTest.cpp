@@ -155,7 +155,9 @@ TEST_P(DailyQuestPayoutTest, PaysEveryFinishedQuestOnceMarksThemPaidAndHidesBoth
   EXPECT_EQ(TextOf("ButtonGetReward"), "<b>" + Local("button_get") + "</b>");
   EXPECT_TRUE(Shown("ButtonGetTripleReward"));
   ASSERT_TRUE(Press(GetParam().button));
-  if (GetParam().video) ASSERT_TRUE(Press(FinishVideo));
+  if (GetParam().video) {
+    ASSERT_TRUE(Press(FinishVideo));
+  }
   app.Step();
   EXPECT_EQ(data.Money(), 10 + 2 * reward * GetParam().multiplier);
   EXPECT_EQ(quests->GetRewardedQuests().size(), 2u);
