@@ -47,6 +47,7 @@ struct GlRenderer::Impl {
     const RenderSettings& settings = engine.Scenes().ActiveScene().System<RenderSettings>();
     scene.environment = settings.GetEnvironment();
     scene.nameTagStyle = settings.GetNameTagStyle();
+    scene.skyTime = static_cast<float>(engine.GetTime().realTime);
     return scene;
   }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The look of a scene's world beyond its objects: ambient light, fog toward the horizon, the sky
-// gradient and the sea around the island. Each world look of the game is one Environment.
+// (gradient, sun glow, clouds) and the sea around the island. Each world look of the game is one Environment.
 
 #include "engine/core/Color.h"
 #include "engine/render/NameTagLayout.h"
@@ -12,6 +12,9 @@ struct Environment {
   Color ambient{0.45f, 0.5f, 0.6f, 1.0f};
   Color skyTop{0.25f, 0.5f, 0.9f, 1.0f};
   Color skyHorizon{0.75f, 0.88f, 1.0f, 1.0f};
+  // Clouds drifting over the sky; a cover of 0 leaves it clear, 1 overcast.
+  Color cloudColor{1.0f, 1.0f, 1.0f, 1.0f};
+  float cloudCover = 0.4f;
   // Linear fog by distance from the camera, world units; fogEnd <= fogStart turns it off.
   Color fogColor{0.75f, 0.88f, 1.0f, 1.0f};
   float fogStart = 30.0f;

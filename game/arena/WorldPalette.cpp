@@ -11,6 +11,8 @@ engine::Environment WorldPalette::ToEnvironment() const {
   environment.skyHorizon = _skyHorizon;
   environment.fogColor = _fog;
   environment.seaColor = _sea;
+  environment.cloudColor = _clouds;
+  environment.cloudCover = _cloudCover;
   return environment;
 }
 
@@ -22,6 +24,8 @@ void from_json(const nlohmann::json& json, WorldPalette& palette) {
   engine::ReadField(json, "_skyHorizon", palette._skyHorizon);
   engine::ReadField(json, "_fog", palette._fog);
   engine::ReadField(json, "_ambient", palette._ambient);
+  engine::ReadField(json, "_clouds", palette._clouds);
+  engine::ReadField(json, "_cloudCover", palette._cloudCover);
 }
 
 }  // namespace game

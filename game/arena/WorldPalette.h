@@ -1,6 +1,6 @@
 #pragma once
-// The colours of one world look: the island's ground and cliffs, and the sea, sky, fog and
-// ambient light that the renderer's Environment takes.
+// The colours of one world look: the island's ground and cliffs, and the sea, sky, clouds, fog
+// and ambient light that the renderer's Environment takes.
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -32,6 +32,8 @@ struct WorldPalette {
   engine::Color _skyHorizon = engine::Environment{}.skyHorizon;
   engine::Color _fog = engine::Environment{}.fogColor;
   engine::Color _ambient = engine::Environment{}.ambient;
+  engine::Color _clouds = engine::Environment{}.cloudColor;
+  float _cloudCover = engine::Environment{}.cloudCover;
 };
 
 }  // namespace game

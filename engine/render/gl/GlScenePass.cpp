@@ -163,7 +163,7 @@ void ScenePass::Render(const Camera& camera, glm::ivec2 size, GLuint framebuffer
   SetLightUniforms(view, scene);
   DrawMeshes(view, scene, meshes, false, stats);
   if (scene.environment.seaEnabled && camera.ClearMode() == CameraClear::Sky) DrawSea(view, scene.environment, meshes, stats);
-  if (camera.ClearMode() == CameraClear::Sky) DrawSky(view, scene.environment);
+  if (camera.ClearMode() == CameraClear::Sky) DrawSky(view, scene);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
@@ -230,13 +230,21 @@ void ScenePass::DrawSea(const View& view, const Environment& environment, MeshCa
   ++stats.drawCalls;
 }
 
-void ScenePass::DrawSky(const View& view, const Environment& environment) {
+void ScenePass::DrawSky(const View& view, const SceneContents& scene) {
+  const Environment& environment = scene.environment;
+  const glm::vec3 toSun = scene.light ? -scene.light->GetTransform().Forward() : glm::vec3(0, 1, 0);
+  const glm::vec3 sunColor = scene.light ? glm::vec3(scene.light->GetColor()) * scene.light->Intensity() : glm::vec3(0.0f);
   // Drawn after the opaque world at the far plane, so only the pixels nothing covered pay for it.
   _sky.Use();
   _sky.Set("uInverseViewProjection", glm::inverse(view.viewProjection));
   _sky.Set("uCameraPosition", view.position);
   _sky.Set("uSkyTop", glm::vec3(environment.skyTop));
   _sky.Set("uSkyHorizon", glm::vec3(environment.skyHorizon));
+  _sky.Set("uToSun", glm::normalize(toSun));
+  _sky.Set("uSunColor", sunColor);
+  _sky.Set("uCloudColor", glm::vec3(environment.cloudColor));
+  _sky.Set("uCloudCover", environment.cloudCover);
+  _sky.Set("uTime", scene.skyTime);
   glDepthMask(GL_FALSE);
   glBindVertexArray(_skyVao);
   glDrawArrays(GL_TRIANGLES, 0, 3);

@@ -26,6 +26,7 @@ struct SceneContents {
   Light* light = nullptr;
   Environment environment;
   NameTagStyle nameTagStyle;
+  float skyTime = 0.0f;  // real seconds, so the clouds drift on while the game is paused
 };
 
 struct PassStats {
@@ -50,7 +51,7 @@ class ScenePass {
   glm::mat4 RenderShadowMap(const SceneContents& scene, MeshCache& meshes, PassStats& stats);
   void DrawMeshes(const View& view, const SceneContents& scene, MeshCache& meshes, bool transparent, PassStats& stats);
   void DrawSea(const View& view, const Environment& environment, MeshCache& meshes, PassStats& stats);
-  void DrawSky(const View& view, const Environment& environment);
+  void DrawSky(const View& view, const SceneContents& scene);
   void DrawParticles(const View& view, const SceneContents& scene, PassStats& stats);
   void SetLightUniforms(const View& view, const SceneContents& scene);
 

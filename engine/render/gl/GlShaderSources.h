@@ -112,12 +112,54 @@ uniform mat4 uInverseViewProjection;
 uniform vec3 uCameraPosition;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec3 uCloudColor;
+uniform float uCloudCover;
+uniform float uTime;
 out vec4 fragColor;
+
+float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float valueNoise(vec2 p) {
+  vec2 cell = floor(p);
+  vec2 f = fract(p);
+  vec2 u = f * f * (3.0 - 2.0 * f);
+  return mix(mix(hash(cell), hash(cell + vec2(1, 0)), u.x), mix(hash(cell + vec2(0, 1)), hash(cell + vec2(1, 1)), u.x), u.y);
+}
+// Four octaves are enough for soft puffs; more only sharpens edges a phone screen blurs anyway.
+float cloudShape(vec2 p) {
+  float sum = 0.0, amplitude = 0.5;
+  for (int i = 0; i < 4; ++i) {
+    sum += amplitude * valueNoise(p);
+    p = p * 2.03 + vec2(1.7, 9.2);
+    amplitude *= 0.5;
+  }
+  return sum;
+}
+
 void main() {
   vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
   vec3 direction = normalize(far.xyz / far.w - uCameraPosition);
   float t = smoothstep(0.0, 0.55, direction.y);
-  fragColor = vec4(mix(uSkyHorizon, uSkyTop, t), 1.0);
+  vec3 color = mix(uSkyHorizon, uSkyTop, t);
+
+  float toSun = max(dot(direction, uToSun), 0.0);
+  color += uSunColor * (0.35 * pow(toSun, 8.0) + 0.6 * pow(toSun, 96.0));
+  // A high sun is out of the picture of a camera looking at the island: its side of the horizon
+  // still glows warmer, so the sky has a direction.
+  vec2 sunAzimuth = normalize(uToSun.xz + vec2(1e-4));
+  float sunSide = max(dot(normalize(direction.xz + vec2(1e-4)), sunAzimuth), 0.0);
+  color += uSunColor * 0.12 * sunSide * sunSide * (1.0 - t);
+
+  // The clouds lie on a high flat layer, so they crowd and thin out toward the horizon like real ones.
+  float height = max(direction.y, 0.0);
+  vec2 layer = direction.xz / (height + 0.12) * 0.9 + vec2(uTime * 0.012, uTime * 0.004);
+  float shape = cloudShape(layer);
+  float density = smoothstep(1.0 - uCloudCover, 1.0 - uCloudCover + 0.28, shape);
+  density *= smoothstep(0.0, 0.05, height);
+  vec3 cloud = mix(uCloudColor * 0.82, uCloudColor, smoothstep(0.4, 0.9, shape)) + uSunColor * 0.25 * pow(toSun, 6.0);
+  color = mix(color, cloud, density * 0.85);
+  fragColor = vec4(color, 1.0);
 }
 )";
 
