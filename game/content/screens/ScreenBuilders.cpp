@@ -132,6 +132,8 @@ engine::Button* FadingButton(engine::GameObject& parent, const char* name, const
 // The title art of the loading screens: an island in its sea, two crossed blades over it and
 // the game's name in the display face.
 void LoadingContent(engine::GameObject& root) {
+  // The first loading screen of a run comes before any screen has registered the game's icons.
+  kit::RegisterIcons();
   auto* background = root.AddComponent<engine::Image>();
   background->SetColor(LoadingBackground);
   kit::Icon(root, "Glow", "circle", {1400, 1400}, {0, 120}, {0.12f, 0.2f, 0.36f, 0.55f});

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Slider.h"
@@ -20,6 +21,16 @@ namespace {
 
 engine::Slider* BarOf(const engine::Component& screen) {
   return screen.GetGameObject().GetComponentInChildren<engine::Slider>(true);
+}
+
+// The loading scene is the first a run draws, before any screen of the game scene exists: its
+// title art must not wait for them to register the icons it paints with (each test runs in a
+// process of its own, so nothing earlier registered them here).
+TEST(LoadingScreensTest, TheFirstLoadingScreenHasTheIconsItsArtUses) {
+  test::TestApp app;
+  game::RegisterScenes();
+  app.GetEngine().Scenes().LoadSceneNow("loading");
+  EXPECT_TRUE(engine::SpriteLibrary::Has("sword")) << "the crossed blades of the title art";
 }
 
 TEST(LoadingScreensTest, OneBarRunsFromTheLoadingSceneIntoTheGameScene) {
