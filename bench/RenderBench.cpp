@@ -43,6 +43,20 @@ std::unique_ptr<engine::Window> OpenPhoneWindow(benchmark::State& state) {
   return window;
 }
 
+// The timed part every frame benchmark shares: whole frames, each waited for on the GPU, then
+// the frame rate and draw calls as counters and, when BLADEISLE_RENDER_SHOTS names a folder,
+// a picture of the last frame.
+void MeasureFrames(benchmark::State& state, test::TestApp& app, engine::GlRenderer& renderer, const std::string& shot) {
+  renderer.WaitForGpu();
+  for (auto _ : state) {
+    app.Step();
+    renderer.WaitForGpu();
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["draws"] = renderer.LastStats().drawCalls + renderer.LastStats().uiDrawCalls;
+  if (const char* dir = std::getenv("BLADEISLE_RENDER_SHOTS")) renderer.CapturePng(std::string(dir) + "/" + shot + ".png");
+}
+
 void BM_RenderFullLevel(benchmark::State& state) {
   auto window = OpenPhoneWindow(state);
   if (!window) return;
@@ -53,16 +67,7 @@ void BM_RenderFullLevel(benchmark::State& state) {
   app.LoadScene("level", [](engine::Scene& scene) { test::BuildRenderLevel(scene); });
   app.GetEngine().SetRenderer(&renderer);
   app.Step(10);  // uploads, atlases and particles under way before timing
-  renderer.WaitForGpu();
-  for (auto _ : state) {
-    app.Step();
-    renderer.WaitForGpu();
-  }
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["draws"] = renderer.LastStats().drawCalls + renderer.LastStats().uiDrawCalls;
-  if (const char* dir = std::getenv("BLADEISLE_RENDER_SHOTS")) {
-    renderer.CapturePng(std::string(dir) + "/bench_level_" + std::to_string(state.range(0)) + ".png");
-  }
+  MeasureFrames(state, app, renderer, "bench_level_" + std::to_string(state.range(0)));
   app.GetEngine().SetRenderer(nullptr);
 }
 BENCHMARK(BM_RenderFullLevel)->Arg(1024)->Arg(0)->ArgName("shadowMap")->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -101,14 +106,7 @@ void BM_RealBonusRoundFrame(benchmark::State& state) {
   };
   if (!app.StepUntil(pressPlay, 60 * 10)) return state.SkipWithError("the play button could not be pressed");
   app.Step(90);  // the rings walk in, the spin and its particles are under way
-  renderer.WaitForGpu();
-  for (auto _ : state) {
-    app.Step();
-    renderer.WaitForGpu();
-  }
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["draws"] = renderer.LastStats().drawCalls + renderer.LastStats().uiDrawCalls;
-  if (const char* dir = std::getenv("BLADEISLE_RENDER_SHOTS")) renderer.CapturePng(std::string(dir) + "/bench_bonus_round.png");
+  MeasureFrames(state, app, renderer, "bench_bonus_round");
   app.GetEngine().SetRenderer(nullptr);
 }
 BENCHMARK(BM_RealBonusRoundFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -197,14 +195,8 @@ void BM_FullScreenTextPage(benchmark::State& state) {
   app.LoadScene("empty", [](engine::Scene&) {});
   app.GetEngine().SetRenderer(&renderer);
   app.Step(3);
-  renderer.WaitForGpu();
-  for (auto _ : state) {
-    app.Step();
-    renderer.WaitForGpu();
-  }
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  MeasureFrames(state, app, renderer, "bench_text_page");
   state.counters["glyphs"] = static_cast<double>(CachedGlyphs());
-  if (const char* dir = std::getenv("BLADEISLE_RENDER_SHOTS")) renderer.CapturePng(std::string(dir) + "/bench_text_page.png");
   app.GetEngine().SetRenderer(nullptr);
 }
 BENCHMARK(BM_FullScreenTextPage)->Unit(benchmark::kMillisecond)->UseRealTime();
