@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "game/arena/TypeObject.h"
 #include "game/combat/InfoDamage.h"
+#include "game/combat/TypeObject.h"
 
 namespace engine {
 class Transform;

@@ -1,4 +1,4 @@
-#include "game/combat/CameraController.h"
+#include "game/combat/camera/CameraController.h"
 
 #include <cmath>
 
@@ -7,8 +7,8 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
-#include "game/combat/CameraConfig.h"
-#include "game/combat/CameraFollow.h"
+#include "game/combat/camera/CameraConfig.h"
+#include "game/combat/camera/CameraFollow.h"
 #include "tests/support/TestApp.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "game/content/Scenes.h"
 #include "game/core/GameManager.h"
 #include "game/ui/GUIController.h"
-#include "game/ui/ScreenFakeLoading.h"
-#include "game/ui/ScreenLoadingScene.h"
-#include "game/ui/ScreenMenu.h"
+#include "game/ui/screens/ScreenFakeLoading.h"
+#include "game/ui/screens/ScreenLoadingScene.h"
+#include "game/ui/screens/ScreenMenu.h"
 #include "tests/support/TestApp.h"
 
 namespace {

@@ -1,18 +1,18 @@
-#include "game/core/SwordsGame.h"
+#include "game/session/SwordsGame.h"
 
 #include <gtest/gtest.h>
 
 #include "game/arena/SpawnController.h"
-#include "game/combat/CameraController.h"
 #include "game/combat/CharactersController.h"
+#include "game/combat/camera/CameraController.h"
 #include "game/content/GameSceneBuilder.h"
 #include "game/core/GameManager.h"
 #include "game/ui/GUIController.h"
-#include "game/ui/ScreenExtraLife.h"
-#include "game/ui/ScreenFail.h"
-#include "game/ui/ScreenGame.h"
-#include "game/ui/ScreenMenu.h"
-#include "game/ui/ScreenWin.h"
+#include "game/ui/screens/ScreenExtraLife.h"
+#include "game/ui/screens/ScreenFail.h"
+#include "game/ui/screens/ScreenGame.h"
+#include "game/ui/screens/ScreenMenu.h"
+#include "game/ui/screens/ScreenWin.h"
 #include "tests/support/TestApp.h"
 
 using game::GameManager;

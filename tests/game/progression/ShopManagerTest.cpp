@@ -1,7 +1,7 @@
 // In-app purchases: the ShopManager against a scripted store and against the local store with
 // its confirmation panel, the fake shop, failures and their toasts, titles and restores.
 
-#include "game/progression/ShopManager.h"
+#include "game/shop/ShopManager.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,11 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/GameManager.h"
 #include "game/progression/DataManager.h"
-#include "game/services/AdsController.h"
-#include "game/services/PlaceholderAdProvider.h"
-#include "game/services/UpdateBannerZone.h"
-#include "game/ui/CustomToast.h"
-#include "game/ui/ToastMessage.h"
+#include "game/services/ads/AdsController.h"
+#include "game/services/ads/PlaceholderAdProvider.h"
+#include "game/services/ads/UpdateBannerZone.h"
+#include "game/ui/widgets/CustomToast.h"
+#include "game/ui/widgets/ToastMessage.h"
 #include "tests/game/ui/GameSceneScreens.h"
 #include "tests/support/TestApp.h"
 

@@ -1,7 +1,7 @@
 // The skin collection: ownership at the start of a level, the random unlock, dressing the player
 // and the bots, the shop preview in the player's colours, and tinting of the marked material.
 
-#include "game/progression/SkinsController.h"
+#include "game/shop/SkinsController.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -17,20 +17,20 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
-#include "game/combat/CharacterConfig.h"
 #include "game/combat/CharactersController.h"
-#include "game/combat/Player.h"
-#include "game/combat/Skin.h"
-#include "game/content/CombatTemplates.h"
-#include "game/content/FighterTemplates.h"
+#include "game/combat/fighter/CharacterConfig.h"
+#include "game/combat/fighter/Player.h"
+#include "game/combat/fighter/Skin.h"
 #include "game/content/ShopIcons.h"
 #include "game/content/ShopPreview.h"
-#include "game/content/SkinTemplates.h"
+#include "game/content/templates/CombatTemplates.h"
+#include "game/content/templates/FighterTemplates.h"
+#include "game/content/templates/SkinTemplates.h"
 #include "game/core/GameManager.h"
 #include "game/core/RuntimeConsoleConfig.h"
-#include "game/core/SwordsGame.h"
 #include "game/progression/DataManager.h"
-#include "game/progression/SkinsConfig.h"
+#include "game/session/SwordsGame.h"
+#include "game/shop/SkinsConfig.h"
 #include "tests/support/TestApp.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The weapon collection: ownership at the start of a level, the random unlock, equipping, the
 // catalogue every fighter draws from, the shop preview and the authored catalogue.
 
-#include "game/progression/WeaponController.h"
+#include "game/shop/WeaponController.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +15,11 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Scene.h"
 #include "game/content/ShopIcons.h"
-#include "game/content/WeaponTemplates.h"
+#include "game/content/templates/WeaponTemplates.h"
 #include "game/core/GameManager.h"
 #include "game/core/RuntimeConsoleConfig.h"
 #include "game/progression/DataManager.h"
-#include "game/progression/WeaponInformationConfig.h"
+#include "game/shop/WeaponInformationConfig.h"
 #include "tests/support/TestApp.h"
 
 namespace {
