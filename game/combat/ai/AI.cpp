@@ -38,19 +38,56 @@ void AI::OnUpdate() {
   if (!IsCurrent(EnemyStateType::Move)) ChangeState(EnemyStateType::Move);
 }
 
+namespace {
+
+// The states in which the bot walks; leaving one stops its movement, which runs the swing test.
+bool IsWalking(EnemyStateType type) { return type == EnemyStateType::Move || type == EnemyStateType::Chase; }
+
+}  // namespace
+
 void AI::UpdateDistance(float distance, IDamageReceiver& otherReceiver) {
-  if (AttackZone() && AttackZone()->CheckCanAttack(distance)) {
-    ChangeState(_needAttack ? EnemyStateType::Idle : EnemyStateType::Move);
+  const SeenFighter seen{distance, &otherReceiver};
+  UpdateDistances({&seen, 1});
+}
+
+void AI::PlanSwitch(EnemyStateType wanted, EnemyStateType& planned, bool& stopped) {
+  if (planned == wanted || !GetState(wanted)) return;
+  // The first stop is made where the rules make it: its swing test hesitates by the target seen
+  // so far.
+  if (IsWalking(planned) && !stopped) {
+    stopped = true;
+    StopMove();
   }
+  planned = wanted;
+}
+
+void AI::UpdateDistances(std::span<const SeenFighter> seen) {
+  const std::optional<EnemyStateType> current = CurrentStateType();
+  // Refused switches are still refused; the sight keeps its target all the same.
+  const bool canSwitch = current && GetGameObject().ActiveInHierarchy() && *current != EnemyStateType::EndGame;
+  EnemyStateType planned = current.value_or(EnemyStateType::Idle);
+  bool stopped = false;
   VisibilityChecker* sight = Visibility();
-  if (!sight || !sight->CheckVisibility(distance)) return;
-  if (sight->Target()) {
-    if (sight->GetCurrentDistance() < distance) return;
-    if (sight->Target() == &otherReceiver) return;
+  ChaseState* chase = GetChaseState();
+  for (const SeenFighter& fighter : seen) {
+    if (canSwitch && AttackZone() && AttackZone()->CheckCanAttack(fighter.distance)) {
+      PlanSwitch(_needAttack ? EnemyStateType::Idle : EnemyStateType::Move, planned, stopped);
+    }
+    if (!sight || !sight->CheckVisibility(fighter.distance)) continue;
+    if (sight->Target()) {
+      if (sight->GetCurrentDistance() < fighter.distance) continue;
+      if (sight->Target() == fighter.other) continue;
+    }
+    sight->SetTarget(fighter.other);
+    if (chase) chase->SetTarget(&fighter.other->Node());
+    if (canSwitch) PlanSwitch(EnemyStateType::Chase, planned, stopped);
   }
-  sight->SetTarget(&otherReceiver);
-  if (ChaseState* chase = GetChaseState()) chase->SetTarget(&otherReceiver.Node());
-  ChangeState(EnemyStateType::Chase);
+  if (!canSwitch) return;
+  if (planned != *current) {
+    ChangeState(planned);
+  } else if (stopped && IsWalking(planned)) {
+    ForceState(planned);  // stopped on the way and walking again: the state starts afresh
+  }
 }
 
 void AI::OnChangeState(StateGameEnum newState) {

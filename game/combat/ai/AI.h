@@ -18,7 +18,11 @@ class AI final : public BotCharacter {
   void Init(const game::CharacterConfig& config, int indexCharacter) override;
 
   void OnUpdate() override;
+  // A report on its own is a pass with one fighter in it.
   void UpdateDistance(float distance, IDamageReceiver& otherReceiver) override;
+  // Every fighter seen may ask for a switch; the bot follows them on paper and switches once, to
+  // where they end, so that a pass costs one switch however crowded the island is.
+  void UpdateDistances(std::span<const SeenFighter> seen) override;
   void OnChangeState(StateGameEnum newState) override;
   void OnMove() override;
   void OnIdle() override;
@@ -38,6 +42,8 @@ class AI final : public BotCharacter {
 
  private:
   void SwingTest();
+  // The switch one fighter of a pass asks for, made to the plan of the pass.
+  void PlanSwitch(EnemyStateType wanted, EnemyStateType& planned, bool& stopped);
   void OnUltimateEnd();
   bool IsTargetPlayer() const;
 
