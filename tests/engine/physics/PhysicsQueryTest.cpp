@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -17,6 +18,7 @@ using engine::kAllLayers;
 using engine::PhysicsWorld;
 using engine::QueryTriggers;
 using engine::Scene;
+using engine::Transform;
 
 namespace {
 
@@ -118,3 +120,37 @@ TEST_F(PhysicsQueryTest, RaycastHitsTheNearestSolidColliderOnTheMask) {
 }
 
 }  // namespace
+
+TEST_F(PhysicsQueryTest, TouchingFindsWhatAStepWouldPairATriggerJustSwitchedOnWith) {
+  constexpr int kNoCratesLayer = 5;
+  World().SetLayerCollision(kNoCratesLayer, kCrateLayer, false);
+  struct Case {
+    const char* name;
+    bool onTheFighter;
+    glm::vec3 position;
+    int layer;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"a fighter's blade in the crate", true, {0.5f, 0, 0}, 0, {"crate"}},
+      {"a fighter's blade in its own shield", true, {10, 0, 1.5f}, 0, {}},
+      {"a loose trigger in the crate", false, {0.5f, 0, 0}, 0, {}},
+      {"a loose trigger on the fighter", false, {10, 0, 0}, 0, {"fighter"}},
+      {"a fighter's blade on a layer that skips crates", true, {0.5f, 0, 0}, kNoCratesLayer, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Transform* parent = c.onTheFighter ? &app.ActiveScene().Find("fighter")->GetTransform() : nullptr;
+    GameObject* blade = app.ActiveScene().CreateObject("blade", parent);
+    blade->SetLayer(c.layer);
+    blade->GetTransform().SetPosition(c.position);
+    auto* trigger = blade->AddComponent<engine::SphereCollider>(0.5f);
+    trigger->SetIsTrigger(true);
+    trigger->SetEnabled(false);
+    app.Step(2);
+    trigger->SetEnabled(true);
+    EXPECT_EQ(Names(World().Touching(*trigger)), c.expected);
+    engine::Destroy(blade);
+    app.Step();
+  }
+}
