@@ -42,8 +42,19 @@ class AI final : public BotCharacter {
 
  private:
   void SwingTest();
-  // The switch one fighter of a pass asks for, made to the plan of the pass.
-  void PlanSwitch(EnemyStateType wanted, EnemyStateType& planned, bool& stopped);
+  // Where a distance pass has got to, fighter by fighter: the state and the target the rules have
+  // chosen so far, and whether they stopped the bot on the way.
+  struct PassPlan {
+    EnemyStateType state = EnemyStateType::Idle;
+    IDamageReceiver* target = nullptr;
+    float targetDistance = 0;  // from the sight to `target`
+    bool targetChanged = false;
+    bool stopped = false;
+  };
+  // The switch one fighter of a pass asks for, made to the plan.
+  void PlanSwitch(EnemyStateType wanted, PassPlan& plan);
+  // Hands the plan's target, when it changed, to the sight and the chase.
+  void TakeTarget(PassPlan& plan);
   void OnUltimateEnd();
   bool IsTargetPlayer() const;
 
