@@ -6,7 +6,10 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/geometry/MeshBuilders.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/ConvexMeshCollider.h"
+#include "engine/physics/LatheHullCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -152,5 +155,40 @@ TEST_F(PhysicsQueryTest, TouchingFindsWhatAStepWouldPairATriggerJustSwitchedOnWi
     EXPECT_EQ(Names(World().Touching(*trigger)), c.expected);
     engine::Destroy(blade);
     app.Step();
+  }
+}
+
+TEST(LatheHullTest, HoldsTheVolumeOfTheHullOfTheLathesPoints) {
+  // An island's ground: a hexagonal top, a thin rim band and a cliff leaning in below it.
+  const std::vector<glm::vec2> rings = {{4.5f, -0.6f}, {5, -0.05f}, {5, 0}, {0, 0}};
+  constexpr int kSides = 6;
+  const glm::vec3 apart(100, 0, 0);
+  for (const glm::vec3 scale : {glm::vec3(1), glm::vec3(1.5f, 2, 1.2f)}) {
+    SCOPED_TRACE(scale.y);
+    test::TestApp app;
+    app.LoadScene("s", [&](Scene& scene) {
+      GameObject* lathe = scene.CreateObject("lathe");
+      lathe->AddComponent<engine::LatheHullCollider>(rings, kSides);
+      lathe->GetTransform().SetLocalScale(scale);
+      GameObject* hull = scene.CreateObject("hull");
+      hull->GetTransform().SetPosition(apart);
+      hull->GetTransform().SetLocalScale(scale);
+      hull->AddComponent<engine::ConvexMeshCollider>(
+          std::make_shared<engine::MeshData>(engine::MeshBuilders::Lathe(rings, kSides)));
+    });
+    PhysicsWorld& world = app.ActiveScene().System<PhysicsWorld>();
+    int inside = 0;
+    for (float x = -8; x <= 8; x += 0.37f) {
+      for (float z = -8; z <= 8; z += 0.41f) {
+        for (float y : {-1.3f, -0.9f, -0.5f, -0.07f, 0.05f}) {
+          const glm::vec3 probe(x, y, z);
+          const bool inLathe = !world.OverlapSphere(probe, 0.02f).empty();
+          const bool inHull = !world.OverlapSphere(probe + apart, 0.02f).empty();
+          ASSERT_EQ(inLathe, inHull) << "at " << x << ", " << y << ", " << z;
+          inside += inLathe;
+        }
+      }
+    }
+    EXPECT_GT(inside, 500) << "the probes reach into the volume";
   }
 }
