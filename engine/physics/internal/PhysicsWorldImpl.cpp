@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/CapsuleCylinderCollision.h"
 #include "engine/physics/internal/ShapeBuilder.h"
 #include "engine/scene/GameObject.h"
 
@@ -101,6 +102,7 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& ownerWorld, Scene& ownerScene) : owner(ow
   // Static colliders only move when code moves them, and then they are refreshed one by one.
   world.setForceUpdateAllAabbs(false);
   world.getPairCache()->setOverlapFilterCallback(&filter);
+  CapsuleCylinderAlgorithm::Register(dispatcher);
   // Bullet multiplies the two surfaces' values by default, so two default materials would grip
   // less than either; the game's materials are authored as averages. These are Bullet globals.
   gCalculateCombinedFrictionCallback = &AverageFriction;
