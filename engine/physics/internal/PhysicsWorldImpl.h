@@ -36,8 +36,9 @@ struct PhysicsWorld::Impl {
   ~Impl();
 
   // Brings Bullet up to date with the scene: where colliders belong, rebuilt bodies, moved
-  // transforms. Runs before every step and every query.
-  void Sync();
+  // transforms. Runs before every step and every query; before a step (`stepFollows`) it leaves
+  // the boxes of awake objects to the step, which refreshes them anyway.
+  void Sync(bool stepFollows = false);
   void StepAndReport(float deltaTime);
 
   void Place(Collider& collider, Rigidbody* body);
@@ -71,8 +72,8 @@ struct PhysicsWorld::Impl {
   void PlaceColliders();
   void RebuildBody(Rigidbody& body);
   void EnsureShape(Collider& collider);
-  void PushBody(Rigidbody& body);
-  void PushStandalone(Collider& collider);
+  void PushBody(Rigidbody& body, bool stepFollows);
+  void PushStandalone(Collider& collider, bool stepFollows);
   void WriteBack();
   void WakeBodiesTouching(const btCollisionObject& object);
   void CollectContacts();

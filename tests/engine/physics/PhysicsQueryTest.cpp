@@ -27,8 +27,9 @@ namespace {
 
 constexpr int kCrateLayer = 3;
 
-// A crate (box of size 2 at the origin, its own layer), a coin (trigger) and a fighter whose
-// shield is a collider on a child object.
+// A crate (box of size 2 at the origin, its own layer), a coin (trigger), a fighter whose
+// shield is a collider on a child object, and a balloon: a body whose one collider floats two
+// units above its origin.
 class PhysicsQueryTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -48,6 +49,11 @@ class PhysicsQueryTest : public ::testing::Test {
       GameObject* shield = scene.CreateObject("shield", &fighter->GetTransform());
       shield->GetTransform().SetLocalPosition({0, 0, 1.5f});
       shield->AddComponent<engine::SphereCollider>(0.5f);
+
+      GameObject* balloon = scene.CreateObject("balloon");
+      balloon->GetTransform().SetPosition({20, 0, 0});
+      balloon->AddComponent<engine::SphereCollider>(0.5f, glm::vec3(0, 2, 0));
+      balloon->AddComponent<engine::Rigidbody>(engine::BodyDef{.useGravity = false});
     });
   }
 
@@ -84,6 +90,8 @@ TEST_F(PhysicsQueryTest, OverlapSphereFindsRealOverlapsOnTheMaskedLayers) {
       {"a body's child collider is itself", {10, 0, 1.9f}, 0.3f, kAllLayers, QueryTriggers::Include, {"shield"}},
       {"a body's colliders once each", {10, 0, 0.75f}, 0.5f, kAllLayers, QueryTriggers::Include,
        {"fighter", "shield"}},
+      {"a body's one collider where it floats", {20, 2.4f, 0}, 0.2f, kAllLayers, QueryTriggers::Include, {"balloon"}},
+      {"not at that body's origin", {20, 0, 0}, 0.5f, kAllLayers, QueryTriggers::Include, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -117,6 +125,10 @@ TEST_F(PhysicsQueryTest, RaycastHitsTheNearestSolidColliderOnTheMask) {
   ASSERT_TRUE(World().Raycast({10, 0, 5}, {0, 0, -1}, 10, hit)) << "straight at the fighter's shield";
   EXPECT_EQ(hit.collider->GetGameObject().Name(), "shield");
   EXPECT_NEAR(hit.point.z, 2.0f, 1e-3f);
+
+  ASSERT_TRUE(World().Raycast({20, 5, 0}, {0, -1, 0}, 10, hit)) << "down onto the balloon";
+  EXPECT_EQ(hit.collider->GetGameObject().Name(), "balloon");
+  EXPECT_NEAR(hit.point.y, 2.5f, 1e-3f);
 
   EXPECT_FALSE(World().Raycast({5, 5, 0}, {0, -1, 0}, 10, hit)) << "triggers are ignored unless asked";
   EXPECT_TRUE(World().Raycast({5, 5, 0}, {0, -1, 0}, 10, hit, kAllLayers, QueryTriggers::Include));
