@@ -1,4 +1,4 @@
-#include "game/combat/CloseViewClearance.h"
+#include "game/combat/camera/CloseViewClearance.h"
 
 #include <algorithm>
 
