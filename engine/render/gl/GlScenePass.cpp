@@ -36,6 +36,7 @@ void DrawSubMeshes(Program& program, const MeshRenderer& renderer, const GpuMesh
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(subMeshes[slot].indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(static_cast<size_t>(subMeshes[slot].firstIndex) * sizeof(uint32_t)));
     ++stats.drawCalls;
+    stats.triangles += static_cast<int>(subMeshes[slot].indexCount / 3);
   }
 }
 
@@ -134,6 +135,8 @@ glm::mat4 ScenePass::RenderShadowMap(const SceneContents& scene, MeshCache& mesh
     glBindVertexArray(gpu.vao);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(renderer->GetMesh()->Data().indices.size()), GL_UNSIGNED_INT, nullptr);
     ++stats.drawCalls;
+    ++stats.shadowDrawCalls;
+    stats.triangles += static_cast<int>(renderer->GetMesh()->Data().indices.size() / 3);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   return lightViewProjection;
@@ -144,6 +147,7 @@ void ScenePass::Render(const Camera& camera, glm::ivec2 size, GLuint framebuffer
   const bool shadows = scene.light && scene.light->Shadows() && _shadowMap.framebuffer;
   const glm::mat4 lightViewProjection = shadows ? RenderShadowMap(scene, meshes, stats) : glm::mat4(1.0f);
   const View view{camera, camera.ViewProjection(), lightViewProjection, camera.GetTransform().Position(), shadows};
+  ++stats.views;
 
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, size.x, size.y);

@@ -30,8 +30,11 @@ struct SceneContents {
 };
 
 struct PassStats {
-  int drawCalls = 0;
+  int drawCalls = 0;  // every draw, the shadow map's included
+  int shadowDrawCalls = 0;
+  int triangles = 0;
   int particles = 0;
+  int views = 0;  // cameras drawn (render textures and the main view)
 };
 
 class ScenePass {
