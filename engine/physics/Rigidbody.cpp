@@ -58,8 +58,10 @@ void Rigidbody::ApplyDef() {
   } else {
     const float mass = std::max(_def.mass, kMinMass);
     btVector3 inertia(0, 0, 0);
-    if (_state->compound.getNumChildShapes() > 0) {
-      _state->compound.calculateLocalInertia(mass, inertia);
+    const btCollisionShape* shape = body.getCollisionShape();
+    const bool emptyCompound = shape == &_state->compound && _state->compound.getNumChildShapes() == 0;
+    if (shape != &_state->emptyShape && !emptyCompound) {
+      shape->calculateLocalInertia(mass, inertia);
     } else {
       inertia.setValue(0.1f * mass, 0.1f * mass, 0.1f * mass);  // a ball of radius 0.5
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/DelayedCalls.h"
 #include "engine/tween/Tween.h"
@@ -31,12 +32,12 @@ void WeaponMelee::Init(const WeaponConfig& weaponMelee, WeaponAnimationTrigger* 
   for (engine::Collider* trigger : _parts.weaponTriggers) {
     auto* receiver = trigger->GetComponent<TriggerEventReceiver>();
     if (!receiver) receiver = trigger->GetGameObject().AddComponent<TriggerEventReceiver>();
-    receiver->EnterAction = [this](engine::Collider& other) { OnWeaponTrigger(other); };
+    receiver->EnterAction = [this, trigger](engine::Collider& other) { OnWeaponTrigger(*trigger, other); };
   }
   if (weaponAnimationTrigger) {
     _eventTriggerSubscription = weaponAnimationTrigger->OnEventComplete.Subscribe([this] { EndAttack(); });
   }
-  _isAttack = false;
+  CloseHitWindow();
 }
 
 void WeaponMelee::SetAddBaseSize(float addBaseSizeWeapon) {
@@ -83,7 +84,7 @@ void WeaponMelee::StartAttack(bool isSpecialAttack) {
 
 engine::Routine WeaponMelee::Attack(bool isSpecialAttack) {
   ++_swingNumber;
-  _isAttack = true;
+  OpenHitWindow();
   OnAttack.Invoke(isSpecialAttack);
   while (true) co_await engine::EndOfFrame();
 }
@@ -97,15 +98,48 @@ void WeaponMelee::EndAttack() {
   engine::InvokeDelayed(
       [self, swing] {
         WeaponMelee* weapon = self.Get();
-        if (weapon && weapon->_swingNumber == swing) weapon->_isAttack = false;
+        if (weapon && weapon->_swingNumber == swing) weapon->CloseHitWindow();
       },
       0.1f);
   if (_attackCor) StopRoutine(_attackCor);
   _attackCor = {};
 }
 
-void WeaponMelee::OnWeaponTrigger(engine::Collider& other) {
+// Blades out of the world while they cannot hit spare the physics a test against every fighter
+// near every blade, every step.
+void WeaponMelee::OpenHitWindow() {
+  const bool wasOpen = std::exchange(_isAttack, true);
+  if (wasOpen) return;  // a swing within the closing tenth: the blades have been live all along
+  _alreadyInside.clear();
+  _stepsSinceOpened = 0;
+  engine::PhysicsWorld* world = GetGameObject().GetScene().FindSystem<engine::PhysicsWorld>();
+  for (engine::Collider* trigger : _parts.weaponTriggers) {
+    trigger->SetEnabled(true);
+    if (!world) continue;
+    for (engine::Collider* inside : world->Touching(*trigger)) _alreadyInside.emplace_back(trigger, inside);
+  }
+}
+
+void WeaponMelee::CloseHitWindow() {
+  _isAttack = false;
+  _alreadyInside.clear();
+  for (engine::Collider* trigger : _parts.weaponTriggers) trigger->SetEnabled(false);
+}
+
+void WeaponMelee::FixedUpdate() {
+  // Only the first step after the window opened reports the pairs that were already touching.
+  if (!_alreadyInside.empty() && _stepsSinceOpened++ > 0) _alreadyInside.clear();
+}
+
+void WeaponMelee::OnWeaponTrigger(const engine::Collider& trigger, engine::Collider& other) {
   if (!_isAttack) return;
+  const auto inside = std::find_if(_alreadyInside.begin(), _alreadyInside.end(), [&](const auto& pair) {
+    return pair.first == &trigger && pair.second.Is(&other);
+  });
+  if (inside != _alreadyInside.end()) {
+    _alreadyInside.erase(inside);
+    return;
+  }
   IDamageReceiver* receiver = other.GetGameObject().GetComponent<IDamageReceiver>();
   if (!receiver || receiver->IsDead()) return;
   const TypeObject type = receiver->GetTypeObject();

@@ -1,10 +1,12 @@
 #pragma once
 // A fighter's melee weapon, a child of its hand socket. While a swing's hit window is open,
 // every damage receiver whose collider enters a blade trigger is hit (coins are ignored, and a
-// bot's blade passes through bonus bots). Owns the blade's size: a per-fighter base, a step per
+// bot's blade passes through bonus bots). The blade triggers are only in the physics world while
+// the window is open: what already stood inside them when it opened has not entered. Owns the blade's size: a per-fighter base, a step per
 // kill, a cap, and the reach (attack distance) that follows from it.
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -75,13 +77,16 @@ class WeaponMelee : public engine::Component {
   bool IsAiWeapon() const { return _isAiWeapon; }
 
  protected:
+  void FixedUpdate() override;
   void OnDestroy() override;
 
  private:
   void ChangeSize(float duration);
   void FollowTip();
   engine::Routine Attack(bool isSpecialAttack);
-  void OnWeaponTrigger(engine::Collider& other);
+  void OpenHitWindow();
+  void CloseHitWindow();
+  void OnWeaponTrigger(const engine::Collider& trigger, engine::Collider& other);
   void ReleaseTrigger();
 
   WeaponParts _parts;
@@ -95,6 +100,10 @@ class WeaponMelee : public engine::Component {
   bool _isAiWeapon = false;
   bool _isAttack = false;
   unsigned _swingNumber = 0;  // counts the swings started, so a late reset knows its own
+  // Blade and collider pairs that touched when the window opened: the first physics step after it
+  // reports them as entering, and they have not.
+  std::vector<std::pair<const engine::Collider*, engine::Ref<engine::Collider>>> _alreadyInside;
+  int _stepsSinceOpened = 0;
   engine::RoutineHandle _attackCor;
   engine::Ref<WeaponAnimationTrigger> _eventTrigger;
   engine::Event<>::Id _eventTriggerSubscription = 0;

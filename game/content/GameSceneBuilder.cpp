@@ -14,6 +14,7 @@
 #include "game/arena/SpawnController.h"
 #include "game/arena/WorldConfig.h"
 #include "game/combat/CameraController.h"
+#include "game/combat/CloseViewClearance.h"
 #include "game/combat/CharactersConfig.h"
 #include "game/combat/CharactersController.h"
 #include "game/combat/InputsController.h"
@@ -98,6 +99,9 @@ void BuildSession(engine::Scene& scene) {
   engine::GameObject* lens = scene.CreateObject("Main Camera", &follow->GetTransform());
   lens->GetTransform().SetLocalEulerAngles({CameraLensPitch, 0, 0});
   camera->SetCamera(lens->AddComponent<engine::Camera>());
+  auto* clearance = lens->AddComponent<CloseViewClearance>();
+  clearance->SetRig(follow);
+  clearance->SetOccluderLayers(arena::OccupiedMask);
   lens->AddComponent<TakeScreenshot>();  // F writes a PNG of the play view
   // The victory's fireworks burst over the whole window, the win screen included, whatever the
   // close-up shows; they go when play starts again.

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +13,7 @@
 #include "engine/core/Resources.h"
 #include "engine/geometry/MeshBuilders.h"
 #include "engine/nav/NavMeshSurface.h"
-#include "engine/physics/ConvexMeshCollider.h"
+#include "engine/physics/LatheHullCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
@@ -106,16 +104,10 @@ engine::MeshData Rim(const IslandLook& look) {
 
 // The ground collider: the top and the cliff's upper band, which are convex together. A fighter
 // below that band has already fallen (the fall test comes higher), so the narrower cliff under it
-// needs no collider.
-std::shared_ptr<const engine::MeshData> GroundHull(const IslandLook& look) {
-  static std::map<std::string, std::shared_ptr<const engine::MeshData>> meshes;
-  auto& mesh = meshes[look.name];
-  if (!mesh) {
-    const float r = IslandBaseRadius;
-    mesh = std::make_shared<engine::MeshData>(
-        mb::Lathe({{r * (1.0f - look.rimDip * 0.4f), -0.6f}, {r, -0.05f}, {r, 0.0f}, {0.0f, 0.0f}}, look.segments));
-  }
-  return mesh;
+// needs no collider. Rings (radius, height) turned with the outline's corners.
+std::vector<glm::vec2> GroundRings(const IslandLook& look) {
+  const float r = IslandBaseRadius;
+  return {{r * (1.0f - look.rimDip * 0.4f), -0.6f}, {r, -0.05f}, {r, 0.0f}, {0.0f, 0.0f}};
 }
 
 engine::Color Darker(const engine::Color& color, float factor) {
@@ -140,7 +132,7 @@ engine::GameObject* BuildIsland(engine::Transform* parent, const IslandLook& loo
 
   engine::GameObject* body = AddNode(&root->GetTransform(), "GroundCollider");
   body->SetLayer(arena::GroundLayer);
-  body->AddComponent<engine::ConvexMeshCollider>(GroundHull(look));
+  body->AddComponent<engine::LatheHullCollider>(GroundRings(look), look.segments);
   return root;
 }
 

@@ -119,7 +119,9 @@ TEST_F(SpawnControllerTest, ABonusLevelPutsThePlayerSpinningAtTheCentreAndTheRin
   app.Step(3);
   game::Player* player = arena.registry->GetPlayer();
   ASSERT_NE(player, nullptr);
-  EXPECT_EQ(player->GetTransform().Position(), glm::vec3(0.0f));
+  // Within the ring's own tolerance: three physics steps stand the player on the island, whose
+  // contact normal carries float rounding (a few nanometres of drift), as the bots' does.
+  EXPECT_NEAR(glm::length(player->GetTransform().Position()), 0.0f, 1e-4f);
   ASSERT_NE(player->PlayerUltimate(), nullptr);
   EXPECT_TRUE(player->PlayerUltimate()->IsInfinity());
 
