@@ -13,10 +13,6 @@ namespace {
 
 using A = PhysicsAccess;
 
-// A contact point counts as real touch up to this gap (metres); Bullet also keeps points of
-// shapes that are merely close.
-constexpr btScalar kTouchTolerance = 1e-4f;
-
 btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
   return (a->getFriction() + b->getFriction()) * 0.5f;
 }
