@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "game/combat/NpcDetector.h"
-#include "game/combat/Player.h"
+#include "game/combat/fighter/Player.h"
 #include "game/core/GameManager.h"
 
 namespace game {

@@ -12,7 +12,7 @@
 #include "engine/scene/Ref.h"
 #include "game/combat/IDamageReceiver.h"
 #include "game/combat/IProgressListener.h"
-#include "game/combat/Player.h"
+#include "game/combat/fighter/Player.h"
 
 namespace game {
 

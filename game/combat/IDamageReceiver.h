@@ -4,8 +4,8 @@
 #include <optional>
 #include <span>
 
-#include "game/arena/TypeObject.h"
 #include "game/combat/InfoDamage.h"
+#include "game/combat/TypeObject.h"
 
 namespace engine {
 class Transform;

@@ -98,6 +98,8 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& ownerWorld, Scene& ownerScene) : owner(ow
   // Static colliders only move when code moves them, and then they are refreshed one by one.
   world.setForceUpdateAllAabbs(false);
   world.getPairCache()->setOverlapFilterCallback(&filter);
+  // New pairs are looked for once per step over the whole tree, not again for each box as it moves.
+  broadphase.m_deferedcollide = true;
   CapsuleCylinderAlgorithm::Register(dispatcher);
   // Bullet multiplies the two surfaces' values by default, so two default materials would grip
   // less than either; the game's materials are authored as averages. These are Bullet globals.

@@ -5,17 +5,17 @@
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
-#include "game/combat/AttackZoneChecker.h"
-#include "game/combat/CharacterAnim.h"
-#include "game/combat/UltimateAttack.h"
-#include "game/combat/WeaponConfig.h"
-#include "game/combat/WeaponMelee.h"
 #include "game/combat/ai/ChaseState.h"
 #include "game/combat/ai/EnemyState.h"
 #include "game/combat/ai/IBotSpawner.h"
 #include "game/combat/ai/MoveState.h"
 #include "game/combat/ai/VisibilityChecker.h"
-#include "game/core/SwordsGame.h"
+#include "game/combat/fighter/CharacterAnim.h"
+#include "game/combat/weapon/AttackZoneChecker.h"
+#include "game/combat/weapon/UltimateAttack.h"
+#include "game/combat/weapon/WeaponConfig.h"
+#include "game/combat/weapon/WeaponMelee.h"
+#include "game/session/SwordsGame.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/combat/CameraController.h"
+#include "game/combat/camera/CameraController.h"
 
 #include <cmath>
 
@@ -10,9 +10,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
-#include "game/combat/CameraConfig.h"
-#include "game/combat/CameraFollow.h"
-#include "game/combat/CloseViewClearance.h"
+#include "game/combat/camera/CameraConfig.h"
+#include "game/combat/camera/CameraFollow.h"
+#include "game/combat/camera/CloseViewClearance.h"
 #include "tests/support/TestApp.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/combat/WeaponMelee.h"
+#include "game/combat/weapon/WeaponMelee.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -6,8 +6,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scene.h"
-#include "game/combat/WeaponAnimationTrigger.h"
-#include "game/combat/WeaponConfig.h"
+#include "game/combat/weapon/WeaponAnimationTrigger.h"
+#include "game/combat/weapon/WeaponConfig.h"
 #include "game/core/TriggerEventReceiver.h"
 #include "tests/game/combat/CombatTestReceivers.h"
 #include "tests/support/TestApp.h"
