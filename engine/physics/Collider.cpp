@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/internal/BulletMath.h"
-#include "engine/physics/internal/PhysicsState.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/PhysicsState.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/physics/internal/BulletMath.h"
-#include "engine/physics/internal/PhysicsWorldImpl.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/PhysicsWorldImpl.h"
 
 namespace engine {
 namespace {

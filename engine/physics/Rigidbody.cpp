@@ -7,8 +7,8 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/internal/BulletMath.h"
-#include "engine/physics/internal/PhysicsState.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/PhysicsState.h"
 
 namespace engine {
 namespace {

@@ -14,9 +14,9 @@
 #include "engine/render/NameTag.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/gl/GlResources.h"
-#include "engine/render/gl/GlScenePass.h"
-#include "engine/render/gl/GlUiPass.h"
+#include "engine/render/detail/GlResources.h"
+#include "engine/render/detail/GlScenePass.h"
+#include "engine/render/detail/GlUiPass.h"
 
 namespace engine {
 

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/physics/internal/CapsuleContactAlgorithm.h"
-#include "engine/physics/internal/LatheHullShape.h"
+#include "engine/physics/detail/CapsuleContactAlgorithm.h"
+#include "engine/physics/detail/LatheHullShape.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/physics/internal/LatheHullShape.h"
+#include "engine/physics/detail/LatheHullShape.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlFontTexture.h"
+#include "engine/render/detail/GlFontTexture.h"
 
 #include "engine/render/FontAtlas.h"
 

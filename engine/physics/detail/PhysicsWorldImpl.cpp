@@ -1,12 +1,12 @@
-#include "engine/physics/internal/PhysicsWorldImpl.h"
+#include "engine/physics/detail/PhysicsWorldImpl.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "engine/physics/internal/BulletMath.h"
-#include "engine/physics/internal/CapsuleContactAlgorithm.h"
-#include "engine/physics/internal/LatheHullShape.h"
-#include "engine/physics/internal/ShapeBuilder.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/CapsuleContactAlgorithm.h"
+#include "engine/physics/detail/LatheHullShape.h"
+#include "engine/physics/detail/ShapeBuilder.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {

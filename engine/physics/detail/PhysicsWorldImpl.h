@@ -8,8 +8,8 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/internal/ContactTracker.h"
-#include "engine/physics/internal/PhysicsState.h"
+#include "engine/physics/detail/ContactTracker.h"
+#include "engine/physics/detail/PhysicsState.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/physics/internal/CapsuleContactAlgorithm.h"
+#include "engine/physics/detail/CapsuleContactAlgorithm.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,9 +7,9 @@
 #include <glm/vec2.hpp>
 
 #include "engine/render/RenderSettings.h"
-#include "engine/render/gl/GlInstances.h"
-#include "engine/render/gl/GlProgram.h"
-#include "engine/render/gl/GlResources.h"
+#include "engine/render/detail/GlInstances.h"
+#include "engine/render/detail/GlProgram.h"
+#include "engine/render/detail/GlResources.h"
 
 namespace engine {
 class Camera;

@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlResources.h"
+#include "engine/render/detail/GlResources.h"
 
 #include <vector>
 

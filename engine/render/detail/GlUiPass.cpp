@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlUiPass.h"
+#include "engine/render/detail/GlUiPass.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/TextLayout.h"
-#include "engine/render/gl/GlShaderSources.h"
+#include "engine/render/detail/GlShaderSources.h"
 
 namespace engine::gl {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlInstances.h"
+#include "engine/render/detail/GlInstances.h"
 
 #include <algorithm>
 

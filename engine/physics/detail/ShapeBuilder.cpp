@@ -1,4 +1,4 @@
-#include "engine/physics/internal/ShapeBuilder.h"
+#include "engine/physics/detail/ShapeBuilder.h"
 
 #include <algorithm>
 #include <string>
@@ -7,8 +7,8 @@
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 
 #include "engine/core/Log.h"
-#include "engine/physics/internal/BulletMath.h"
-#include "engine/physics/internal/LatheHullShape.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/LatheHullShape.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlScenePass.h"
+#include "engine/render/detail/GlScenePass.h"
 
 #include <algorithm>
 #include <string>
@@ -13,7 +13,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/gl/GlShaderSources.h"
+#include "engine/render/detail/GlShaderSources.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine::gl {

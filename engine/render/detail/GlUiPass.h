@@ -11,10 +11,10 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/render/detail/GlFontTexture.h"
+#include "engine/render/detail/GlProgram.h"
+#include "engine/render/detail/GlResources.h"
 #include "engine/ui/UiDrawList.h"
-#include "engine/render/gl/GlFontTexture.h"
-#include "engine/render/gl/GlProgram.h"
-#include "engine/render/gl/GlResources.h"
 
 namespace engine {
 class Camera;

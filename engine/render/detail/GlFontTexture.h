@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/gl/GlResources.h"
+#include "engine/render/detail/GlResources.h"
 
 namespace engine {
 class FontAtlas;

@@ -15,7 +15,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/render/gl/GlProgram.h"
+#include "engine/render/detail/GlProgram.h"
 
 namespace engine::gl {
 
