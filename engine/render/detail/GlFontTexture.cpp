@@ -2,7 +2,7 @@
 
 #include "engine/render/FontAtlas.h"
 
-namespace engine::gl {
+namespace engine::detail {
 
 FontTexture::~FontTexture() {
   if (_id) glDeleteTextures(1, &_id);
@@ -30,4 +30,4 @@ void FontTexture::Sync(const FontAtlas& atlas) {
   }
 }
 
-}  // namespace engine::gl
+}  // namespace engine::detail

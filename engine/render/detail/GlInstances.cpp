@@ -4,7 +4,7 @@
 
 #include <glm/matrix.hpp>
 
-namespace engine::gl {
+namespace engine::detail {
 
 int InstanceDrawer::Draw(Program& program, IndexRange range, std::span<const Instance> instances, bool lit) {
   int calls = 0;
@@ -35,4 +35,4 @@ int InstanceDrawer::Draw(Program& program, IndexRange range, std::span<const Ins
   return calls;
 }
 
-}  // namespace engine::gl
+}  // namespace engine::detail

@@ -17,7 +17,7 @@
 
 #include "engine/render/detail/GlProgram.h"
 
-namespace engine::gl {
+namespace engine::detail {
 
 // Sized so that a lit call's arrays (nine vectors a copy) stay within the 256 uniform vectors
 // every GL ES 3.0 vertex stage has.
@@ -49,4 +49,4 @@ class InstanceDrawer {
   std::vector<glm::vec3> _emissions;
 };
 
-}  // namespace engine::gl
+}  // namespace engine::detail

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 
-namespace engine::gl {
+namespace engine::detail {
 namespace {
 
 constexpr int kFloatsPerVertex = 12;  // position 3, normal 3, uv 2, colour 4
@@ -173,4 +173,4 @@ void TargetCache::Sweep() {
   }
 }
 
-}  // namespace engine::gl
+}  // namespace engine::detail

@@ -16,7 +16,7 @@
 #include "engine/render/detail/GlShaderSources.h"
 #include "engine/scene/GameObject.h"
 
-namespace engine::gl {
+namespace engine::detail {
 namespace {
 
 constexpr float kMaxShadowRadius = 45.0f;
@@ -324,4 +324,4 @@ void ScenePass::DrawParticles(const View& view, const SceneContents& scene, Pass
   glEnable(GL_CULL_FACE);
 }
 
-}  // namespace engine::gl
+}  // namespace engine::detail

@@ -18,7 +18,7 @@ class MeshRenderer;
 class ParticleSystem;
 }  // namespace engine
 
-namespace engine::gl {
+namespace engine::detail {
 
 // The drawable contents of the loaded scenes, gathered once per frame.
 struct SceneContents {
@@ -89,4 +89,4 @@ class ScenePass {
   InstanceDrawer _instances;
 };
 
-}  // namespace engine::gl
+}  // namespace engine::detail

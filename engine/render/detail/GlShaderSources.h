@@ -2,7 +2,7 @@
 // GLSL sources. Written as "#version 330 core" but kept to what GLSL ES 3.00 also has, so a phone
 // port only changes the first line.
 
-namespace engine::gl::shaders {
+namespace engine::detail::shaders {
 
 inline constexpr const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -289,4 +289,4 @@ void main() {
 }
 )";
 
-}  // namespace engine::gl::shaders
+}  // namespace engine::detail::shaders

@@ -16,7 +16,7 @@
 #include "engine/render/TextLayout.h"
 #include "engine/render/detail/GlShaderSources.h"
 
-namespace engine::gl {
+namespace engine::detail {
 namespace {
 
 constexpr int kFloatsPerVertex = 16;  // position 2, uv 2, colour 4, local 2, shape 4, fill 2
@@ -356,4 +356,4 @@ int UiPass::Flush() {
   return draws;
 }
 
-}  // namespace engine::gl
+}  // namespace engine::detail

@@ -22,7 +22,7 @@ class NameTag;
 struct NameTagStyle;
 }  // namespace engine
 
-namespace engine::gl {
+namespace engine::detail {
 
 class UiPass {
  public:
@@ -87,4 +87,4 @@ class UiPass {
   std::vector<PlacedTag> _placedTags;  // kept between frames: no allocation per frame
 };
 
-}  // namespace engine::gl
+}  // namespace engine::detail
