@@ -24,7 +24,7 @@ void Collider::OnEnable() {
   const int layer = GetGameObject().Layer();
   if (!IsPhysicsLayer(layer)) {
     Log::Error("Collider on '" + GetGameObject().Name() + "': layer " + std::to_string(layer) +
-               " is outside 0.." + std::to_string(kPhysicsLayerCount - 1) + "; it counts as layer 0");
+               " is outside 0.." + std::to_string(PhysicsLayerCount - 1) + "; it counts as layer 0");
   }
   GetGameObject().GetScene().System<PhysicsWorld>().Register(*this);
 }

@@ -15,7 +15,7 @@ namespace {
 
 // Capsule ends this far apart across the axis still count as parallel: the contact moves by
 // less than this against the slanted answer.
-constexpr btScalar kParallelTolerance = 1e-6f;
+constexpr btScalar ParallelTolerance = 1e-6f;
 
 }  // namespace
 
@@ -26,8 +26,8 @@ bool UprightCapsuleEnds(const btCapsuleShape& capsule, const btTransform& capsul
   const btVector3 endB = frame.invXform(capsulePose.getOrigin() - halfAxis);
   const int acrossA = (up + 1) % 3;
   const int acrossB = (up + 2) % 3;
-  if (std::abs(endA[acrossA] - endB[acrossA]) > kParallelTolerance ||
-      std::abs(endA[acrossB] - endB[acrossB]) > kParallelTolerance) {
+  if (std::abs(endA[acrossA] - endB[acrossA]) > ParallelTolerance ||
+      std::abs(endA[acrossB] - endB[acrossB]) > ParallelTolerance) {
     return false;
   }
   low = endA[up] < endB[up] ? endA : endB;
@@ -74,7 +74,7 @@ bool FindCapsuleCylinderContact(const btCapsuleShape& capsule, const btTransform
   }
   const btVector3 gap = onCapsule - onCylinder;
   const btScalar coreDistance = gap.length();
-  if (coreDistance < kCapsuleCoreContact) return false;
+  if (coreDistance < CapsuleCoreContact) return false;
 
   const btVector3 normal = gap / coreDistance;
   contact.normalOnOther = cylinderPose.getBasis() * normal;

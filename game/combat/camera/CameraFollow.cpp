@@ -16,7 +16,7 @@ namespace game {
 namespace {
 
 // A target this far below the island has fallen off it for good.
-constexpr float kFallenHeight = -5;
+constexpr float FallenHeight = -5;
 
 }  // namespace
 
@@ -51,7 +51,7 @@ void CameraFollow::CopyConfig(const CameraConfig& config) {
 
 void CameraFollow::Update() {
   engine::Transform* target = Target();
-  if (!target || target->Position().y >= kFallenHeight) return;
+  if (!target || target->Position().y >= FallenHeight) return;
   GetTransform().SetParent(nullptr, true);
   SetTarget(nullptr);
 }
