@@ -39,7 +39,7 @@ class UiPass {
 
  private:
   enum Mode { kRect = 0, kRounded = 1, kEllipse = 2, kSprite = 3, kTextRegular = 4, kTextBold = 5, kTexture = 6 };
-  struct QuadSpec {
+  struct QuadDef {
     UiRect rect;
     UiRect uv{{0, 0}, {1, 1}};
     Color color{1.0f};
@@ -58,7 +58,7 @@ class UiPass {
     GLuint texture = 0;
   };
 
-  void AddQuad(const QuadSpec& spec);
+  void AddQuad(const QuadDef& def);
   void AddQuadCommand(const UiQuadCommand& quad, const TargetCache& targets);
   void AddText(const UiTextCommand& text);
   void PrefetchGlyphs(const UiDrawList& list);
