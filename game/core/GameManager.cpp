@@ -42,7 +42,7 @@ void GameManager::Init(bool isDebug, bool isFakeShop, StateGameEnum debugGameSta
     _isFakeShop = false;
   }
   if (musicAudioClip) {
-    _idMusic = engine::SoundManager::Instance().PlayMusic(musicAudioClip, musicValue, true, true, 0, 0);
+    _idMusic = engine::SoundManager::Instance().PlayMusic(musicAudioClip, {.volume = musicValue, .loop = true, .persist = true});
   }
 }
 
