@@ -3,8 +3,8 @@
 #include "engine/Engine.h"
 
 #include "game/arena/SpawnController.h"
-#include "game/combat/CameraController.h"
-#include "game/core/SwordsGame.h"
+#include "game/combat/camera/CameraController.h"
+#include "game/session/SwordsGame.h"
 
 namespace game::arena {
 

@@ -5,7 +5,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/arena/TypeObject.h"
+#include "game/combat/TypeObject.h"
 
 namespace game::arena {
 

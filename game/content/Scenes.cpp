@@ -3,17 +3,17 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/StockClips.h"
-#include "game/content/ArenaTemplates.h"
-#include "game/content/CombatTemplates.h"
 #include "game/content/FirstSceneStarter.h"
 #include "game/content/GameSceneBuilder.h"
 #include "game/content/ShopIcons.h"
 #include "game/content/screens/PolicyScreen.h"
 #include "game/content/screens/ScreenBuilders.h"
-#include "game/core/ManagersCreator.h"
+#include "game/content/templates/ArenaTemplates.h"
+#include "game/content/templates/CombatTemplates.h"
 #include "game/core/SceneNames.h"
-#include "game/services/AnalyticsManager.h"
-#include "game/services/SocialAnalytics.h"
+#include "game/services/analytics/AnalyticsManager.h"
+#include "game/services/analytics/SocialAnalytics.h"
+#include "game/session/ManagersCreator.h"
 
 namespace game {
 

@@ -9,11 +9,11 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/KeyValueStore.h"
-#include "game/core/SwordsGame.h"
 #include "game/localization/DLocalizationManager.h"
 #include "game/progression/save/PrefsKeys.h"
 #include "game/progression/save/SaveFile.h"
-#include "game/services/AdsStaticData.h"
+#include "game/services/ads/AdsStaticData.h"
+#include "game/session/SwordsGame.h"
 
 namespace game {
 namespace {

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "game/core/Singleton.h"
-#include "game/progression/DailyQuestInfo.h"
 #include "game/progression/TypeSkinEnum.h"
 #include "game/progression/TypeUpgradeEnum.h"
 #include "game/progression/TypeWeaponEnum.h"
+#include "game/progression/quests/DailyQuestInfo.h"
 #include "game/progression/save/DefaultProfile.h"
 #include "game/progression/save/GameData.h"
 #include "game/progression/save/ILanguageListener.h"

@@ -6,14 +6,14 @@
 #include "engine/platform/DeviceServices.h"
 #include "engine/scene/Ref.h"
 #include "game/core/GameManager.h"
-#include "game/core/SwordsGame.h"
 #include "game/localization/DLocalizationManager.h"
 #include "game/progression/DataManager.h"
 #include "game/progression/UpgradeConfig.h"
-#include "game/services/RewardedVideoController.h"
+#include "game/services/ads/RewardedVideoController.h"
+#include "game/session/SwordsGame.h"
 
 #include "game/ui/GUIController.h"
-#include "game/ui/ScreenMenu.h"
+#include "game/ui/screens/ScreenMenu.h"
 
 namespace game {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiSystem.h"
-#include "game/ui/ScreenMessageExit.h"
+#include "game/ui/screens/ScreenMessageExit.h"
 
 namespace game {
 

@@ -5,16 +5,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/time/Time.h"
-#include "game/combat/AttackZoneChecker.h"
-#include "game/combat/CharacterAnim.h"
 #include "game/combat/CharactersController.h"
-#include "game/combat/UltimateAttack.h"
-#include "game/combat/WeaponMelee.h"
 #include "game/combat/ai/ChaseState.h"
 #include "game/combat/ai/EnemyState.h"
 #include "game/combat/ai/VisibilityChecker.h"
+#include "game/combat/fighter/CharacterAnim.h"
+#include "game/combat/weapon/AttackZoneChecker.h"
+#include "game/combat/weapon/UltimateAttack.h"
+#include "game/combat/weapon/WeaponMelee.h"
 #include "game/core/GameManager.h"
-#include "game/core/SwordsGame.h"
+#include "game/session/SwordsGame.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/core/SwordsGame.h"
 #include "game/core/UpdaterController.h"
+#include "game/session/SwordsGame.h"
 
 namespace game {
 

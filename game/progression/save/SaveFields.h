@@ -17,7 +17,7 @@
 #include <iterator>
 #include <type_traits>
 
-#include "game/progression/DailyQuestInfo.h"
+#include "game/progression/quests/DailyQuestInfo.h"
 #include "game/progression/save/GameData.h"
 #include "game/progression/save/PlayerData.h"
 #include "game/progression/save/UpgradeData.h"
