@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlScenePass.h"
 
 #include <algorithm>
+#include <string>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -20,6 +21,13 @@ namespace {
 constexpr float kMaxShadowRadius = 45.0f;
 constexpr int kParticleFloats = 10;  // centre 3, corner 2, size 1, colour 4
 
+// The source with `name` defined right after its #version line.
+std::string WithDefine(const char* source, const char* name) {
+  std::string text = source;
+  text.insert(text.find('\n') + 1, std::string("#define ") + name + "\n");
+  return text;
+}
+
 bool Visible(const MeshRenderer& renderer, const Camera& camera) {
   if (!(camera.CullingMask() & (1u << (renderer.GetGameObject().Layer() & 31)))) return false;
   return camera.IsInFrustum(renderer.WorldBounds());
@@ -36,6 +44,7 @@ void DrawSubMeshes(Program& program, const MeshRenderer& renderer, const GpuMesh
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(subMeshes[slot].indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(static_cast<size_t>(subMeshes[slot].firstIndex) * sizeof(uint32_t)));
     ++stats.drawCalls;
+    stats.triangles += static_cast<int>(subMeshes[slot].indexCount / 3);
   }
 }
 
@@ -61,6 +70,7 @@ ScenePass::~ScenePass() {
 
 bool ScenePass::Init() {
   if (!_lit.Build("lit", shaders::kLitVertex, shaders::kLitFragment) ||
+      !_litShadowed.Build("lit shadowed", shaders::kLitVertex, WithDefine(shaders::kLitFragment, "RECEIVE_SHADOWS").c_str()) ||
       !_depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) ||
       !_sky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) ||
       !_particle.Build("particle", shaders::kParticleVertex, shaders::kParticleFragment)) {
@@ -134,6 +144,8 @@ glm::mat4 ScenePass::RenderShadowMap(const SceneContents& scene, MeshCache& mesh
     glBindVertexArray(gpu.vao);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(renderer->GetMesh()->Data().indices.size()), GL_UNSIGNED_INT, nullptr);
     ++stats.drawCalls;
+    ++stats.shadowDrawCalls;
+    stats.triangles += static_cast<int>(renderer->GetMesh()->Data().indices.size() / 3);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   return lightViewProjection;
@@ -144,6 +156,7 @@ void ScenePass::Render(const Camera& camera, glm::ivec2 size, GLuint framebuffer
   const bool shadows = scene.light && scene.light->Shadows() && _shadowMap.framebuffer;
   const glm::mat4 lightViewProjection = shadows ? RenderShadowMap(scene, meshes, stats) : glm::mat4(1.0f);
   const View view{camera, camera.ViewProjection(), lightViewProjection, camera.GetTransform().Position(), shadows};
+  ++stats.views;
 
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, size.x, size.y);
@@ -159,7 +172,6 @@ void ScenePass::Render(const Camera& camera, glm::ivec2 size, GLuint framebuffer
   glClearColor(clear.r, clear.g, clear.b, camera.ClearMode() == CameraClear::SolidColor ? clear.a : 1.0f);
   glClear(camera.ClearMode() == CameraClear::DepthOnly ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-  _lit.Use();
   SetLightUniforms(view, scene);
   DrawMeshes(view, scene, meshes, false, stats);
   if (scene.environment.seaEnabled && camera.ClearMode() == CameraClear::Sky) DrawSea(view, scene.environment, meshes, stats);
@@ -167,7 +179,6 @@ void ScenePass::Render(const Camera& camera, glm::ivec2 size, GLuint framebuffer
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  _lit.Use();
   DrawMeshes(view, scene, meshes, true, stats);
   DrawParticles(view, scene, stats);
   glDepthMask(GL_TRUE);
@@ -179,18 +190,21 @@ void ScenePass::SetLightUniforms(const View& view, const SceneContents& scene) {
   const Environment& env = scene.environment;
   const glm::vec3 toLight = scene.light ? -scene.light->GetTransform().Forward() : glm::vec3(0, 1, 0);
   const glm::vec3 lightColor = scene.light ? glm::vec3(scene.light->GetColor()) * scene.light->Intensity() : glm::vec3(0.0f);
-  _lit.Set("uViewProjection", view.viewProjection);
-  _lit.Set("uLightViewProjection", view.lightViewProjection);
-  _lit.Set("uLightDirection", glm::normalize(toLight));
-  _lit.Set("uLightColor", lightColor);
-  _lit.Set("uAmbient", glm::vec3(env.ambient));
-  _lit.Set("uCameraPosition", view.position);
-  _lit.Set("uFogColor", glm::vec3(env.fogColor));
-  _lit.Set("uFogRange", glm::vec2(env.fogStart, env.fogEnd));
-  _lit.Set("uFogOn", env.fogEnd > env.fogStart ? 1.0f : 0.0f);
-  _lit.Set("uShadowStrength", scene.light ? scene.light->ShadowStrength() : 0.0f);
-  _lit.Set("uShadowTexel", glm::vec2(1.0f / static_cast<float>(std::max(_shadowMapSize, 1))));
-  _lit.Set("uShadowMap", 0);
+  for (Program* program : {&_lit, &_litShadowed}) {
+    program->Use();
+    program->Set("uViewProjection", view.viewProjection);
+    program->Set("uLightViewProjection", view.lightViewProjection);
+    program->Set("uLightDirection", glm::normalize(toLight));
+    program->Set("uLightColor", lightColor);
+    program->Set("uAmbient", glm::vec3(env.ambient));
+    program->Set("uCameraPosition", view.position);
+    program->Set("uFogColor", glm::vec3(env.fogColor));
+    program->Set("uFogRange", glm::vec2(env.fogStart, env.fogEnd));
+    program->Set("uFogOn", env.fogEnd > env.fogStart ? 1.0f : 0.0f);
+  }
+  _litShadowed.Set("uShadowStrength", scene.light ? scene.light->ShadowStrength() : 0.0f);
+  _litShadowed.Set("uShadowTexel", glm::vec2(1.0f / static_cast<float>(std::max(_shadowMapSize, 1))));
+  _litShadowed.Set("uShadowMap", 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, view.shadows ? _shadowMap.depth : 0);
 }
@@ -200,28 +214,39 @@ void ScenePass::DrawMeshes(const View& view, const SceneContents& scene, MeshCac
   std::vector<std::pair<float, MeshRenderer*>> order;
   for (MeshRenderer* renderer : scene.renderers) {
     if (!Visible(*renderer, view.camera)) continue;
-    const float distance = glm::distance(renderer->GetTransform().Position(), view.position);
-    order.emplace_back(transparent ? -distance : 0.0f, renderer);
+    // Transparent surfaces far to near; opaque ones grouped by program, so it changes once.
+    const float key = transparent ? -glm::distance(renderer->GetTransform().Position(), view.position)
+                                  : (&LitFor(view, *renderer) == &_lit ? 0.0f : 1.0f);
+    order.emplace_back(key, renderer);
   }
-  if (transparent) std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  const Program* current = nullptr;
   for (auto& [key, renderer] : order) {
+    Program& program = LitFor(view, *renderer);
+    if (&program != current) {
+      program.Use();
+      current = &program;
+    }
     const glm::mat4& model = renderer->GetTransform().LocalToWorld();
-    _lit.Set("uModel", model);
-    _lit.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
-    _lit.Set("uShadowOn", view.shadows && renderer->ReceiveShadows() ? 1.0f : 0.0f);
+    program.Set("uModel", model);
+    program.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
     // A mirrored transform turns the winding round.
     glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CW : GL_CCW);
-    DrawSubMeshes(_lit, *renderer, meshes.Get(renderer->GetMesh()), transparent, stats);
+    DrawSubMeshes(program, *renderer, meshes.Get(renderer->GetMesh()), transparent, stats);
   }
   glFrontFace(GL_CCW);
+}
+
+Program& ScenePass::LitFor(const View& view, const MeshRenderer& renderer) {
+  return view.shadows && renderer.ReceiveShadows() ? _litShadowed : _lit;
 }
 
 void ScenePass::DrawSea(const View& view, const Environment& environment, MeshCache& meshes, PassStats& stats) {
   glm::mat4 model = glm::translate(glm::mat4(1.0f), glm::vec3(view.position.x, environment.seaLevel, view.position.z));
   model = glm::scale(model, glm::vec3(environment.seaRadius, 1.0f, environment.seaRadius));
+  _lit.Use();
   _lit.Set("uModel", model);
   _lit.Set("uNormalMatrix", glm::mat3(1.0f));
-  _lit.Set("uShadowOn", 0.0f);
   _lit.Set("uBaseColor", environment.seaColor);
   _lit.Set("uEmission", glm::vec3(0.0f));
   const GpuMesh& gpu = meshes.Get(_seaMesh);

@@ -30,8 +30,11 @@ struct SceneContents {
 };
 
 struct PassStats {
-  int drawCalls = 0;
+  int drawCalls = 0;  // every draw, the shadow map's included
+  int shadowDrawCalls = 0;
+  int triangles = 0;
   int particles = 0;
+  int views = 0;  // cameras drawn (render textures and the main view)
 };
 
 class ScenePass {
@@ -55,7 +58,10 @@ class ScenePass {
   void DrawParticles(const View& view, const SceneContents& scene, PassStats& stats);
   void SetLightUniforms(const View& view, const SceneContents& scene);
 
-  Program _lit, _depth, _sky, _particle;
+  // The lit program for surfaces that take the shadow map of this view, or the plain one.
+  Program& LitFor(const View& view, const MeshRenderer& renderer);
+
+  Program _lit, _litShadowed, _depth, _sky, _particle;
   MeshPtr _seaMesh;
   GLuint _skyVao = 0, _skyBuffer = 0;
   GLuint _particleVao = 0, _particleBuffer = 0;

@@ -44,11 +44,15 @@ uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 uniform float uFogOn;
-uniform float uShadowOn;
+out vec4 fragColor;
+
+// Built twice: with RECEIVE_SHADOWS for surfaces that take the shadow map, without for the rest.
+// A software rasteriser runs both sides of a branch, so a switch at run time would not spare
+// the others the four shadow taps, the dearest part of this shader.
+#ifdef RECEIVE_SHADOWS
 uniform float uShadowStrength;
 uniform vec2 uShadowTexel;
 uniform sampler2DShadow uShadowMap;
-out vec4 fragColor;
 
 float ShadowFactor() {
   vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
@@ -60,13 +64,16 @@ float ShadowFactor() {
   sum += texture(uShadowMap, vec3(p.xy + vec2(0.75, 0.75) * uShadowTexel, p.z));
   return sum * 0.25;
 }
+#endif
 
 void main() {
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   float diffuse = max(dot(n, uLightDirection), 0.0);
   float lit = diffuse;
-  if (uShadowOn > 0.5 && diffuse > 0.0) lit *= mix(1.0 - uShadowStrength, 1.0, ShadowFactor());
+#ifdef RECEIVE_SHADOWS
+  if (diffuse > 0.0) lit *= mix(1.0 - uShadowStrength, 1.0, ShadowFactor());
+#endif
   vec3 albedo = uBaseColor.rgb * vColor.rgb;
   // Faces turned to the sky get a little more of the ambient than those facing the ground.
   vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);

@@ -7,6 +7,7 @@
 #include "engine/geometry/MeshBuilders.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/NameTag.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
@@ -80,8 +81,15 @@ UltimateIndicator* BuildIndicator(engine::Transform& root) {
 
   engine::GameObject* node = AddNode(&root, "UltimateIndicator", {0, 0.03f, 0});
   engine::GameObject* backDisc = AddPart(&node->GetTransform(), "Back", disc, back);
-  AddPart(&backDisc->GetTransform(), "Edge", ring, edge, {0, 0.002f, 0});
+  engine::GameObject* edgeRing = AddPart(&backDisc->GetTransform(), "Edge", ring, edge, {0, 0.002f, 0});
   engine::GameObject* fillDisc = AddPart(&node->GetTransform(), "Fill", disc, fill, {0, 0.005f, 0});
+  // Marks on the ground, not things on it: no shadow either way (under their faint alpha one would
+  // not show, and sampling the shadow map over every ring's many pixels is dear).
+  for (engine::GameObject* part : {backDisc, edgeRing, fillDisc}) {
+    auto* renderer = part->GetComponent<engine::MeshRenderer>();
+    renderer->SetCastShadows(false);
+    renderer->SetReceiveShadows(false);
+  }
 
   engine::ParticleSystemDef burstDef;
   burstDef.playOnAwake = true;
