@@ -1,7 +1,9 @@
 #include "engine/physics/internal/LatheHullShape.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
 namespace engine {
@@ -11,10 +13,55 @@ LatheHullShape::LatheHullShape(const std::vector<glm::vec2>& rings, int sides, c
   m_shapeType = CUSTOM_CONVEX_SHAPE_TYPE;
   // As a hull of points, it is not padded: what stands on it stands on its surface.
   setMargin(0.0f);
+  const float step = glm::two_pi<float>() / static_cast<float>(sides);
   for (int corner = 0; corner < sides; ++corner) {
-    const float angle = glm::two_pi<float>() * static_cast<float>(corner) / static_cast<float>(sides);
+    const float angle = step * static_cast<float>(corner);
     _corners.emplace_back(std::cos(angle), std::sin(angle));
+    _edgeNormals.emplace_back(std::cos(angle + step * 0.5f), std::sin(angle + step * 0.5f));
   }
+  // The top is the widest of the highest rings; a point as the highest ring has no flat top.
+  float topRadius = 0;
+  _topHeight = rings.front().y;
+  for (const glm::vec2& ring : rings) {
+    if (ring.y > _topHeight) {
+      _topHeight = ring.y;
+      topRadius = 0;
+    }
+    if (ring.y == _topHeight) topRadius = std::max(topRadius, ring.x);
+  }
+  _topApothem = topRadius * std::cos(step * 0.5f);
+}
+
+bool LatheHullShape::OverTopFace(btScalar x, btScalar z, btScalar& height) const {
+  if (_topApothem <= 0) return false;
+  const glm::vec2 point(x / _scale.x, z / _scale.z);
+  // Only the side of the point's own sector can be crossed; its neighbours cover rounding there.
+  const long count = static_cast<long>(_edgeNormals.size());
+  const float step = glm::two_pi<float>() / static_cast<float>(count);
+  const long sector = static_cast<long>(std::floor(std::atan2(point.y, point.x) / step));
+  for (long side = sector - 1; side <= sector + 1; ++side) {
+    const glm::vec2& normal = _edgeNormals[static_cast<size_t>(((side % count) + count) % count)];
+    if (glm::dot(point, normal) > _topApothem) return false;
+  }
+  height = _topHeight * _scale.y;
+  return true;
+}
+
+bool FindCapsuleLatheHullContact(const btCapsuleShape& capsule, const btTransform& capsulePose,
+                                 const btCollisionShape& other, const btTransform& lathePose,
+                                 CapsuleContact& contact) {
+  const auto* lathe = dynamic_cast<const LatheHullShape*>(&other);
+  btVector3 low, high;
+  btScalar top = 0;
+  if (!lathe || !UprightCapsuleEnds(capsule, capsulePose, lathePose, 1, low, high) ||
+      !lathe->OverTopFace(low.x(), low.z(), top) || low.y() - top < kCapsuleCoreContact) {
+    return false;
+  }
+  // Everything of the hull lies at or below its top, so straight down onto the top is nearest.
+  contact.normalOnOther = lathePose.getBasis().getColumn(1);
+  contact.pointOnOther = lathePose(btVector3(low.x(), top + lathe->getMargin(), low.z()));
+  contact.distance = low.y() - top - capsule.getMargin() - lathe->getMargin();
+  return true;
 }
 
 btVector3 LatheHullShape::localGetSupportingVertexWithoutMargin(const btVector3& direction) const {

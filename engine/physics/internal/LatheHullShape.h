@@ -9,6 +9,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/physics/internal/CapsuleContactAlgorithm.h"
+
 namespace engine {
 
 class LatheHullShape final : public btConvexInternalShape {
@@ -21,6 +23,8 @@ class LatheHullShape final : public btConvexInternalShape {
                                                          int count) const override;
   void calculateLocalInertia(btScalar mass, btVector3& inertia) const override;
   const char* getName() const override { return "LatheHull"; }
+  // Whether the point (x, z) of the shape's frame lies over its flat top, and the top's height.
+  bool OverTopFace(btScalar x, btScalar z, btScalar& height) const;
   int getNumPreferredPenetrationDirections() const override { return 0; }
   void getPreferredPenetrationDirection(int /*index*/, btVector3& penetrationVector) const override {
     penetrationVector.setZero();
@@ -28,8 +32,16 @@ class LatheHullShape final : public btConvexInternalShape {
 
  private:
   std::vector<glm::vec2> _rings;
-  std::vector<glm::vec2> _corners;  // unit (cos, sin) of each corner's angle
+  std::vector<glm::vec2> _corners;      // unit (cos, sin) of each corner's angle
+  std::vector<glm::vec2> _edgeNormals;  // unit outward normal of each side, from corner i to i + 1
+  float _topHeight = 0;                 // unscaled, of the highest ring
+  float _topApothem = 0;                // unscaled, from the axis to the top's sides (0: no flat top)
   glm::vec3 _scale;
 };
+
+// A capsule standing upright over a lathe hull's flat top; anywhere else it is left to GJK.
+bool FindCapsuleLatheHullContact(const btCapsuleShape& capsule, const btTransform& capsulePose,
+                                 const btCollisionShape& lathe, const btTransform& lathePose,
+                                 CapsuleContact& contact);
 
 }  // namespace engine

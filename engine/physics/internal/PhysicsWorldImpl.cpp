@@ -4,7 +4,8 @@
 #include <utility>
 
 #include "engine/physics/internal/BulletMath.h"
-#include "engine/physics/internal/CapsuleCylinderCollision.h"
+#include "engine/physics/internal/CapsuleContactAlgorithm.h"
+#include "engine/physics/internal/LatheHullShape.h"
 #include "engine/physics/internal/ShapeBuilder.h"
 #include "engine/scene/GameObject.h"
 
@@ -100,7 +101,8 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& ownerWorld, Scene& ownerScene) : owner(ow
   world.getPairCache()->setOverlapFilterCallback(&filter);
   // New pairs are looked for once per step over the whole tree, not again for each box as it moves.
   broadphase.m_deferedcollide = true;
-  CapsuleCylinderAlgorithm::Register(dispatcher);
+  CapsuleContactAlgorithm::Register(dispatcher, CYLINDER_SHAPE_PROXYTYPE, &FindCapsuleCylinderContact);
+  CapsuleContactAlgorithm::Register(dispatcher, CUSTOM_CONVEX_SHAPE_TYPE, &FindCapsuleLatheHullContact);
   // Bullet multiplies the two surfaces' values by default, so two default materials would grip
   // less than either; the game's materials are authored as averages. These are Bullet globals.
   gCalculateCombinedFrictionCallback = &AverageFriction;

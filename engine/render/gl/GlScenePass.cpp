@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -21,31 +22,11 @@ namespace {
 constexpr float kMaxShadowRadius = 45.0f;
 constexpr int kParticleFloats = 10;  // centre 3, corner 2, size 1, colour 4
 
-// The source with `name` defined right after its #version line.
-std::string WithDefine(const char* source, const char* name) {
-  std::string text = source;
-  text.insert(text.find('\n') + 1, std::string("#define ") + name + "\n");
-  return text;
-}
+const std::string kInstancing = "MAX_INSTANCES " + std::to_string(kMaxInstances);
 
 bool Visible(const MeshRenderer& renderer, const Camera& camera) {
   if (!(camera.CullingMask() & (1u << (renderer.GetGameObject().Layer() & 31)))) return false;
   return camera.IsInFrustum(renderer.WorldBounds());
-}
-
-void DrawSubMeshes(Program& program, const MeshRenderer& renderer, const GpuMesh& gpu, bool transparent, PassStats& stats) {
-  glBindVertexArray(gpu.vao);
-  const auto& subMeshes = renderer.GetMesh()->SubMeshes();
-  for (size_t slot = 0; slot < subMeshes.size(); ++slot) {
-    const Material* material = renderer.DrawMaterial(slot);
-    if (!material || material->Transparent() != transparent) continue;
-    program.Set("uBaseColor", material->BaseColor());
-    program.Set("uEmission", glm::vec3(material->EmissionColor()));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(subMeshes[slot].indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(static_cast<size_t>(subMeshes[slot].firstIndex) * sizeof(uint32_t)));
-    ++stats.drawCalls;
-    stats.triangles += static_cast<int>(subMeshes[slot].indexCount / 3);
-  }
 }
 
 }  // namespace
@@ -69,9 +50,10 @@ ScenePass::~ScenePass() {
 }
 
 bool ScenePass::Init() {
-  if (!_lit.Build("lit", shaders::kLitVertex, shaders::kLitFragment) ||
-      !_litShadowed.Build("lit shadowed", shaders::kLitVertex, WithDefine(shaders::kLitFragment, "RECEIVE_SHADOWS").c_str()) ||
-      !_depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) ||
+  const std::string litVertex = WithDefines(shaders::kLitVertex, {kInstancing.c_str()});
+  if (!_lit.Build("lit", litVertex.c_str(), shaders::kLitFragment) ||
+      !_litShadowed.Build("lit shadowed", litVertex.c_str(), WithDefines(shaders::kLitFragment, {"RECEIVE_SHADOWS"}).c_str()) ||
+      !_depth.Build("depth", WithDefines(shaders::kDepthVertex, {kInstancing.c_str()}).c_str(), shaders::kDepthFragment) ||
       !_sky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) ||
       !_particle.Build("particle", shaders::kParticleVertex, shaders::kParticleFragment)) {
     return false;
@@ -137,16 +119,15 @@ glm::mat4 ScenePass::RenderShadowMap(const SceneContents& scene, MeshCache& mesh
   glPolygonOffset(2.0f, 4.0f);
   _depth.Use();
   _depth.Set("uLightViewProjection", lightViewProjection);
+  _items.clear();
   for (MeshRenderer* renderer : scene.renderers) {
     if (!renderer->CastShadows()) continue;
-    _depth.Set("uModel", renderer->GetTransform().LocalToWorld());
-    const GpuMesh& gpu = meshes.Get(renderer->GetMesh());
-    glBindVertexArray(gpu.vao);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(renderer->GetMesh()->Data().indices.size()), GL_UNSIGNED_INT, nullptr);
-    ++stats.drawCalls;
-    ++stats.shadowDrawCalls;
-    stats.triangles += static_cast<int>(renderer->GetMesh()->Data().indices.size() / 3);
+    const MeshPtr& mesh = renderer->GetMesh();
+    const IndexRange whole{0, static_cast<uint32_t>(mesh->Data().indices.size())};
+    _items.push_back({&_depth, &meshes.Get(mesh), mesh->Id(), whole, false, 0.0f, {.model = renderer->GetTransform().LocalToWorld()}});
   }
+  std::stable_sort(_items.begin(), _items.end(), [](const DrawItem& a, const DrawItem& b) { return a.meshId < b.meshId; });
+  stats.shadowDrawCalls += DrawItems(_items, false, stats);
   glDisable(GL_POLYGON_OFFSET_FILL);
   return lightViewProjection;
 }
@@ -211,30 +192,60 @@ void ScenePass::SetLightUniforms(const View& view, const SceneContents& scene) {
 
 void ScenePass::DrawMeshes(const View& view, const SceneContents& scene, MeshCache& meshes, bool transparent,
                            PassStats& stats) {
-  std::vector<std::pair<float, MeshRenderer*>> order;
+  _items.clear();
   for (MeshRenderer* renderer : scene.renderers) {
     if (!Visible(*renderer, view.camera)) continue;
-    // Transparent surfaces far to near; opaque ones grouped by program, so it changes once.
-    const float key = transparent ? -glm::distance(renderer->GetTransform().Position(), view.position)
-                                  : (&LitFor(view, *renderer) == &_lit ? 0.0f : 1.0f);
-    order.emplace_back(key, renderer);
-  }
-  std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
-  const Program* current = nullptr;
-  for (auto& [key, renderer] : order) {
     Program& program = LitFor(view, *renderer);
-    if (&program != current) {
-      program.Use();
-      current = &program;
-    }
     const glm::mat4& model = renderer->GetTransform().LocalToWorld();
-    program.Set("uModel", model);
-    program.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
     // A mirrored transform turns the winding round.
-    glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CW : GL_CCW);
-    DrawSubMeshes(program, *renderer, meshes.Get(renderer->GetMesh()), transparent, stats);
+    const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
+    const float order = transparent ? -glm::distance(renderer->GetTransform().Position(), view.position) : 0.0f;
+    const MeshPtr& mesh = renderer->GetMesh();
+    const GpuMesh& gpu = meshes.Get(mesh);
+    const auto& subMeshes = mesh->SubMeshes();
+    for (size_t slot = 0; slot < subMeshes.size(); ++slot) {
+      const Material* material = renderer->DrawMaterial(slot);
+      if (!material || material->Transparent() != transparent) continue;
+      _items.push_back({&program, &gpu, mesh->Id(), {subMeshes[slot].firstIndex, subMeshes[slot].indexCount}, mirrored, order,
+                        {model, material->BaseColor(), glm::vec3(material->EmissionColor())}});
+    }
+  }
+  if (transparent) {
+    // Blending needs far to near; only neighbours in that order share a call.
+    std::stable_sort(_items.begin(), _items.end(), [](const DrawItem& a, const DrawItem& b) { return a.order < b.order; });
+  } else {
+    // Opaque surfaces may go in any order: group every copy of a sub-mesh.
+    const auto key = [](const DrawItem& item) { return std::tuple(item.program, item.meshId, item.range.first, item.mirrored); };
+    std::stable_sort(_items.begin(), _items.end(), [&key](const DrawItem& a, const DrawItem& b) { return key(a) < key(b); });
+  }
+  DrawItems(_items, true, stats);
+}
+
+int ScenePass::DrawItems(const std::vector<DrawItem>& items, bool lit, PassStats& stats) {
+  int calls = 0;
+  const Program* current = nullptr;
+  for (size_t start = 0; start < items.size();) {
+    const DrawItem& first = items[start];
+    size_t end = start + 1;
+    while (end < items.size() && items[end].program == first.program && items[end].meshId == first.meshId &&
+           items[end].range.first == first.range.first && items[end].mirrored == first.mirrored) {
+      ++end;
+    }
+    _run.clear();
+    for (size_t i = start; i < end; ++i) _run.push_back(items[i].instance);
+    if (first.program != current) {
+      first.program->Use();
+      current = first.program;
+    }
+    glBindVertexArray(first.gpu->vao);
+    glFrontFace(first.mirrored ? GL_CW : GL_CCW);
+    calls += _instances.Draw(*first.program, first.range, _run, lit);
+    stats.triangles += static_cast<int>(first.range.count / 3 * _run.size());
+    start = end;
   }
   glFrontFace(GL_CCW);
+  stats.drawCalls += calls;
+  return calls;
 }
 
 Program& ScenePass::LitFor(const View& view, const MeshRenderer& renderer) {
@@ -244,15 +255,10 @@ Program& ScenePass::LitFor(const View& view, const MeshRenderer& renderer) {
 void ScenePass::DrawSea(const View& view, const Environment& environment, MeshCache& meshes, PassStats& stats) {
   glm::mat4 model = glm::translate(glm::mat4(1.0f), glm::vec3(view.position.x, environment.seaLevel, view.position.z));
   model = glm::scale(model, glm::vec3(environment.seaRadius, 1.0f, environment.seaRadius));
-  _lit.Use();
-  _lit.Set("uModel", model);
-  _lit.Set("uNormalMatrix", glm::mat3(1.0f));
-  _lit.Set("uBaseColor", environment.seaColor);
-  _lit.Set("uEmission", glm::vec3(0.0f));
-  const GpuMesh& gpu = meshes.Get(_seaMesh);
-  glBindVertexArray(gpu.vao);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_seaMesh->Data().indices.size()), GL_UNSIGNED_INT, nullptr);
-  ++stats.drawCalls;
+  const IndexRange whole{0, static_cast<uint32_t>(_seaMesh->Data().indices.size())};
+  _items.clear();
+  _items.push_back({&_lit, &meshes.Get(_seaMesh), _seaMesh->Id(), whole, false, 0.0f, {model, environment.seaColor, glm::vec3(0.0f)}});
+  DrawItems(_items, true, stats);
 }
 
 void ScenePass::DrawSky(const View& view, const SceneContents& scene) {

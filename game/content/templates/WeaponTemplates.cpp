@@ -1,6 +1,7 @@
 #include "game/content/templates/WeaponTemplates.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -8,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/geometry/MeshBuilders.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "game/arena/ArenaLayers.h"
@@ -176,14 +178,21 @@ const std::vector<WeaponShape>& Shapes() {
   return shapes;
 }
 
-void AddTrigger(engine::Transform* parent, const char* name, const glm::vec3& size, const glm::vec3& center,
-                std::vector<engine::Collider*>& triggers) {
+// The shaft's hit volume is the capsule inside its square cross-section: the physics tests a
+// capsule against the fighters' capsules in closed form, where a box needs an iterative search,
+// and every swinging blade in a crowd meets several fighters each step.
+constexpr float ShaftTriggerRadius = 0.11f;
+
+// A blade trigger on a node of its own, on the weapons' layer, reporting to the weapon.
+template <class ColliderType, class... Shape>
+void AddTrigger(engine::Transform* parent, const char* name, std::vector<engine::Collider*>& triggers,
+                Shape&&... shape) {
   engine::GameObject* node = AddNode(parent, name);
   node->SetLayer(arena::WeaponLayer);
-  auto* box = node->AddComponent<engine::BoxCollider>(size, center);
-  box->SetIsTrigger(true);
+  auto* collider = node->AddComponent<ColliderType>(std::forward<Shape>(shape)...);
+  collider->SetIsTrigger(true);
   node->AddComponent<TriggerEventReceiver>();
-  triggers.push_back(box);
+  triggers.push_back(collider);
 }
 
 engine::GameObject* BuildWeapon(engine::Transform* parent, const WeaponShape& shape) {
@@ -194,8 +203,9 @@ engine::GameObject* BuildWeapon(engine::Transform* parent, const WeaponShape& sh
   shape.model({&root->GetTransform(), shaft, tip});
 
   std::vector<engine::Collider*> triggers;
-  AddTrigger(shaft, "ShaftTrigger", {0.22f, shape.length, 0.22f}, {0, shape.length / 2, 0}, triggers);
-  AddTrigger(tip, "TipTrigger", shape.tipTrigger, {0, shape.tipTriggerY, 0}, triggers);
+  AddTrigger<engine::CapsuleCollider>(shaft, "ShaftTrigger", triggers, ShaftTriggerRadius, shape.length,
+                                      glm::vec3(0, shape.length / 2, 0));
+  AddTrigger<engine::BoxCollider>(tip, "TipTrigger", triggers, shape.tipTrigger, glm::vec3(0, shape.tipTriggerY, 0));
   root->AddComponent<WeaponMelee>()->SetParts({.weaponTriggers = triggers,
                                                .baseMeleeTransform = shaft,
                                                .partEndMeleeTransform = tip,
