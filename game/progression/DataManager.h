@@ -101,7 +101,7 @@ class DataManager final : public Singleton<DataManager> {
   void SetCurrentSkin(TypeSkinEnum skin);
 
  protected:
-  void Awake() override { engine::DontDestroyOnLoad(&GetGameObject()); }
+  void Awake() override;
   void Start() override;
   void OnApplicationQuit() override;
   void OnApplicationPause(bool paused) override;

@@ -5,10 +5,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/DelayedCalls.h"
 #include "game/arena/SpawnController.h"
+#include "game/arena/config/LevelConfig.h"
 #include "game/combat/CharactersController.h"
 #include "game/combat/InputsController.h"
 #include "game/combat/camera/CameraController.h"
+#include "game/combat/fighter/PlayerConfig.h"
 #include "game/core/GameManager.h"
+#include "game/core/LevelServices.h"
 #include "game/core/UpdaterController.h"
 #include "game/progression/DataManager.h"
 #include "game/progression/RouletteController.h"
@@ -30,9 +33,10 @@ SwordsGame* SwordsGame::Find() {
   return nullptr;
 }
 
-void SwordsGame::ReportQuest(DailyQuestType type, int progress) {
-  SwordsGame* session = Find();
-  if (session && session->DailyQuestManager()) session->DailyQuestManager()->HandleQuestEvent(type, progress, false);
+void SwordsGame::SetConfigs(const game::SessionConfigs& configs) {
+  _configs = configs;
+  LevelServices::Register(_configs.playerConfig, *this);
+  LevelServices::Register(_configs.levelConfig, *this);
 }
 
 void SwordsGame::Awake() {
@@ -48,6 +52,25 @@ void SwordsGame::Awake() {
   _upgradeController = object.GetComponentInChildren<game::UpgradeController>(true);
   _profileController = object.GetComponentInChildren<game::ProfileController>(true);
   _rouletteController = object.GetComponentInChildren<game::RouletteController>(true);
+  LevelServices::Register<ILevelFlow>(this, *this);
+  LevelServices::Register(_inputsController, *this);
+  LevelServices::Register(_updaterController, *this);
+  LevelServices::Register(_charactersController, *this);
+  LevelServices::Register(_weaponController, *this);
+  LevelServices::Register<IWeaponCatalogue>(_weaponController, *this);
+  LevelServices::Register(_skinsController, *this);
+  LevelServices::Register(_cameraController, *this);
+  LevelServices::Register(_spawnController, *this);
+  LevelServices::Register(_dailyQuestManager, *this);
+  LevelServices::Register(_upgradeController, *this);
+  LevelServices::Register(_profileController, *this);
+  LevelServices::Register(_rouletteController, *this);
+  if (_dailyQuestManager) {
+    _dailyQuestManager->SetCollectionsCheck([this](QuestUnlocks& unlocks) {
+      if (_skinsController) unlocks.allSkinsOpen = _skinsController->IsAllSkinOpen();
+      if (_weaponController) unlocks.allWeaponsOpen = _weaponController->IsAllWeaponOpen();
+    });
+  }
 }
 
 game::CameraFollow* SwordsGame::Follow() const {

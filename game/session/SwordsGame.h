@@ -2,10 +2,12 @@
 // The game session of one level: owns the per-level controllers (components on its object
 // and its children) and their configuration assets, starts the round, detects its end and
 // runs the win flow or the fail flow with its one extra life. Lives as long as the scene.
+// What the layers below reach of it (its controllers, its configs, its flow) they find in
+// LevelServices, where it registers them when it wakes.
 
 #include "game/core/IGame.h"
+#include "game/core/ILevelFlow.h"
 #include "game/core/Singleton.h"
-#include "game/progression/quests/DailyQuestType.h"
 #include "game/session/SessionConfigs.h"
 
 namespace game {
@@ -23,17 +25,14 @@ class UpgradeController;
 class ProfileController;
 class RouletteController;
 
-class SwordsGame final : public Singleton<SwordsGame>, public IGame {
+class SwordsGame final : public Singleton<SwordsGame>, public IGame, public ILevelFlow {
  public:
   // The seconds of real time between the end of a round and its result.
   static constexpr float ResultDelaySeconds = 2.5f;
 
   // The scene's session, or none (without creating one); found once, then cached.
   static SwordsGame* Find();
-  // Tells the session's daily quests of progress; nothing without a session or quests.
-  static void ReportQuest(DailyQuestType type, int progress);
-
-  void SetConfigs(const game::SessionConfigs& configs) { _configs = configs; }
+  void SetConfigs(const game::SessionConfigs& configs);
   const game::PlayerConfig* PlayerConfig() const { return _configs.playerConfig; }
   const game::LevelConfig* LevelConfig() const { return _configs.levelConfig; }
 
@@ -50,13 +49,13 @@ class SwordsGame final : public Singleton<SwordsGame>, public IGame {
   game::RouletteController* RouletteController() const { return _rouletteController; }
 
   void StartGame() override;
-  void Play();
-  void CheckEndGame();
-  void EndGame(bool isWin);
+  void Play() override;
+  void CheckEndGame() override;
+  void EndGame(bool isWin) override;
   void Win();
   void Fail();
-  void Restart();
-  void NextLevel();
+  void Restart() override;
+  void NextLevel() override;
 
   bool IsEndGame() const { return _isEndGame; }
   bool IsCanExtraLife() const { return _isCanExtraLife; }

@@ -6,7 +6,6 @@
 #include "game/localization/DLocalizationManager.h"
 #include "game/progression/DataManager.h"
 #include "game/services/store/LocalStore.h"
-#include "game/ui/widgets/ToastMessage.h"
 
 namespace game {
 
@@ -145,6 +144,6 @@ const PurchaseInfo* ShopManager::FindProduct(GameProductEnum product) const {
 
 void ShopManager::BuyNoAds(const PurchaseInfo& /*purchase*/) { DataManager::Instance().DisableAds(); }
 
-void ShopManager::ShowCannotPurchase() { ToastMessage::ShowCustom(Local(CannotPurchaseKey)); }
+void ShopManager::ShowCannotPurchase() { PurchaseRefused().Invoke(Local(CannotPurchaseKey)); }
 
 }  // namespace game

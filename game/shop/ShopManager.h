@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/time/Routine.h"
 #include "game/core/Singleton.h"
 #include "game/services/store/StoreProvider.h"
@@ -20,6 +21,13 @@ class ShopManager final : public Singleton<ShopManager>, public StoreListener {
   static constexpr const char* FakeShopPrice = "99.99 $";
   static constexpr const char* CannotPurchaseKey = "cannot_purchase";
   static constexpr const char* BuyKey = "Buy";
+
+  // Raised with the localized message when a purchase fails for another reason than the
+  // player's cancel; the toast panel shows it.
+  static engine::Event<const std::string&>& PurchaseRefused() {
+    static engine::Event<const std::string&> event;
+    return event;
+  }
   using PurchaseCompleted = std::function<void(bool success, const PurchaseInfo* purchase)>;
 
   // Called by the bootstrap before the manager starts.

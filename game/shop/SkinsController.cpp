@@ -9,10 +9,11 @@
 #include "game/core/RuntimeConsoleConfig.h"
 #include "game/progression/DataManager.h"
 #include "game/progression/UnlockDraw.h"
-#include "game/session/SwordsGame.h"
 #include "game/shop/SkinsConfig.h"
 
 #include "game/combat/fighter/PlayerConfig.h"
+#include "game/core/LevelServices.h"
+#include "game/progression/quests/DailyQuestManager.h"
 
 namespace game {
 
@@ -67,15 +68,14 @@ void SkinsController::UnlockSkin(TypeSkinEnum type) {
   if (!GetSkinInfo(type)) return;
   DataManager::Instance().UnlockSkin(type);
   SetSkin(type);
-  SwordsGame::ReportQuest(DailyQuestType::UnlockSkin, 1);
+  DailyQuestManager::ReportQuest(DailyQuestType::UnlockSkin, 1);
 }
 
 void SkinsController::SetSkin(TypeSkinEnum type) {
   DataManager::Instance().SetCurrentSkin(type);
   const SkinInfo* info = GetSkinInfo(type);
-  const SwordsGame* session = SwordsGame::Find();
-  if (!info || !session) return;
-  const game::CharactersController* registry = session->CharactersController();
+  if (!info) return;
+  const game::CharactersController* registry = LevelServices::Find<CharactersController>();
   if (Player* player = registry ? registry->GetPlayer() : nullptr) player->SetSkin(info->Skin());
 }
 

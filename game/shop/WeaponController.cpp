@@ -9,7 +9,7 @@
 #include "game/core/RuntimeConsoleConfig.h"
 #include "game/progression/DataManager.h"
 #include "game/progression/UnlockDraw.h"
-#include "game/session/SwordsGame.h"
+#include "game/progression/quests/DailyQuestManager.h"
 #include "game/shop/WeaponInformationConfig.h"
 
 namespace game {
@@ -70,7 +70,7 @@ void WeaponController::UnlockWeapon(TypeWeaponEnum type) {
   if (type == TypeWeaponEnum::Random || !GetWeaponInfo(type)) return;
   DataManager::Instance().UnlockWeapon(type);
   SetWeapon(type);
-  SwordsGame::ReportQuest(DailyQuestType::UnlockWeapon, 1);
+  DailyQuestManager::ReportQuest(DailyQuestType::UnlockWeapon, 1);
 }
 
 void WeaponController::SetWeapon(TypeWeaponEnum type) {

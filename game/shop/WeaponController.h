@@ -48,9 +48,6 @@ class WeaponController final : public engine::Component, public IWeaponCatalogue
   void ShowModel(TypeWeaponEnum type);
   void HideShowModel();
 
-  // The newly equipped type; the player fighter answers with SetNewWeapon.
-  engine::Event<TypeWeaponEnum> OnSetWeapon;
-
  private:
   ModelPreview<TypeWeaponEnum, engine::GameObject> _preview;
   const WeaponInformationConfig* _weaponInformationConfig = nullptr;

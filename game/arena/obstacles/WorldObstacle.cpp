@@ -7,6 +7,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/time/DelayedCalls.h"
 #include "game/arena/ArenaServices.h"
+#include "game/combat/camera/CameraController.h"
 
 namespace game {
 
@@ -48,7 +49,7 @@ void WorldObstacle::HideDisableObjects() {
 }
 
 void WorldObstacle::PlayDestroySound() const {
-  if (_parts.destroyAudioClip && arena::IsInCameraView(GetTransform().Position())) {
+  if (_parts.destroyAudioClip && CameraController::IsInLevelView(GetTransform().Position())) {
     engine::SoundManager::Instance().PlaySound(_parts.destroyAudioClip);
   }
 }

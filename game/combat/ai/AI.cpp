@@ -15,7 +15,8 @@
 #include "game/combat/weapon/UltimateAttack.h"
 #include "game/combat/weapon/WeaponConfig.h"
 #include "game/combat/weapon/WeaponMelee.h"
-#include "game/session/SwordsGame.h"
+#include "game/core/ILevelFlow.h"
+#include "game/core/LevelServices.h"
 
 namespace game {
 
@@ -188,7 +189,7 @@ void AI::OnUltimateEnd() {
 
 void AI::AccountKill() {
   if (IsInCameraView()) {
-    SwordsGame::Instance().CheckEndGame();
+    if (ILevelFlow* flow = LevelServices::Find<ILevelFlow>()) flow->CheckEndGame();
     return;
   }
   if (IBotSpawner* spawner = engine::FindObjectOfType<IBotSpawner>()) spawner->CreateRandomCharacters(_indexCharacter);

@@ -14,7 +14,8 @@
 #include "game/combat/weapon/UltimateAttack.h"
 #include "game/combat/weapon/WeaponMelee.h"
 #include "game/core/GameManager.h"
-#include "game/session/SwordsGame.h"
+#include "game/core/ILevelFlow.h"
+#include "game/core/LevelServices.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ void AIBonus::Init(const game::CharacterConfig& config, int indexCharacter, floa
 }
 
 void AIBonus::AimAtPlayer() {
-  game::CharactersController* registry = SwordsGame::Instance().CharactersController();
+  game::CharactersController* registry = LevelServices::Find<CharactersController>();
   IDamageReceiver* player = registry ? registry->GetPlayerReceiver() : nullptr;
   VisibilityChecker* sight = Visibility();
   if (!player || !sight) return;
@@ -117,7 +118,9 @@ void AIBonus::OnEnemyDeath(std::optional<InfoDamage> info) {
   engine::Log::Error("Kill Enemy");
 }
 
-void AIBonus::AccountKill() { SwordsGame::Instance().CheckEndGame(); }
+void AIBonus::AccountKill() {
+  if (ILevelFlow* flow = LevelServices::Find<ILevelFlow>()) flow->CheckEndGame();
+}
 
 void AIBonus::Death(bool fromWeapon) {
   engine::Log::Info("AI DEATH");

@@ -24,6 +24,8 @@ class CameraController final : public engine::Component {
   void Init() {}
   // Strictly inside the viewport and in front of the camera; a point on an edge is off screen.
   bool CheckInCameraFrustum(const glm::vec3& position) const;
+  // True when the level's camera sees the point; false outside a level.
+  static bool IsInLevelView(const glm::vec3& position);
 
  private:
   CameraFollow* _cameraFollow = nullptr;

@@ -22,35 +22,32 @@
 #include "game/combat/fighter/PlayerConfig.h"
 #include "game/combat/fighter/PlayerMove.h"
 #include "game/combat/fighter/Skin.h"
+#include "game/combat/weapon/IWeaponCatalogue.h"
 #include "game/combat/weapon/UltimateAttack.h"
 #include "game/combat/weapon/WeaponConfig.h"
 #include "game/combat/weapon/WeaponMelee.h"
 #include "game/core/GameManager.h"
+#include "game/core/ILevelFlow.h"
+#include "game/core/LevelServices.h"
 #include "game/progression/DataManager.h"
 #include "game/progression/UpgradeController.h"
 #include "game/progression/quests/DailyQuestManager.h"
-#include "game/session/SwordsGame.h"
-#include "game/shop/WeaponController.h"
-#include "game/ui/GUIController.h"
-#include "game/ui/screens/ScreenGame.h"
 
 namespace game {
 
 namespace {
 
 float UpgradeValue(TypeUpgradeEnum type) {
-  SwordsGame* session = SwordsGame::Find();
-  return session && session->UpgradeController() ? session->UpgradeController()->GetValue(type) : 0.0f;
+  const UpgradeController* upgrades = LevelServices::Find<UpgradeController>();
+  return upgrades ? upgrades->GetValue(type) : 0.0f;
 }
 
 // How far from where the fighter fell its way back to the island may be looked for.
 constexpr float ReturnReach = 1000.0f;
 
-ScreenGame* Hud() { return GUIController::IsAwake() ? GUIController::Instance().FoundScreen<ScreenGame>() : nullptr; }
-
 CameraFollow* Follow() {
-  SwordsGame* session = SwordsGame::Find();
-  return session && session->CameraController() ? session->CameraController()->CameraFallow() : nullptr;
+  CameraController* camera = LevelServices::Find<CameraController>();
+  return camera ? camera->CameraFallow() : nullptr;
 }
 
 }  // namespace
@@ -73,9 +70,7 @@ void Player::Init(const game::CharacterConfig& config, int indexCharacter) {
   SetNewWeapon();
   SetSavedSkin();
   SetBodyActive(true);
-  if (SwordsGame* session = SwordsGame::Find(); session && session->CharactersController()) {
-    session->CharactersController()->AddCharacter(this);
-  }
+  if (CharactersController* registry = LevelServices::Find<CharactersController>()) registry->AddCharacter(this);
   SubscribeShopChanges();
   _needChangeShow = false;
   if (DataManager::Instance().LastLevel() == 0) SubscribeHelperTutor();
@@ -83,15 +78,13 @@ void Player::Init(const game::CharacterConfig& config, int indexCharacter) {
 }
 
 void Player::SubscribeShopChanges() {
-  SwordsGame* session = SwordsGame::Find();
-  if (!session) return;
   // Both controllers live in the same scene as the fighter, so the subscriptions end with it.
-  if (UpgradeController* upgrades = session->UpgradeController()) {
+  if (UpgradeController* upgrades = LevelServices::Find<UpgradeController>()) {
     upgrades->UpgradeApplied.Subscribe(this, [this](TypeUpgradeEnum type) {
       type == TypeUpgradeEnum::Speed ? SetNewSpeed() : SetUpgradeSize();
     });
   }
-  if (WeaponController* weapons = session->WeaponController()) {
+  if (IWeaponCatalogue* weapons = LevelServices::Find<IWeaponCatalogue>()) {
     weapons->OnSetWeapon.Subscribe(this, [this](TypeWeaponEnum) { SetNewWeapon(); });
   }
 }
@@ -103,12 +96,12 @@ void Player::SubscribeHelperTutor() {
   _playerMove->OnMove.Subscribe(key, [this] {
     if (_needChangeShow) return;
     _needChangeShow = true;
-    if (ScreenGame* hud = Hud()) hud->ShowHelperTutor(true);
+    HelperTutorShown().Invoke(true);
   });
   _playerMove->OnIdle.Subscribe(key, [this] {
     if (!_needChangeShow) return;
     _needChangeShow = false;
-    if (ScreenGame* hud = Hud()) hud->ShowHelperTutor(false);
+    HelperTutorShown().Invoke(false);
   });
 }
 
@@ -125,9 +118,8 @@ void Player::SetSavedSkin() {
 void Player::SetNewWeapon() {
   ReleaseWeapon();
   _typeWeapon = DataManager::Instance().PlayerData().CurrentTypeWeapon;
-  SwordsGame* session = SwordsGame::Find();
-  const WeaponConfig* config =
-      session && session->WeaponController() ? session->WeaponController()->GetWeaponConfig(_typeWeapon) : nullptr;
+  const IWeaponCatalogue* weapons = LevelServices::Find<IWeaponCatalogue>();
+  const WeaponConfig* config = weapons ? weapons->GetWeaponConfig(_typeWeapon) : nullptr;
   if (!config || !_parts.weaponPointTransform) {
     engine::Log::Error("Player: no weapon to equip");
     return;
@@ -240,7 +232,7 @@ void Player::OnAttack(bool isSpecialAttack) {
       _playerUltimate->StartUltimate(_ultimateDuration, [this] { OnUltimateEnd(); });
       _playerUltimate->SetEnabled(true);
     }
-    SwordsGame::ReportQuest(DailyQuestType::UseUltimate, 1);
+    DailyQuestManager::ReportQuest(DailyQuestType::UseUltimate, 1);
     return;
   }
   _currentCharacterState = State::Attack;
@@ -265,10 +257,10 @@ void Player::OnUltimateEnd() {
 void Player::OnEnemyDeath(const std::optional<InfoDamage>& info) {
   if (!info) return;
   if (info->TypeObject() == TypeObject::AI) {
-    if (ScreenGame* hud = Hud()) hud->ShowChant();
+    ChantEarned().Invoke();
     if (_playerUltimate) _playerUltimate->AddCharge();
     if (_currentWeapon) _currentWeapon->AddSize();
-    SwordsGame::ReportQuest(DailyQuestType::KillEmpty, 1);
+    DailyQuestManager::ReportQuest(DailyQuestType::KillEmpty, 1);
   }
   engine::Log::Error("Kill Enemy");
 }
@@ -281,7 +273,7 @@ void Player::OnTriggerEnter(engine::Collider& other) {
   if (!info) return;
   const int coins = static_cast<int>(std::trunc(info->AddHelperValue()));
   DataManager::Instance().AddMoney(coins);
-  SwordsGame::ReportQuest(DailyQuestType::GetMoney, coins);
+  DailyQuestManager::ReportQuest(DailyQuestType::GetMoney, coins);
 }
 
 void Player::SetBodyActive(bool active) {
@@ -296,7 +288,7 @@ void Player::Death(bool fromWeapon) {
   ShowNameTag(false);
   if (_needChangeShow) {  // a fighter that ran off the island never stopped: the hint goes with it
     _needChangeShow = false;
-    if (ScreenGame* hud = Hud()) hud->ShowHelperTutor(false);
+    HelperTutorShown().Invoke(false);
   }
   if (_playerMove) _playerMove->StopMove();
   if (_currentWeapon) {
@@ -314,7 +306,7 @@ void Player::Death(bool fromWeapon) {
   }
   OnLose.Invoke();
   if (_parts.deathAudioClip) engine::SoundManager::Instance().PlaySound(_parts.deathAudioClip);
-  if (SwordsGame* session = SwordsGame::Find()) session->EndGame(false);
+  if (ILevelFlow* flow = LevelServices::Find<ILevelFlow>()) flow->EndGame(false);
 }
 
 void Player::Reborn() {

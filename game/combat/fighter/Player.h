@@ -31,6 +31,17 @@ class Player final : public Character {
 
   engine::Event<> OnLose;
 
+  // What the HUD shows for the player's fighter: the movement hint (on when it first moves in
+  // the first level, off when it stops or dies) and a chant for each bot it kills.
+  static engine::Event<bool>& HelperTutorShown() {
+    static engine::Event<bool> event;
+    return event;
+  }
+  static engine::Event<>& ChantEarned() {
+    static engine::Event<> event;
+    return event;
+  }
+
   // The template's ultimate and the effects shown where a hit killed the fighter (objects in
   // its tree, kept inactive).
   void SetPlayerParts(UltimateAttack* ultimate, std::vector<engine::GameObject*> deathEffects) {

@@ -3,15 +3,14 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "game/combat/InputsController.h"
-#include "game/session/SwordsGame.h"
+#include "game/core/LevelServices.h"
 
 namespace game {
 
 namespace {
 
 InputsController* Controller() {
-  SwordsGame* session = SwordsGame::Find();
-  return session ? session->InputsController() : nullptr;
+  return LevelServices::Find<InputsController>();
 }
 
 }  // namespace

@@ -3,14 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "game/core/LevelServices.h"
 #include "game/progression/DataManager.h"
 #include "game/progression/UpgradeController.h"
 #include "game/progression/quests/ConfigDailyQuests.h"
-#include "game/session/SwordsGame.h"
-#include "game/shop/SkinsController.h"
-#include "game/shop/WeaponController.h"
-#include "game/ui/GUIController.h"
-#include "game/ui/screens/ScreenDailyQuest.h"
 
 namespace game {
 
@@ -26,9 +22,7 @@ void DailyQuestManager::Init(const game::ConfigDailyQuests* config) {
   } else {
     FillQuests(&stored);
   }
-  if (GUIController::IsAwake()) {
-    if (ScreenDailyQuest* screen = GUIController::Instance().FoundScreen<ScreenDailyQuest>()) screen->Init(*this);
-  }
+  Initialized().Invoke(*this);
 }
 
 void DailyQuestManager::FillQuests(const std::vector<DailyQuestInfo>* infos) {
@@ -138,17 +132,18 @@ void DailyQuestManager::RebuildQuestIds() {
   for (const DailyQuest& quest : _dailyQuests) _dailyQuestIds.push_back(static_cast<uint8_t>(quest.QuestType()));
 }
 
-QuestUnlocks DailyQuestManager::CurrentUnlocks() {
+QuestUnlocks DailyQuestManager::CurrentUnlocks() const {
   QuestUnlocks unlocks;
-  SwordsGame* session = SwordsGame::Find();
-  if (!session) return unlocks;
-  if (const UpgradeController* upgrades = session->UpgradeController()) {
+  if (const UpgradeController* upgrades = LevelServices::Find<UpgradeController>()) {
     unlocks.allUpgradesAtMax =
         upgrades->IsMaxLevel(TypeUpgradeEnum::Speed) && upgrades->IsMaxLevel(TypeUpgradeEnum::Length);
   }
-  if (const SkinsController* skins = session->SkinsController()) unlocks.allSkinsOpen = skins->IsAllSkinOpen();
-  if (const WeaponController* weapons = session->WeaponController()) unlocks.allWeaponsOpen = weapons->IsAllWeaponOpen();
+  if (_collectionsCheck) _collectionsCheck(unlocks);
   return unlocks;
+}
+
+void DailyQuestManager::ReportQuest(DailyQuestType type, int progress) {
+  if (DailyQuestManager* quests = LevelServices::Find<DailyQuestManager>()) quests->HandleQuestEvent(type, progress, false);
 }
 
 }  // namespace game

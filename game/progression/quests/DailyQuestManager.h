@@ -5,6 +5,7 @@
 // data; the manager keeps only its live copy and the configuration.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -22,6 +23,17 @@ class DailyQuestManager final : public engine::Component {
  public:
   // Raised whenever the quests or their completion change.
   engine::Event<> QuestsUpdated;
+  // Raised at the end of Init; the quest screen takes the new list.
+  static engine::Event<DailyQuestManager&>& Initialized() {
+    static engine::Event<DailyQuestManager&> event;
+    return event;
+  }
+
+  // Tells the level's daily quests of progress; nothing outside a level or without quests.
+  static void ReportQuest(DailyQuestType type, int progress);
+  // Whether the shop's collections are complete, asked whenever quests are drawn; the session
+  // wires it to the skin and weapon catalogues. Without one, neither is.
+  void SetCollectionsCheck(std::function<void(QuestUnlocks&)> check) { _collectionsCheck = std::move(check); }
 
   // Called by the session at level start: restores the saved quests (or makes a first set)
   // and initialises the quest screen.
@@ -56,12 +68,13 @@ class DailyQuestManager final : public engine::Component {
 
  private:
   void RebuildQuestIds();
-  static QuestUnlocks CurrentUnlocks();
+  QuestUnlocks CurrentUnlocks() const;
 
   const game::ConfigDailyQuests* _configDailyQuests = nullptr;
   std::vector<DailyQuest> _dailyQuests;
   std::vector<uint8_t> _dailyQuestIds;
   DailyQuestGenerator _questGenerator;
+  std::function<void(QuestUnlocks&)> _collectionsCheck;
   bool _isInit = false;
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/core/GameManager.h"
-#include "game/progression/DataManager.h"
 
 namespace game {
 
@@ -13,7 +12,7 @@ std::vector<IDisableAdsListener*>& AdsStaticData::Listeners() {
 }
 
 bool AdsStaticData::AdsDisabled() {
-  return GameManager::Instance().RuntimeConfig().DisableAds || DataManager::Instance().IsAdsDisabled();
+  return GameManager::Instance().RuntimeConfig().DisableAds || (NoAdsBought() && NoAdsBought()());
 }
 
 void AdsStaticData::AddIDisableAdsListener(IDisableAdsListener* listener) {

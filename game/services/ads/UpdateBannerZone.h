@@ -3,8 +3,14 @@
 // banner-aware layout components (BannerOffset, BannerBack) follow it through
 // OnSetAdBannerHeight. One instance for the run; it survives scene loads.
 
+#include <functional>
+
 #include "engine/core/Event.h"
 #include "game/core/Singleton.h"
+
+namespace engine {
+class Canvas;
+}
 
 namespace game {
 
@@ -19,12 +25,20 @@ class UpdateBannerZone final : public Singleton<UpdateBannerZone> {
   // Raised with the new height, canvas units.
   engine::Event<float> OnSetAdBannerHeight;
 
+  // Finds the canvas the screens are laid out on; the screen manager registers it.
+  static void SetScreensCanvasSource(std::function<const engine::Canvas*()> source) { ScreensCanvas() = std::move(source); }
+
  protected:
   void Awake() override { engine::DontDestroyOnLoad(&GetGameObject()); }
   // Takes the default banner height when nothing reported one yet, whether or not ads run.
   void Start() override;
 
  private:
+  static std::function<const engine::Canvas*()>& ScreensCanvas() {
+    static std::function<const engine::Canvas*()> source;
+    return source;
+  }
+
   float _adBannerHeight = 0;
   float _sizeSafeArea = 0;
 };

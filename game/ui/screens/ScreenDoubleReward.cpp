@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/progression/DataManager.h"
-#include "game/session/SwordsGame.h"
+#include "game/progression/quests/DailyQuestManager.h"
 #include "game/ui/GUIController.h"
 #include "game/ui/UiSound.h"
 #include "game/ui/screens/ScreenRoulette.h"
@@ -48,7 +48,7 @@ void ScreenDoubleReward::Yes() {
     // A video that ends after the offer was answered pays nothing.
     if (!screen || !screen->IsShowed()) return;
     PlayUiSound(screen->_doubleRewardSound);
-    SwordsGame::ReportQuest(DailyQuestType::GetMoney, screen->_currentReward);
+    DailyQuestManager::ReportQuest(DailyQuestType::GetMoney, screen->_currentReward);
     DataManager::Instance().AddMoney(screen->_currentReward);
     screen->Close();
   });

@@ -1,6 +1,7 @@
 #include "game/ui/screens/ScreenFail.h"
 
-#include "game/session/SwordsGame.h"
+#include "game/core/ILevelFlow.h"
+#include "game/core/LevelServices.h"
 #include "game/ui/UiSound.h"
 #include "game/ui/widgets/ButtonGroupFade.h"
 
@@ -38,7 +39,7 @@ engine::Routine ScreenFail::AppearSequence() {
 
 void ScreenFail::Restart() {
   PlayUiSound(_buttonClickAudioClip);
-  SwordsGame::Instance().Restart();
+  if (ILevelFlow* flow = LevelServices::Find<ILevelFlow>()) flow->Restart();
 }
 
 }  // namespace game

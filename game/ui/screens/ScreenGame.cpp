@@ -8,25 +8,25 @@
 #include "engine/tween/Tween.h"
 #include "game/combat/CharactersController.h"
 #include "game/combat/InputsController.h"
+#include "game/core/LevelServices.h"
 #include "game/localization/DLocalizationManager.h"
 #include "game/progression/DataManager.h"
-#include "game/session/SwordsGame.h"
 
 namespace game {
 
 void ScreenGame::OnShow() {
   if (TouchPad* touchPad = _touchPad.Get()) touchPad->Init(_joystick.Get());
   // Keyboard, gamepad and script steering show on the same stick as a finger's.
-  if (InputsController* inputs = SwordsGame::Instance().InputsController()) inputs->SetJoystick(_joystick.Get());
+  if (InputsController* inputs = LevelServices::Find<InputsController>()) inputs->SetJoystick(_joystick.Get());
   _progressViewer.Init(RoundProgress());
-  if (CharactersController* fighters = SwordsGame::Instance().CharactersController()) fighters->AddProgressListener(this);
+  if (CharactersController* fighters = LevelServices::Find<CharactersController>()) fighters->AddProgressListener(this);
   const int level = DataManager::Instance().LastLevel();
   if (engine::Text* text = _lastLevelText.Get()) text->SetText(std::to_string(level + 1));
   if (engine::Text* text = _nextLevelText.Get()) text->SetText(std::to_string(level + 2));
 }
 
 float ScreenGame::RoundProgress() const {
-  const CharactersController* fighters = SwordsGame::Instance().CharactersController();
+  const CharactersController* fighters = LevelServices::Find<CharactersController>();
   if (!fighters || fighters->CountBot() <= 0) return 0.0f;
   return static_cast<float>(fighters->CountKilled()) / static_cast<float>(fighters->CountBot());
 }

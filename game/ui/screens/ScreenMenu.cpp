@@ -3,12 +3,13 @@
 #include <cstdio>
 
 #include "game/core/GameManager.h"
+#include "game/core/ILevelFlow.h"
+#include "game/core/LevelServices.h"
 #include "game/localization/DLocalizationManager.h"
 #include "game/progression/DataManager.h"
 #include "game/progression/RouletteController.h"
 #include "game/progression/quests/DailyQuestManager.h"
 #include "game/services/ads/AdsStaticData.h"
-#include "game/session/SwordsGame.h"
 #include "game/shop/ShopManager.h"
 #include "game/ui/GUIController.h"
 #include "game/ui/UiSound.h"
@@ -53,12 +54,12 @@ void ScreenMenu::Awake() {
 }
 
 void ScreenMenu::SubscribeQuests() {
-  _quests = SwordsGame::Instance().DailyQuestManager();
+  _quests = LevelServices::Find<DailyQuestManager>();
   if (DailyQuestManager* quests = _quests.Get()) quests->QuestsUpdated.Subscribe(this, [this] { UpdateQuestAlert(); });
 }
 
 void ScreenMenu::OnShow() {
-  _roulette = SwordsGame::Instance().RouletteController();
+  _roulette = LevelServices::Find<RouletteController>();
   RouletteController* roulette = _roulette.Get();
   if (!roulette) return;
   roulette->OnTimerAction.Subscribe(this, [this](std::chrono::seconds remaining, bool ready) {
@@ -110,7 +111,7 @@ void ScreenMenu::Click(void (ScreenMenu::*action)()) {
 }
 
 void ScreenMenu::Play() {
-  SwordsGame::Instance().Play();
+  if (ILevelFlow* flow = LevelServices::Find<ILevelFlow>()) flow->Play();
   GUIController::Instance().HideScreen(this);
 }
 

@@ -5,10 +5,11 @@
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Transform.h"
+#include "game/core/LevelServices.h"
 #include "game/progression/DataManager.h"
 #include "game/progression/RouletteConfig.h"
 #include "game/progression/RouletteController.h"
-#include "game/session/SwordsGame.h"
+#include "game/progression/quests/DailyQuestManager.h"
 #include "game/ui/GUIController.h"
 #include "game/ui/UiSound.h"
 #include "game/ui/screens/ScreenDoubleReward.h"
@@ -23,8 +24,7 @@ void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
 }
 
 RouletteController* Wheel() {
-  SwordsGame* session = SwordsGame::Find();
-  return session ? session->RouletteController() : nullptr;
+  return LevelServices::Find<RouletteController>();
 }
 
 }  // namespace
@@ -141,7 +141,7 @@ void ScreenRoulette::Finish(int prizeIndex) {
   if (prize) {
     prize->Select();
     DataManager::Instance().AddMoney(coins);
-    SwordsGame::ReportQuest(DailyQuestType::GetMoney, coins);
+    DailyQuestManager::ReportQuest(DailyQuestType::GetMoney, coins);
   }
 
   if (i == 0) {

@@ -1,7 +1,7 @@
 #include "game/ui/screens/ScreenShopSkin.h"
 
+#include "game/core/LevelServices.h"
 #include "game/progression/DataManager.h"
-#include "game/session/SwordsGame.h"
 #include "game/shop/SkinsConfig.h"
 #include "game/shop/SkinsController.h"
 
@@ -14,8 +14,7 @@ TypeSkinEnum Type(int32_t id) { return static_cast<TypeSkinEnum>(id); }
 }  // namespace
 
 SkinsController* ScreenShopSkin::Collection() {
-  const SwordsGame* session = SwordsGame::Find();
-  return session ? session->SkinsController() : nullptr;
+  return LevelServices::Find<SkinsController>();
 }
 
 std::vector<ScreenShop::CatalogueEntry> ScreenShopSkin::Catalogue() const {

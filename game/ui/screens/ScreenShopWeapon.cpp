@@ -1,7 +1,7 @@
 #include "game/ui/screens/ScreenShopWeapon.h"
 
+#include "game/core/LevelServices.h"
 #include "game/progression/DataManager.h"
-#include "game/session/SwordsGame.h"
 #include "game/shop/WeaponController.h"
 #include "game/shop/WeaponInformationConfig.h"
 
@@ -14,8 +14,7 @@ TypeWeaponEnum Type(int32_t id) { return static_cast<TypeWeaponEnum>(id); }
 }  // namespace
 
 WeaponController* ScreenShopWeapon::Collection() {
-  const SwordsGame* session = SwordsGame::Find();
-  return session ? session->WeaponController() : nullptr;
+  return LevelServices::Find<WeaponController>();
 }
 
 std::vector<ScreenShop::CatalogueEntry> ScreenShopWeapon::Catalogue() const {

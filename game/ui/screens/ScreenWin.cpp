@@ -3,10 +3,12 @@
 #include <string>
 
 #include "game/core/GameManager.h"
+#include "game/core/ILevelFlow.h"
+#include "game/core/LevelServices.h"
 #include "game/localization/DLocalizationManager.h"
 #include "game/progression/DataManager.h"
+#include "game/progression/quests/DailyQuestManager.h"
 #include "game/services/analytics/LevelAnalytics.h"
-#include "game/session/SwordsGame.h"
 #include "game/ui/TextFormat.h"
 #include "game/ui/UiSound.h"
 #include "game/ui/widgets/ButtonGroupFade.h"
@@ -83,8 +85,8 @@ void ScreenWin::Pay(int amount) {
   if (_paid) return;
   _paid = true;
   DataManager::Instance().AddMoney(amount);
-  SwordsGame::ReportQuest(DailyQuestType::GetMoney, amount);
-  SwordsGame::Instance().NextLevel();
+  DailyQuestManager::ReportQuest(DailyQuestType::GetMoney, amount);
+  if (ILevelFlow* flow = LevelServices::Find<ILevelFlow>()) flow->NextLevel();
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include "engine/platform/DeviceServices.h"
 #include "engine/tween/Tween.h"
+#include "game/shop/ShopManager.h"
+#include "game/ui/widgets/ToastMessage.h"
 
 namespace game {
 
@@ -13,6 +15,9 @@ const CustomToast* hookOwner = nullptr;
 }  // namespace
 
 void CustomToast::Awake() {
+  // Once for the whole run, whichever panel wakes first: the message goes to the scene's panel.
+  static const char purchaseRefusedKey = 0;
+  ShopManager::PurchaseRefused().Subscribe(&purchaseRefusedKey, [](const std::string& message) { ToastMessage::ShowCustom(message); });
   hookOwner = this;
   engine::Ref<CustomToast> self(this);
   engine::DeviceServices::Instance().SetToastHook([self](const std::string& message) {

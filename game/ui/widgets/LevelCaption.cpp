@@ -2,9 +2,9 @@
 
 #include "engine/ui/Text.h"
 #include "game/arena/SpawnController.h"
+#include "game/core/LevelServices.h"
 #include "game/localization/DLocalizationManager.h"
 #include "game/progression/DataManager.h"
-#include "game/session/SwordsGame.h"
 #include "game/ui/TextFormat.h"
 
 namespace game {
@@ -12,8 +12,7 @@ namespace game {
 namespace {
 
 bool PlayingBonusLevel() {
-  const SwordsGame* session = SwordsGame::Find();
-  const SpawnController* spawn = session ? session->SpawnController() : nullptr;
+  const SpawnController* spawn = LevelServices::Find<SpawnController>();
   return spawn && spawn->Selection() && spawn->Selection()->IsBonus();
 }
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "game/core/LevelServices.h"
 #include "game/localization/DLocalizationManager.h"
-#include "game/session/SwordsGame.h"
 #include "game/ui/TextFormat.h"
 #include "game/ui/UiSound.h"
 
@@ -36,7 +36,7 @@ void UpgradeButton::Init(TypeUpgradeEnum typeUpgrade) {
 }
 
 void UpgradeButton::SetInformation() {
-  UpgradeController* upgrades = SwordsGame::Instance().UpgradeController();
+  UpgradeController* upgrades = LevelServices::Find<UpgradeController>();
   if (!upgrades) return;
   const UpgradeController::Offer offer = upgrades->GetOffer(_currentTypeUpgrade);
   engine::Text* levelLabel = _currentLevel.Get();
@@ -65,7 +65,7 @@ void UpgradeButton::ShowPrice(const UpgradeController::Offer& offer) {
 }
 
 void UpgradeButton::BuyUpgrade() {
-  UpgradeController* upgrades = SwordsGame::Instance().UpgradeController();
+  UpgradeController* upgrades = LevelServices::Find<UpgradeController>();
   if (!upgrades) return;
   // A video step calls back after the video, when this button may be gone.
   engine::Ref<UpgradeButton> self(this);
