@@ -142,6 +142,14 @@ void AI::AccountKill() {
     SwordsGame::Instance().CheckEndGame();
     return;
   }
+  Replace();
+}
+
+// A fall is nobody's kill, in view or not. Left unreplaced it would take one of the kills the
+// round needs with it, and the player would be left alone on the island.
+void AI::AccountFall() { Replace(); }
+
+void AI::Replace() {
   if (IBotSpawner* spawner = engine::FindObjectOfType<IBotSpawner>()) spawner->CreateRandomCharacters(_indexCharacter);
 }
 

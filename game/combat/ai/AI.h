@@ -34,10 +34,13 @@ class AI final : public BotCharacter {
   void OnEndAttack() override;
   void OnEnemyDeath(std::optional<InfoDamage> info) override;
   void AccountKill() override;
+  void AccountFall() override;
   bool WantsSpecialAttack() const override;
 
  private:
   void SwingTest();
+  // A new bot takes this one's place; the kills needed stay the same.
+  void Replace();
   void OnUltimateEnd();
   bool IsTargetPlayer() const;
 

@@ -119,6 +119,10 @@ void AIBonus::OnEnemyDeath(std::optional<InfoDamage> info) {
 
 void AIBonus::AccountKill() { SwordsGame::Instance().CheckEndGame(); }
 
+// The rings are never refilled, so a bot lost to the sea is taken off what is left to kill;
+// otherwise the round could never be won.
+void AIBonus::AccountFall() { SwordsGame::Instance().CheckEndGame(); }
+
 void AIBonus::Death(bool fromWeapon) {
   engine::Log::Info("AI DEATH");
   Die(fromWeapon, true);

@@ -185,6 +185,7 @@ void BotCharacter::FixedUpdate() {
 bool BotCharacter::FallTest() {
   if (GetTransform().Position().y >= FallHeight) return false;
   Death(false);
+  AccountFall();
   return true;
 }
 

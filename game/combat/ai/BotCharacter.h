@@ -100,6 +100,9 @@ class BotCharacter : public Character, public IUpdatable {
   virtual void OnEnemyDeath(std::optional<InfoDamage> info) = 0;
   // Counts or replaces the bot after a death by a hit.
   virtual void AccountKill() = 0;
+  // Accounts for a fall into the sea so that the round stays winnable: the kills it needs must
+  // still be reachable once the bot is gone.
+  virtual void AccountFall() = 0;
   // Whether the swing a hesitation ends in is the ultimate, asked when it ends.
   virtual bool WantsSpecialAttack() const { return false; }
 
