@@ -57,6 +57,7 @@ void AI::OnChangeState(StateGameEnum newState) {
   _isPause = newState != StateGameEnum::Game;
   MoveState* move = GetMoveState();
   if (newState == StateGameEnum::Game) {
+    LeaveRoundEndPose();
     CloseCutSwing();
     if (_currentState) _currentState->Resume();
     // Also when Move or EndGame is current: a revived round restarts the wander.

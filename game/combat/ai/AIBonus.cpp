@@ -79,6 +79,7 @@ void AIBonus::OnChangeState(StateGameEnum newState) {
     if (_parts.characterAnim) _parts.characterAnim->SetEndGameState();
     return;
   }
+  LeaveRoundEndPose();
   CloseCutSwing();
   if (_currentState) _currentState->Resume();
   ForceState(_lastStateType);

@@ -193,6 +193,10 @@ void BotCharacter::CloseCutSwing() {
   if (_currentWeapon) _currentWeapon->CloseSwing();
 }
 
+void BotCharacter::LeaveRoundEndPose() {
+  if (IsCurrent(EnemyStateType::EndGame) && _parts.characterAnim) _parts.characterAnim->SetResetState();
+}
+
 void BotCharacter::StartHesitation(float seconds) { _attackCor = StartRoutine(Hesitation(seconds)); }
 
 engine::Routine BotCharacter::Hesitation(float seconds) {

@@ -111,6 +111,10 @@ class BotCharacter : public Character, public IUpdatable {
   // A last swing that began after the round ended was cut by the end-of-game pose; play resuming
   // closes it.
   void CloseCutSwing();
+  // Play resuming after the round stood still: the bot stands up out of the end-of-game pose, so
+  // that its swings, which end with their clip, end again. Only a bot in that pose is told, or
+  // the request would wait and undo the pose at the next round end.
+  void LeaveRoundEndPose();
   void StartHesitation(float seconds);
   void DropHesitation();
   bool IsCurrent(EnemyStateType type) const;

@@ -152,6 +152,10 @@ TEST_F(AIBonusTest, AfterAnInterruptionEachBotResumesTheStateItWasIn) {
   const float before = DistanceToPlayer(*bot);
   app.RunFor(0.5f);
   EXPECT_LT(DistanceToPlayer(*bot), before - 0.5f) << "still running at the player";
+  // Out of the end-of-game pose: the next swing ends with its clip instead of freezing the bot.
+  ASSERT_TRUE(app.StepUntil([&] { return bot->CurrentWeapon()->IsSwinging(); }, 600));
+  ASSERT_TRUE(app.StepUntil([&] { return !bot->CurrentWeapon()->IsSwinging(); }, 300)) << "frozen in the swing";
+  EXPECT_EQ(bot->CurrentStateType(), EnemyStateType::Move);
 }
 
 // Rings are never refilled, so a bonus bot lost to the sea is taken off what is left to kill:

@@ -269,6 +269,23 @@ TEST_F(AITest, TheRoundsEndFreezesTheBotAfterOneLastHesitationAndPlayAgainRestar
   EXPECT_TRUE(bot->GetComponent<engine::NavMeshAgent>()->Enabled());
 }
 
+// The end-of-game pose has to be left when play resumes: a swing ends with its clip, and a swing
+// started in the pose never ended, so after an extra life every bot froze at its next swing.
+TEST_F(AITest, AfterAnExtraLifeTheBotsNextSwingEndsAndItWandersOn) {
+  game::AI* bot = SpawnAI({0, 0, 0}, Config());
+  Play();
+  app.RunFor(0.5f);
+  SetState(StateGameEnum::Pause);  // the player's death
+  app.RunFor(2.5f);
+  SetState(StateGameEnum::Game);  // the extra life
+  app.RunFor(0.5f);
+  bot->OnMove();
+  bot->OnIdle();
+  SecondsUntilSwing(*bot);
+  ASSERT_TRUE(app.StepUntil([&] { return !bot->CurrentWeapon()->IsSwinging(); }, 300)) << "frozen in the swing";
+  EXPECT_EQ(bot->CurrentStateType(), EnemyStateType::Move);
+}
+
 TEST_F(AITest, AHitKillsTheBotAndCountsOnlyInsideTheCameraView) {
   struct Case {
     const char* name;
