@@ -16,7 +16,7 @@
 #include "game/content/Scenes.h"
 #include "game/localization/DTextSource.h"
 #include "game/progression/DataManager.h"
-#include "game/services/StoreReceipts.h"
+#include "game/services/store/StoreReceipts.h"
 
 namespace app {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/scene/Scene.h"
-#include "game/arena/LevelConfig.h"
+#include "game/arena/config/LevelConfig.h"
 #include "tests/support/ArenaScenarios.h"
 #include "tests/support/TestApp.h"
 

@@ -7,8 +7,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -19,10 +21,10 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/Button.h"
-#include "game/core/SwordsGame.h"
 #include "game/progression/DataManager.h"
+#include "game/session/SwordsGame.h"
 #include "game/ui/GUIController.h"
-#include "game/ui/ScreenMenu.h"
+#include "game/ui/screens/ScreenMenu.h"
 #include "tests/support/RealGame.h"
 #include "tests/support/RenderScenes.h"
 #include "tests/support/TestApp.h"
@@ -30,6 +32,12 @@
 namespace {
 
 const engine::WindowDef kPhone{.title = "bench", .width = 720, .height = 1280, .vsync = false};
+
+double CpuSeconds(clockid_t clock) {
+  timespec time{};
+  clock_gettime(clock, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
 
 void UseOffscreenDriver() { setenv("SDL_VIDEODRIVER", "offscreen", 0); }
 
@@ -48,12 +56,27 @@ std::unique_ptr<engine::Window> OpenPhoneWindow(benchmark::State& state) {
 // a picture of the last frame.
 void MeasureFrames(benchmark::State& state, test::TestApp& app, engine::GlRenderer& renderer, const std::string& shot) {
   renderer.WaitForGpu();
+  const double processStart = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+  const double threadStart = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
   for (auto _ : state) {
     app.Step();
     renderer.WaitForGpu();
   }
+  const double frames = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  const double mainMs = (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - threadStart) * 1000.0 / frames;
+  const double processMs = (CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processStart) * 1000.0 / frames;
+  const engine::RenderStats& stats = renderer.LastStats();
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["draws"] = renderer.LastStats().drawCalls + renderer.LastStats().uiDrawCalls;
+  state.counters["draws"] = stats.drawCalls + stats.uiDrawCalls;
+  state.counters["shadowDraws"] = stats.shadowDrawCalls;
+  state.counters["uiDraws"] = stats.uiDrawCalls;
+  state.counters["tris"] = stats.triangles;
+  state.counters["views"] = stats.views;
+  state.counters["particles"] = stats.particles;
+  // CPU a frame: the main thread's (game update, GL calls, vertex work) and every other thread's
+  // (the software rasteriser's), so a loaded machine's wall time can be read against them.
+  state.counters["mainCpuMs"] = mainMs;
+  state.counters["rasterCpuMs"] = processMs - mainMs;
   if (const char* dir = std::getenv("BLADEISLE_RENDER_SHOTS")) renderer.CapturePng(std::string(dir) + "/" + shot + ".png");
 }
 
@@ -109,7 +132,9 @@ void BM_RealBonusRoundFrame(benchmark::State& state) {
   MeasureFrames(state, app, renderer, "bench_bonus_round");
   app.GetEngine().SetRenderer(nullptr);
 }
-BENCHMARK(BM_RealBonusRoundFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The same two seconds of the round every run (the game runs on a virtual clock), so runs and
+// binaries compare frame for frame.
+BENCHMARK(BM_RealBonusRoundFrame)->Iterations(120)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_WindowToFirstFrame(benchmark::State& state) {
   UseOffscreenDriver();

@@ -8,7 +8,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "game/arena/SpawnController.h"
 #include "game/core/GameManager.h"
-#include "game/core/SwordsGame.h"
+#include "game/session/SwordsGame.h"
 #include "tests/support/RealGame.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/core/GameManager.h"
-#include "game/core/StateDump.h"
-#include "game/ui/PolicyView.h"
+#include "game/session/StateDump.h"
+#include "game/ui/widgets/PolicyView.h"
 
 namespace app {
 

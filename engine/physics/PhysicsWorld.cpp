@@ -47,6 +47,37 @@ class OverlapCallback final : public btCollisionWorld::ContactResultCallback {
   QueryTriggers _triggers;
 };
 
+// Collects what a collider of the world touches, under the rules that decide which pairs meet.
+class TouchCallback final : public btCollisionWorld::ContactResultCallback {
+ public:
+  TouchCallback(const PhysicsWorld::Impl& world, const Collider& collider, const ObjectTag& tag)
+      : _world(world), _collider(collider), _tag(tag) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const ObjectTag* other = TagOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return other && PairFilter::ShouldPair(_tag, *other, _world.layers);
+  }
+
+  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int /*part0*/, int index0,
+                           const btCollisionObjectWrapper* wrap1, int /*part1*/, int index1) override {
+    if (point.getDistance() > kTouchTolerance) return 0;
+    const bool firstIsSelf = TagOf(wrap0->getCollisionObject()) == &_tag;
+    const btCollisionObjectWrapper* hit = firstIsSelf ? wrap1 : wrap0;
+    const ObjectTag* tag = TagOf(hit->getCollisionObject());
+    Collider* collider = tag ? _world.Resolve(*tag, hit->getCollisionShape(), firstIsSelf ? index1 : index0) : nullptr;
+    if (!collider || collider == &_collider) return 0;
+    if (std::find(found.begin(), found.end(), collider) == found.end()) found.push_back(collider);
+    return 0;
+  }
+
+  std::vector<Collider*> found;
+
+ private:
+  const PhysicsWorld::Impl& _world;
+  const Collider& _collider;
+  const ObjectTag& _tag;
+};
+
 // Keeps the nearest hit that passes the layer and trigger rules.
 class RayCallback final : public btCollisionWorld::RayResultCallback {
  public:
@@ -130,6 +161,19 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, floa
   probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
   OverlapCallback callback(impl, probe, layerMask, triggers);
   impl.world.contactTest(&probe, callback);
+  return std::move(callback.found);
+}
+
+std::vector<Collider*> PhysicsWorld::Touching(Collider& collider) {
+  if (A::World(collider) != this) return {};
+  Impl& impl = *_impl;
+  // No full sync: asked at every swing of every fighter, it would push every body each time.
+  ColliderState& state = A::State(collider);
+  if (state.placement == Placement::None) impl.Place(collider, FindOwningBody(collider, this));
+  if (state.placement != Placement::Standalone) return {};
+  if (std::exchange(impl.aabbsStale, false)) impl.world.updateAabbs();
+  TouchCallback callback(impl, collider, state.tag);
+  impl.world.contactTest(state.object.get(), callback);
   return std::move(callback.found);
 }
 

@@ -48,6 +48,12 @@ class PhysicsWorld final : public SceneSystem {
   // whose object's layer is in `layerMask`. Sees changes made since the last step.
   std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, uint32_t layerMask = kAllLayers,
                                        QueryTriggers triggers = QueryTriggers::Include);
+  // The colliders that `collider` touches and would meet in a step (the layers, never its own
+  // body's, a static one only with something that moves), each once: what a trigger switched on
+  // now holds already. The others stand as the last step left them; a collider switched on since
+  // is placed where it is now. Empty for a collider that is not in this world or is part of a
+  // body's solid volume.
+  std::vector<Collider*> Touching(Collider& collider);
   // The nearest collider along the ray within maxDistance; false when there is none.
   bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit,
                uint32_t layerMask = kAllLayers, QueryTriggers triggers = QueryTriggers::Ignore);

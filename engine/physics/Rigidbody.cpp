@@ -58,8 +58,10 @@ void Rigidbody::ApplyDef() {
   } else {
     const float mass = std::max(_def.mass, kMinMass);
     btVector3 inertia(0, 0, 0);
-    if (_state->compound.getNumChildShapes() > 0) {
-      _state->compound.calculateLocalInertia(mass, inertia);
+    const btCollisionShape* shape = body.getCollisionShape();
+    const bool emptyCompound = shape == &_state->compound && _state->compound.getNumChildShapes() == 0;
+    if (shape != &_state->emptyShape && !emptyCompound) {
+      shape->calculateLocalInertia(mass, inertia);
     } else {
       inertia.setValue(0.1f * mass, 0.1f * mass, 0.1f * mass);  // a ball of radius 0.5
     }
@@ -71,6 +73,14 @@ void Rigidbody::ApplyDef() {
   body.setDamping(DampingFromDrag(_def.drag), DampingFromDrag(_def.angularDrag));
   const glm::bvec3 freeze = _def.freezeRotation;
   body.setAngularFactor(btVector3(freeze.x ? 0.0f : 1.0f, freeze.y ? 0.0f : 1.0f, freeze.z ? 0.0f : 1.0f));
+  // Turning about one axis alone, a body's gyroscopic torque has nothing along that axis, so
+  // Bullet's correction for it could only leak spin into the frozen ones.
+  const int frozen = int(freeze.x) + int(freeze.y) + int(freeze.z);
+  if (frozen >= 2) {
+    body.setFlags(body.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
+  } else {
+    body.setFlags(body.getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
+  }
   if (_def.useGravity) {
     body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
     if (_world) body.setGravity(ToBt(_world->Gravity()));

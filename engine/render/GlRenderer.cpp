@@ -86,7 +86,10 @@ struct GlRenderer::Impl {
     RenderTextureCameras(scene, pass);
     RenderMainView(scene, size, framebuffer, pass);
     stats.drawCalls = pass.drawCalls;
+    stats.shadowDrawCalls = pass.shadowDrawCalls;
+    stats.triangles = pass.triangles;
     stats.particles = pass.particles;
+    stats.views = pass.views;
   }
 
   static std::vector<NameTag*> ActiveTags() {

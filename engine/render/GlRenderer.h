@@ -21,8 +21,11 @@ struct GlRendererDef {
 };
 
 struct RenderStats {
-  int drawCalls = 0;
+  int drawCalls = 0;  // the world's, shadow map included
+  int shadowDrawCalls = 0;
+  int triangles = 0;  // the world's, shadow map included
   int particles = 0;
+  int views = 0;
   int uiDrawCalls = 0;
 };
 

@@ -1,8 +1,8 @@
 #include "game/arena/BotSetup.h"
 
 #include "engine/core/Resources.h"
-#include "game/combat/Character.h"
-#include "game/combat/CharacterConfig.h"
+#include "game/combat/fighter/Character.h"
+#include "game/combat/fighter/CharacterConfig.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 // Where a saved level index lands: a location, a level of it (or its bonus level), how many
 // times the list has been played through past its end, and the world look to show.
 
-#include "game/arena/LevelInforationData.h"
-#include "game/arena/TypeLevelEnum.h"
+#include "game/arena/config/LevelInforationData.h"
+#include "game/arena/config/TypeLevelEnum.h"
 
 namespace game {
 

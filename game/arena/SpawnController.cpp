@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/nav/NavMesh.h"
@@ -11,19 +12,18 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
-#include "game/arena/LevelConfig.h"
-#include "game/arena/ObjectsConfig.h"
-#include "game/arena/ObjectsLocationConfig.h"
-#include "game/arena/WorldConfig.h"
-#include "game/arena/WorldObstacleMoney.h"
-#include "game/combat/CameraController.h"
-#include "game/combat/CameraFollow.h"
-#include "game/combat/CharactersConfig.h"
+#include "game/arena/config/LevelConfig.h"
+#include "game/arena/config/ObjectsConfig.h"
+#include "game/arena/config/ObjectsLocationConfig.h"
+#include "game/arena/config/WorldConfig.h"
+#include "game/arena/obstacles/WorldObstacleMoney.h"
 #include "game/combat/CharactersController.h"
-#include "game/combat/Player.h"
-#include "game/combat/PlayerConfig.h"
-#include "game/arena/ArenaServices.h"
-#include "game/core/SwordsGame.h"
+#include "game/combat/camera/CameraController.h"
+#include "game/combat/camera/CameraFollow.h"
+#include "game/combat/fighter/CharactersConfig.h"
+#include "game/combat/fighter/Player.h"
+#include "game/combat/fighter/PlayerConfig.h"
+#include "game/core/LevelServices.h"
 
 namespace game {
 
@@ -78,8 +78,7 @@ void SpawnController::ApplyWorldLook() const {
 }
 
 void SpawnController::FitCameraToIsland() const {
-  const SwordsGame* session = SwordsGame::Find();
-  CameraController* camera = session ? session->CameraController() : nullptr;
+  CameraController* camera = LevelServices::Find<CameraController>();
   if (CameraFollow* follow = camera ? camera->CameraFallow() : nullptr) follow->FitIsland(LevelRadius());
 }
 
@@ -95,8 +94,7 @@ engine::Transform* SpawnController::Island() const {
 }
 
 CharactersController* SpawnController::Registry() const {
-  const SwordsGame* session = SwordsGame::Find();
-  return session ? session->CharactersController() : nullptr;
+  return LevelServices::Find<CharactersController>();
 }
 
 void SpawnController::GenerateNewPlatform(float size) {
@@ -212,9 +210,9 @@ engine::Routine SpawnController::CreateCharacters() {
   const glm::vec3 center = _spawnObjectPositionTransform ? _spawnObjectPositionTransform->Position() : glm::vec3(0.0f);
   CharactersController* registry = Registry();
   if (registry && !registry->GetPlayerReceiver()) {
-    const SwordsGame* session = SwordsGame::Find();
+    const PlayerConfig* config = LevelServices::Find<const PlayerConfig>();
     Character* player = CreateFighter(TypeObject::Player, GetNearPosition(center, SafeSpawnRadius()), 180.0f);
-    if (player && session && session->PlayerConfig()) player->Init(*session->PlayerConfig(), 0);
+    if (player && config) player->Init(*config, 0);
   }
   int index = 1;
   _spawnList.clear();
@@ -237,9 +235,9 @@ engine::Routine SpawnController::CreateBonusCharacters() {
   const glm::vec3 center = _spawnObjectPositionTransform ? _spawnObjectPositionTransform->Position() : glm::vec3(0.0f);
   CharactersController* registry = Registry();
   if (registry && !registry->GetPlayerReceiver()) {
-    const SwordsGame* session = SwordsGame::Find();
+    const PlayerConfig* config = LevelServices::Find<const PlayerConfig>();
     Character* fighter = CreateFighter(TypeObject::Player, center, 180.0f);
-    if (fighter && session && session->PlayerConfig()) fighter->Init(*session->PlayerConfig(), 0);
+    if (fighter && config) fighter->Init(*config, 0);
     if (auto* player = dynamic_cast<Player*>(fighter)) player->StartInfinityUltimate();
   }
   co_await engine::NextFrame();
@@ -267,7 +265,7 @@ const SpawnController::SpawnPoint* SpawnController::ChooseReplacementPoint() con
   std::vector<const SpawnPoint*> hidden;
   std::vector<const SpawnPoint*> all;
   for (const SpawnPoint& point : _spawnList) {
-    const bool inView = arena::IsInCameraView(point.position);
+    const bool inView = CameraController::IsInLevelView(point.position);
     all.push_back(&point);
     if (!inView) hidden.push_back(&point);
     if (point.canUse) usable.push_back(&point);

@@ -15,10 +15,10 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/Routine.h"
-#include "game/combat/ai/IBotSpawner.h"
 #include "game/arena/BotSetup.h"
 #include "game/arena/LevelSelection.h"
-#include "game/arena/TypeObject.h"
+#include "game/combat/TypeObject.h"
+#include "game/combat/ai/IBotSpawner.h"
 
 namespace engine {
 class GameObject;

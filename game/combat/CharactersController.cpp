@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "game/combat/NpcDetector.h"
-#include "game/combat/Player.h"
+#include "game/combat/fighter/Player.h"
 #include "game/core/GameManager.h"
 
 namespace game {
@@ -115,18 +115,21 @@ void CharactersController::Update() {
 }
 
 void CharactersController::UpdateDistances() {
-  // Liveness is read once per fighter, not once per pair.
+  // Liveness and positions are read once per fighter, not once per pair.
   _alive.clear();
+  _positions.clear();
   for (const auto& entry : _characters) {
     IDamageReceiver* character = entry.Get();
-    if (character && !character->IsDead()) _alive.push_back(character);
+    if (!character || character->IsDead()) continue;
+    _alive.push_back(character);
+    _positions.push_back(character->Node().Position());
   }
-  for (IDamageReceiver* receiver : _alive) {
-    const glm::vec3 position = receiver->Node().Position();
-    for (IDamageReceiver* other : _alive) {
-      if (other == receiver) continue;
-      receiver->UpdateDistance(glm::distance(position, other->Node().Position()), *other);
+  for (size_t i = 0; i < _alive.size(); ++i) {
+    _seen.clear();
+    for (size_t j = 0; j < _alive.size(); ++j) {
+      if (j != i) _seen.push_back({glm::distance(_positions[i], _positions[j]), _alive[j]});
     }
+    _alive[i]->UpdateDistances(_seen);
   }
 }
 

@@ -12,7 +12,7 @@
 #include "engine/scene/Ref.h"
 #include "game/combat/IDamageReceiver.h"
 #include "game/combat/IProgressListener.h"
-#include "game/combat/Player.h"
+#include "game/combat/fighter/Player.h"
 
 namespace game {
 
@@ -69,7 +69,10 @@ class CharactersController final : public engine::Component {
   engine::Ref<IDamageReceiver> _player;
   std::vector<engine::Ref<IDamageReceiver>> _characters;
   std::vector<engine::Ref<IProgressListener>> _progressListeners;
-  std::vector<IDamageReceiver*> _alive;  // scratch of the distance pass
+  // Scratch of the distance pass.
+  std::vector<IDamageReceiver*> _alive;
+  std::vector<glm::vec3> _positions;
+  std::vector<SeenFighter> _seen;
   float _progress = 0;
   int _countBot = 0;
   int _countKillBot = 0;

@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
-#include "game/combat/Character.h"
+#include "game/combat/fighter/Character.h"
 
 namespace game {
 

@@ -2,15 +2,24 @@
 // Anything a weapon or a bomb can hit: the fighters, breakable objects, bombs and coins.
 
 #include <optional>
+#include <span>
 
-#include "game/arena/TypeObject.h"
 #include "game/combat/InfoDamage.h"
+#include "game/combat/TypeObject.h"
 
 namespace engine {
 class Transform;
 }
 
 namespace game {
+
+class IDamageReceiver;
+
+// One other live fighter as a distance pass reports it.
+struct SeenFighter {
+  float distance = 0;
+  IDamageReceiver* other = nullptr;
+};
 
 class IDamageReceiver {
  public:
@@ -27,6 +36,11 @@ class IDamageReceiver {
   virtual bool IsDead() const = 0;
   // The fighters registry reports the distance to another live fighter; only bots react.
   virtual void UpdateDistance(float distance, IDamageReceiver& otherReceiver) = 0;
+  // One whole pass of the registry: every other live fighter, in registration order. A receiver
+  // that decides once per pass overrides it; by default each fighter is reported on its own.
+  virtual void UpdateDistances(std::span<const SeenFighter> seen) {
+    for (const SeenFighter& fighter : seen) UpdateDistance(fighter.distance, *fighter.other);
+  }
 };
 
 }  // namespace game

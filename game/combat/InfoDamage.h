@@ -2,7 +2,7 @@
 // What a hit on a damage receiver hands back to the attacker: the receiver's kind and a
 // kind-specific amount (the coins a pickup pays). Authored once per receiver, never changed.
 
-#include "game/arena/TypeObject.h"
+#include "game/combat/TypeObject.h"
 
 namespace game {
 

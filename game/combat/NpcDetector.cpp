@@ -3,8 +3,8 @@
 #include <glm/geometric.hpp>
 
 #include "engine/scene/GameObject.h"
-#include "game/combat/CameraController.h"
 #include "game/combat/CharactersController.h"
+#include "game/combat/camera/CameraController.h"
 #include "game/core/GameManager.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #include "game/content/FighterAnimations.h"
 
 #include "engine/anim/KeyframeClip.h"
-#include "game/combat/CharacterAnim.h"
-#include "game/combat/UltimateCharacterAnim.h"
-#include "game/combat/WeaponAnimationTrigger.h"
+#include "game/combat/fighter/CharacterAnim.h"
+#include "game/combat/weapon/UltimateCharacterAnim.h"
+#include "game/combat/weapon/WeaponAnimationTrigger.h"
 
 namespace game::content {
 

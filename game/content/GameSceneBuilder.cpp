@@ -9,39 +9,40 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Scene.h"
 #include "game/arena/ArenaLayers.h"
-#include "game/arena/LevelConfig.h"
-#include "game/arena/ObjectsConfig.h"
 #include "game/arena/SpawnController.h"
-#include "game/arena/WorldConfig.h"
-#include "game/combat/CameraController.h"
-#include "game/combat/CharactersConfig.h"
+#include "game/arena/config/LevelConfig.h"
+#include "game/arena/config/ObjectsConfig.h"
+#include "game/arena/config/WorldConfig.h"
 #include "game/combat/CharactersController.h"
 #include "game/combat/InputsController.h"
 #include "game/combat/NameTagsInRound.h"
-#include "game/combat/PlayerConfig.h"
-#include "game/content/screens/ScreenBuilders.h"
-#include "game/content/BotTemplates.h"
+#include "game/combat/camera/CameraController.h"
+#include "game/combat/camera/CloseViewClearance.h"
+#include "game/combat/fighter/CharactersConfig.h"
+#include "game/combat/fighter/PlayerConfig.h"
 #include "game/content/Fireworks.h"
 #include "game/content/NpcArrow.h"
 #include "game/content/ShopPreview.h"
-#include "game/core/MainMenuGame.h"
-#include "game/core/ManagersCreator.h"
-#include "game/core/SwordsGame.h"
+#include "game/content/screens/ScreenBuilders.h"
+#include "game/content/templates/BotTemplates.h"
 #include "game/core/UpdaterController.h"
-#include "game/progression/ConfigDailyQuests.h"
-#include "game/progression/DailyQuestManager.h"
-#include "game/progression/ProfileConfig.h"
-#include "game/progression/ProfileController.h"
 #include "game/progression/RouletteConfig.h"
 #include "game/progression/RouletteController.h"
-#include "game/services/TakeScreenshot.h"
-#include "game/progression/SkinsConfig.h"
-#include "game/progression/SkinsController.h"
 #include "game/progression/UpgradeConfig.h"
 #include "game/progression/UpgradeController.h"
-#include "game/progression/WeaponController.h"
-#include "game/progression/WeaponInformationConfig.h"
-#include "game/services/AdsController.h"
+#include "game/progression/profile/ProfileConfig.h"
+#include "game/progression/profile/ProfileController.h"
+#include "game/progression/quests/ConfigDailyQuests.h"
+#include "game/progression/quests/DailyQuestManager.h"
+#include "game/services/TakeScreenshot.h"
+#include "game/services/ads/AdsController.h"
+#include "game/session/MainMenuGame.h"
+#include "game/session/ManagersCreator.h"
+#include "game/session/SwordsGame.h"
+#include "game/shop/SkinsConfig.h"
+#include "game/shop/SkinsController.h"
+#include "game/shop/WeaponController.h"
+#include "game/shop/WeaponInformationConfig.h"
 
 namespace game {
 
@@ -98,6 +99,9 @@ void BuildSession(engine::Scene& scene) {
   engine::GameObject* lens = scene.CreateObject("Main Camera", &follow->GetTransform());
   lens->GetTransform().SetLocalEulerAngles({CameraLensPitch, 0, 0});
   camera->SetCamera(lens->AddComponent<engine::Camera>());
+  auto* clearance = lens->AddComponent<CloseViewClearance>();
+  clearance->SetRig(follow);
+  clearance->SetOccluderLayers(arena::OccupiedMask);
   lens->AddComponent<TakeScreenshot>();  // F writes a PNG of the play view
   // The victory's fireworks burst over the whole window, the win screen included, whatever the
   // close-up shows; they go when play starts again.

@@ -7,8 +7,8 @@
 #include <glm/geometric.hpp>
 
 #include "engine/render/SpriteLibrary.h"
-#include "game/content/SkinTemplates.h"
-#include "game/content/WeaponTemplates.h"
+#include "game/content/templates/SkinTemplates.h"
+#include "game/content/templates/WeaponTemplates.h"
 
 namespace game::content {
 

@@ -7,13 +7,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
-#include "game/combat/Skin.h"
-#include "game/content/FighterTemplates.h"
-#include "game/content/SkinTemplates.h"
+#include "game/combat/fighter/Skin.h"
 #include "game/content/Turntable.h"
-#include "game/content/WeaponTemplates.h"
-#include "game/progression/SkinsController.h"
-#include "game/progression/WeaponController.h"
+#include "game/content/templates/FighterTemplates.h"
+#include "game/content/templates/SkinTemplates.h"
+#include "game/content/templates/WeaponTemplates.h"
+#include "game/shop/SkinsController.h"
+#include "game/shop/WeaponController.h"
 
 namespace game::content {
 

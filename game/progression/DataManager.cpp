@@ -9,13 +9,18 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/KeyValueStore.h"
-#include "game/core/SwordsGame.h"
 #include "game/localization/DLocalizationManager.h"
+#include "game/progression/quests/DailyQuestManager.h"
 #include "game/progression/save/PrefsKeys.h"
 #include "game/progression/save/SaveFile.h"
-#include "game/services/AdsStaticData.h"
+#include "game/services/ads/AdsStaticData.h"
 
 namespace game {
+
+void DataManager::Awake() {
+  engine::DontDestroyOnLoad(&GetGameObject());
+  AdsStaticData::SetNoAdsBoughtSource([] { return DataManager::Instance().IsAdsDisabled(); });
+}
 namespace {
 
 constexpr const char* DeferredSaveName = "DefferSave";
@@ -256,7 +261,7 @@ void DataManager::SetIdLevel(int id) {
 void DataManager::LevelUp() {
   if (_data.PlayerData.IdLastLevel < game::PlayerData::LastLevelBound) ++_data.PlayerData.IdLastLevel;
   SetDataDirty();
-  SwordsGame::ReportQuest(DailyQuestType::CompletedLevel, 1);
+  DailyQuestManager::ReportQuest(DailyQuestType::CompletedLevel, 1);
 }
 
 void DataManager::SaveInfoQuest(const DailyQuestInfoObject& infoObject) {

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "game/core/Singleton.h"
-#include "game/progression/DailyQuestInfo.h"
 #include "game/progression/TypeSkinEnum.h"
 #include "game/progression/TypeUpgradeEnum.h"
 #include "game/progression/TypeWeaponEnum.h"
+#include "game/progression/quests/DailyQuestInfo.h"
 #include "game/progression/save/DefaultProfile.h"
 #include "game/progression/save/GameData.h"
 #include "game/progression/save/ILanguageListener.h"
@@ -101,7 +101,7 @@ class DataManager final : public Singleton<DataManager> {
   void SetCurrentSkin(TypeSkinEnum skin);
 
  protected:
-  void Awake() override { engine::DontDestroyOnLoad(&GetGameObject()); }
+  void Awake() override;
   void Start() override;
   void OnApplicationQuit() override;
   void OnApplicationPause(bool paused) override;

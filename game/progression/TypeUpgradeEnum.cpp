@@ -1,6 +1,6 @@
 #include "game/progression/TypeUpgradeEnum.h"
 
-#include "game/arena/ConfigJson.h"
+#include "game/core/ConfigJson.h"
 
 namespace game {
 namespace {

@@ -6,14 +6,12 @@
 #include "engine/platform/DeviceServices.h"
 #include "engine/scene/Ref.h"
 #include "game/core/GameManager.h"
-#include "game/core/SwordsGame.h"
 #include "game/localization/DLocalizationManager.h"
 #include "game/progression/DataManager.h"
 #include "game/progression/UpgradeConfig.h"
-#include "game/services/RewardedVideoController.h"
+#include "game/progression/quests/DailyQuestManager.h"
+#include "game/services/ads/RewardedVideoController.h"
 
-#include "game/ui/GUIController.h"
-#include "game/ui/ScreenMenu.h"
 
 namespace game {
 namespace {
@@ -27,7 +25,7 @@ bool AdsSwitchedOff() { return GameManager::Instance().RuntimeConfig().DisableAd
 void UpgradeController::Init(const UpgradeConfig* upgradeConfig) {
   _upgradeConfig = upgradeConfig;
   if (!upgradeConfig) engine::Log::Error("UpgradeController: no upgrade configuration; nothing can be bought");
-  if (ScreenMenu* menu = GUIController::Instance().FoundScreen<ScreenMenu>()) menu->InitUpgrade();
+  Initialized().Invoke();
 }
 
 const UpgradeInfo* UpgradeController::Info(TypeUpgradeEnum type) const {
@@ -95,7 +93,7 @@ void UpgradeController::CompletePurchase(TypeUpgradeEnum type, const Action& suc
 
 void UpgradeController::UseNewParametersUpgrade(TypeUpgradeEnum type) {
   UpgradeApplied.Invoke(type);
-  SwordsGame::ReportQuest(DailyQuestType::LevelUp, 1);
+  DailyQuestManager::ReportQuest(DailyQuestType::LevelUp, 1);
 }
 
 }  // namespace game

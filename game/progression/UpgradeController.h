@@ -53,6 +53,11 @@ class UpgradeController final : public engine::Component {
 
   // Raised by UseNewParametersUpgrade: the live player takes the attribute's new bonus.
   engine::Event<TypeUpgradeEnum> UpgradeApplied;
+  // Raised at the end of Init; the menu lays out its upgrade buttons.
+  static engine::Event<>& Initialized() {
+    static engine::Event<> event;
+    return event;
+  }
 
  private:
   const UpgradeInfo* Info(TypeUpgradeEnum type) const;

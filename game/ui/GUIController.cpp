@@ -8,7 +8,8 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiSystem.h"
-#include "game/ui/ScreenMessageExit.h"
+#include "game/ui/ScreenNotices.h"
+#include "game/ui/screens/ScreenMessageExit.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ float SortKey(const GUIScreen& screen) {
 
 void GUIController::Awake() {
   SetInstance(this);
+  SubscribeScreenNotices();
   // At creation rather than at the first frame: the scene's screens can be looked up as soon as
   // the scene is up.
   RegisterScreens();

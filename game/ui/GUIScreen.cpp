@@ -6,7 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/ui/GUIController.h"
-#include "game/ui/ScreenMessageExit.h"
+#include "game/ui/screens/ScreenMessageExit.h"
 
 namespace game {
 

@@ -17,7 +17,7 @@
 #include "engine/platform/Application.h"
 #include "game/combat/CharactersController.h"
 #include "game/core/GameManager.h"
-#include "game/core/SwordsGame.h"
+#include "game/session/SwordsGame.h"
 #include "tests/support/RealGame.h"
 
 namespace {

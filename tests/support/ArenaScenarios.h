@@ -9,11 +9,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/arena/LevelConfig.h"
-#include "game/combat/Character.h"
-#include "game/combat/CharacterConfig.h"
-#include "game/combat/CharactersConfig.h"
-#include "game/combat/PlayerConfig.h"
+#include "game/arena/config/LevelConfig.h"
+#include "game/combat/fighter/Character.h"
+#include "game/combat/fighter/CharacterConfig.h"
+#include "game/combat/fighter/CharactersConfig.h"
+#include "game/combat/fighter/PlayerConfig.h"
 
 namespace engine {
 class Camera;

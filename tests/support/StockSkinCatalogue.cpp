@@ -1,6 +1,6 @@
 #include "tests/support/StockSkinCatalogue.h"
 
-#include "game/content/SkinTemplates.h"
+#include "game/content/templates/SkinTemplates.h"
 
 namespace test {
 

@@ -24,7 +24,7 @@ struct ObjectTag {
   Collider* collider = nullptr;  // the collider a standalone object carries (none on a body)
   Rigidbody* body = nullptr;     // the body it is, or the body a standalone collider follows
   int layer = 0;
-  bool isBody = false;   // a rigid body whose compound shape holds its solid colliders
+  bool isBody = false;   // a rigid body whose shape holds its solid colliders
   bool trigger = false;
   bool dynamic = false;  // a dynamic rigid body
   bool solid = true;     // false for a body that has no solid collider (nothing to touch)
@@ -44,7 +44,7 @@ struct MeshShapeCache {
 enum class Placement {
   None,        // not in the Bullet world (yet)
   Standalone,  // its own collision object: static, trigger, or a mesh following a body
-  Compound,    // a child of its body's compound shape
+  Compound,    // part of its body's volume: the body's own shape, or a child of its compound
   Unusable     // its shape could not be built; waits for a change
 };
 
@@ -57,7 +57,7 @@ struct ColliderState {
   ObjectTag tag;
   Placement placement = Placement::None;
   Rigidbody* body = nullptr;  // the body it was placed with
-  btTransform local = btTransform::getIdentity();  // in a compound: pose relative to the body
+  btTransform local = btTransform::getIdentity();  // on a body: pose relative to the Bullet body
   uint64_t version = kNeverSynced;                 // transform version last pushed
 };
 
@@ -67,6 +67,11 @@ struct BodyState {
   btEmptyShape emptyShape;         // the shape of a body without solid colliders
   btCompoundShape compound{false};  // children in the order of `solids`
   btRigidBody body;
+  // A body whose one solid collider sits on its own object is that collider's shape, centred on
+  // it (its centre of mass), with no compound around it; `offset` is that centre relative to the
+  // object. Every other body is its compound at the object's origin.
+  bool plain = false;
+  glm::vec3 offset{0.0f};
   std::vector<Collider*> solids;
   std::vector<Collider*> followers;  // standalone colliders placed with this body
   ObjectTag tag;

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/CapsuleContactAlgorithm.h"
+#include "engine/physics/internal/LatheHullShape.h"
 #include "engine/physics/internal/ShapeBuilder.h"
 #include "engine/scene/GameObject.h"
 
@@ -11,10 +13,6 @@ namespace engine {
 namespace {
 
 using A = PhysicsAccess;
-
-// A contact point counts as real touch up to this gap (metres); Bullet also keeps points of
-// shapes that are merely close.
-constexpr btScalar kTouchTolerance = 1e-4f;
 
 btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
   return (a->getFriction() + b->getFriction()) * 0.5f;
@@ -33,6 +31,20 @@ btTransform ColliderPose(const Collider& collider) {
   const glm::quat rotation = transform.Rotation();
   const glm::vec3 position = transform.Position() + rotation * (collider.Center() * transform.LossyScale());
   return btTransform(ToBt(rotation), ToBt(position));
+}
+
+// The collider's pose relative to its body's object. One on the object itself is only shifted
+// by its centre; working that out through the inverse pose would turn it by rounding.
+btTransform LocalPose(const Collider& collider, const Transform& bodyTransform, const btTransform& toBody) {
+  if (&collider.GetTransform() == &bodyTransform) {
+    return btTransform(btQuaternion::getIdentity(), ToBt(collider.Center() * bodyTransform.LossyScale()));
+  }
+  return toBody * ColliderPose(collider);
+}
+
+// Where the Bullet body stands: a plain body at its collider, a compound at its object's origin.
+btTransform BulletPose(const BodyState& state, const Transform& transform) {
+  return state.plain ? ColliderPose(*state.solids.front()) : BodyPose(transform);
 }
 
 // Wakes the dynamic bodies whose bounds meet a box: a body asleep on ground that moves or goes
@@ -87,6 +99,10 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& ownerWorld, Scene& ownerScene) : owner(ow
   // Static colliders only move when code moves them, and then they are refreshed one by one.
   world.setForceUpdateAllAabbs(false);
   world.getPairCache()->setOverlapFilterCallback(&filter);
+  // New pairs are looked for once per step over the whole tree, not again for each box as it moves.
+  broadphase.m_deferedcollide = true;
+  CapsuleContactAlgorithm::Register(dispatcher, CYLINDER_SHAPE_PROXYTYPE, &FindCapsuleCylinderContact);
+  CapsuleContactAlgorithm::Register(dispatcher, CUSTOM_CONVEX_SHAPE_TYPE, &FindCapsuleLatheHullContact);
   // Bullet multiplies the two surfaces' values by default, so two default materials would grip
   // less than either; the game's materials are authored as averages. These are Bullet globals.
   gCalculateCombinedFrictionCallback = &AverageFriction;
@@ -101,7 +117,7 @@ PhysicsWorld::Impl::~Impl() {
   }
 }
 
-void PhysicsWorld::Impl::Sync() {
+void PhysicsWorld::Impl::Sync(bool stepFollows) {
   if (hierarchyVersion != scene.HierarchyVersion()) {
     hierarchyVersion = scene.HierarchyVersion();
     placementDirty = true;
@@ -112,14 +128,14 @@ void PhysicsWorld::Impl::Sync() {
     const bool kindChanged = state.tag.dynamic == body->IsKinematic();
     if (state.dirty || kindChanged) RebuildBody(*body);
   }
-  for (Rigidbody* body : bodies) PushBody(*body);
+  for (Rigidbody* body : bodies) PushBody(*body, stepFollows);
   for (Collider* collider : colliders) {
-    if (A::State(*collider).placement == Placement::Standalone) PushStandalone(*collider);
+    if (A::State(*collider).placement == Placement::Standalone) PushStandalone(*collider, stepFollows);
   }
 }
 
 void PhysicsWorld::Impl::StepAndReport(float deltaTime) {
-  Sync();
+  Sync(true);
   world.stepSimulation(deltaTime, 0, deltaTime);
   aabbsStale = true;
   WriteBack();
@@ -180,8 +196,10 @@ void PhysicsWorld::Impl::Place(Collider& collider, Rigidbody* body) {
   if (trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   object.setCollisionFlags(flags);
   // A trigger must keep testing against sleeping bodies, or a fighter standing still in it would
-  // never be seen entering.
-  object.forceActivationState(trigger || body ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+  // never be seen entering. A static collider sleeps, as Bullet's own static bodies do: the step
+  // then leaves its box alone (PushStandalone refreshes it when code moves it) and bodies asleep
+  // on it stop testing against it.
+  object.forceActivationState(trigger || body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   object.setFriction(collider.Material().friction);
   object.setRestitution(collider.Material().bounciness);
   object.setWorldTransform(ColliderPose(collider));
@@ -199,7 +217,16 @@ void PhysicsWorld::Impl::Unplace(Collider& collider) {
     if (state.body) EraseValue(A::State(*state.body).followers, &collider);
   } else if (state.placement == Placement::Compound) {
     BodyState& owner = A::State(*state.body);
-    owner.compound.removeChildShape(state.shape.get());
+    if (owner.plain) {
+      // The body is this collider's shape, which may be rebuilt before the body is: out of the
+      // world until then.
+      if (owner.inWorld) world.removeRigidBody(&owner.body);
+      owner.inWorld = false;
+      owner.body.setCollisionShape(&owner.emptyShape);
+      owner.plain = false;
+    } else {
+      owner.compound.removeChildShape(state.shape.get());
+    }
     EraseValue(owner.solids, &collider);
     owner.dirty = true;
   }
@@ -233,17 +260,23 @@ void PhysicsWorld::Impl::RebuildBody(Rigidbody& body) {
   while (state.compound.getNumChildShapes() > 0) {
     state.compound.removeChildShapeByIndex(state.compound.getNumChildShapes() - 1);
   }
-  const btTransform pose = BodyPose(body.GetTransform());
-  const btTransform toBody = pose.inverse();
+  const Transform& transform = body.GetTransform();
+  const btTransform toBody = BodyPose(transform).inverse();
+  state.plain = state.solids.size() == 1 && &state.solids.front()->GetTransform() == &transform;
   for (Collider* collider : state.solids) {
     EnsureShape(*collider);
     ColliderState& child = A::State(*collider);
-    child.local = toBody * ColliderPose(*collider);
+    child.local = state.plain ? btTransform::getIdentity() : LocalPose(*collider, transform, toBody);
     child.version = collider->GetTransform().Version();
-    state.compound.addChildShape(child.local, child.shape.get());
+    if (!state.plain) state.compound.addChildShape(child.local, child.shape.get());
   }
   const bool hasVolume = !state.solids.empty();
-  state.body.setCollisionShape(hasVolume ? static_cast<btCollisionShape*>(&state.compound) : &state.emptyShape);
+  if (state.plain) {
+    state.offset = state.solids.front()->Center() * transform.LossyScale();
+    state.body.setCollisionShape(A::State(*state.solids.front()).shape.get());
+  } else {
+    state.body.setCollisionShape(hasVolume ? static_cast<btCollisionShape*>(&state.compound) : &state.emptyShape);
+  }
   state.tag = {.collider = nullptr,
                .body = &body,
                .layer = PhysicsLayerOf(body.GetGameObject()),
@@ -256,16 +289,17 @@ void PhysicsWorld::Impl::RebuildBody(Rigidbody& body) {
   state.body.setFriction(material.friction);
   state.body.setRestitution(material.bounciness);
   A::ApplyDef(body);
+  const btTransform pose = BulletPose(state, transform);
   state.body.setWorldTransform(pose);
   state.body.setInterpolationWorldTransform(pose);
   world.addRigidBody(&state.body);
   state.inWorld = true;
   state.dirty = false;
   state.teleport = false;
-  state.version = body.GetTransform().Version();
+  state.version = transform.Version();
 }
 
-void PhysicsWorld::Impl::PushBody(Rigidbody& body) {
+void PhysicsWorld::Impl::PushBody(Rigidbody& body, bool stepFollows) {
   BodyState& state = A::State(body);
   const Transform& transform = body.GetTransform();
   bool moved = false;
@@ -274,7 +308,7 @@ void PhysicsWorld::Impl::PushBody(Rigidbody& body) {
     moved = true;
   }
   if (transform.Version() != state.version) {
-    const btTransform pose = BodyPose(transform);
+    const btTransform pose = BulletPose(state, transform);
     state.body.setWorldTransform(pose);
     if (!body.IsKinematic() || state.teleport) state.body.setInterpolationWorldTransform(pose);
     if (!body.IsKinematic()) state.body.activate(true);
@@ -290,15 +324,17 @@ void PhysicsWorld::Impl::PushBody(Rigidbody& body) {
       RebuildBody(body);
       return;
     }
-    child.local = state.body.getWorldTransform().inverse() * ColliderPose(collider);
     child.version = collider.GetTransform().Version();
+    if (&collider.GetTransform() == &transform) continue;  // it moves with the body, never relative to it
+    child.local = state.body.getWorldTransform().inverse() * ColliderPose(collider);
     state.compound.updateChildTransform(static_cast<int>(i), child.local, true);
     moved = true;
   }
-  if (moved) world.updateSingleAabb(&state.body);
+  // The step refreshes the boxes of everything awake itself.
+  if (moved && !(stepFollows && state.body.isActive())) world.updateSingleAabb(&state.body);
 }
 
-void PhysicsWorld::Impl::PushStandalone(Collider& collider) {
+void PhysicsWorld::Impl::PushStandalone(Collider& collider, bool stepFollows) {
   ColliderState& state = A::State(collider);
   const Transform& transform = collider.GetTransform();
   const bool moved = transform.Version() != state.version;
@@ -313,7 +349,7 @@ void PhysicsWorld::Impl::PushStandalone(Collider& collider) {
   WakeBodiesTouching(*state.object);
   state.object->setWorldTransform(ColliderPose(collider));
   state.version = transform.Version();
-  world.updateSingleAabb(state.object.get());
+  if (!(stepFollows && state.object->isActive())) world.updateSingleAabb(state.object.get());
   WakeBodiesTouching(*state.object);
 }
 
@@ -333,8 +369,11 @@ void PhysicsWorld::Impl::WriteBack() {
     const bool wasAwake = std::exchange(state.awake, awake);
     if (!state.inWorld || body->IsKinematic() || (!awake && !wasAwake)) continue;
     const btTransform& pose = state.body.getWorldTransform();
+    const glm::quat rotation = ToGlm(pose.getRotation());
+    glm::vec3 position = ToGlm(pose.getOrigin());
+    if (state.plain) position -= rotation * state.offset;
     Transform& transform = body->GetTransform();
-    transform.SetPositionAndRotation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
+    transform.SetPositionAndRotation(position, rotation);
     state.version = transform.Version();
     // Solid children moved with the body, not relative to it.
     for (Collider* collider : state.solids) A::State(*collider).version = collider->GetTransform().Version();
@@ -344,7 +383,9 @@ void PhysicsWorld::Impl::WriteBack() {
 Collider* PhysicsWorld::Impl::Resolve(const ObjectTag& tag, const btCollisionShape* hitShape, int childIndex) const {
   if (!tag.isBody) return tag.collider;
   if (hitShape && hitShape->getUserPointer()) return static_cast<Collider*>(hitShape->getUserPointer());
-  const btCompoundShape& compound = A::State(*tag.body).compound;
+  const BodyState& body = A::State(*tag.body);
+  if (body.plain) return body.solids.front();
+  const btCompoundShape& compound = body.compound;
   if (childIndex < 0 || childIndex >= compound.getNumChildShapes()) return nullptr;
   return static_cast<Collider*>(compound.getChildShape(childIndex)->getUserPointer());
 }

@@ -15,6 +15,10 @@ namespace engine {
 
 using LayerMatrix = std::array<uint32_t, kPhysicsLayerCount>;
 
+// A contact point counts as real touch up to this gap (metres); Bullet also keeps points of
+// shapes that are merely close.
+inline constexpr btScalar kTouchTolerance = 1e-4f;
+
 // Decides which collision objects may pair at all: the layer matrix, never two colliders of one
 // body, never two colliders without a body, and solid pairs only when something can move.
 class PairFilter final : public btOverlapFilterCallback {
@@ -32,8 +36,9 @@ struct PhysicsWorld::Impl {
   ~Impl();
 
   // Brings Bullet up to date with the scene: where colliders belong, rebuilt bodies, moved
-  // transforms. Runs before every step and every query.
-  void Sync();
+  // transforms. Runs before every step and every query; before a step (`stepFollows`) it leaves
+  // the boxes of awake objects to the step, which refreshes them anyway.
+  void Sync(bool stepFollows = false);
   void StepAndReport(float deltaTime);
 
   void Place(Collider& collider, Rigidbody* body);
@@ -67,8 +72,8 @@ struct PhysicsWorld::Impl {
   void PlaceColliders();
   void RebuildBody(Rigidbody& body);
   void EnsureShape(Collider& collider);
-  void PushBody(Rigidbody& body);
-  void PushStandalone(Collider& collider);
+  void PushBody(Rigidbody& body, bool stepFollows);
+  void PushStandalone(Collider& collider, bool stepFollows);
   void WriteBack();
   void WakeBodiesTouching(const btCollisionObject& object);
   void CollectContacts();

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/LatheHullShape.h"
 
 namespace engine {
 namespace {
@@ -119,6 +120,12 @@ std::unique_ptr<btCollisionShape> BuildShape(const ColliderShape& shape, const g
     case ColliderShape::Kind::ConvexMesh:
       if (auto hull = BuildConvexMesh(shape, glm::max(scale, glm::vec3(kMinDimension)))) return hull;
       Log::Error("ConvexMeshCollider on '" + std::string(owner) + "' has fewer than four points; it collides with nothing");
+      return nullptr;
+    case ColliderShape::Kind::LatheHull:
+      if (shape.rings.size() >= 2 && shape.sides >= 3) {
+        return std::make_unique<LatheHullShape>(shape.rings, shape.sides, glm::max(scale, glm::vec3(kMinDimension)));
+      }
+      Log::Error("LatheHullCollider on '" + std::string(owner) + "' needs two rings and three sides; it collides with nothing");
       return nullptr;
   }
   return nullptr;

@@ -59,7 +59,7 @@ bool Program::Build(const std::string& name, const char* vertexSource, const cha
 }
 
 GLint Program::Location(const char* name) {
-  auto it = _locations.find(name);
+  auto it = _locations.find(std::string_view(name));
   if (it != _locations.end()) return it->second;
   const GLint location = glGetUniformLocation(_id, name);
   _locations.emplace(name, location);
@@ -76,6 +76,26 @@ void Program::Set(const char* name, const glm::mat3& value) {
 }
 void Program::Set(const char* name, const glm::mat4& value) {
   glUniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(value));
+}
+void Program::Set(const char* name, std::span<const glm::vec3> values) {
+  glUniform3fv(Location(name), static_cast<GLsizei>(values.size()), glm::value_ptr(values.front()));
+}
+void Program::Set(const char* name, std::span<const glm::vec4> values) {
+  glUniform4fv(Location(name), static_cast<GLsizei>(values.size()), glm::value_ptr(values.front()));
+}
+void Program::Set(const char* name, std::span<const glm::mat3> values) {
+  glUniformMatrix3fv(Location(name), static_cast<GLsizei>(values.size()), GL_FALSE, glm::value_ptr(values.front()));
+}
+void Program::Set(const char* name, std::span<const glm::mat4> values) {
+  glUniformMatrix4fv(Location(name), static_cast<GLsizei>(values.size()), GL_FALSE, glm::value_ptr(values.front()));
+}
+
+std::string WithDefines(const char* source, std::initializer_list<const char*> defines) {
+  std::string text = source;
+  std::string lines;
+  for (const char* define : defines) lines += std::string("#define ") + define + "\n";
+  text.insert(text.find('\n') + 1, lines);
+  return text;
 }
 
 }  // namespace engine::gl

@@ -4,7 +4,10 @@
 
 #include <epoxy/gl.h>
 
+#include <initializer_list>
+#include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include <glm/mat3x3.hpp>
@@ -34,12 +37,27 @@ class Program {
   void Set(const char* name, const glm::vec4& value);
   void Set(const char* name, const glm::mat3& value);
   void Set(const char* name, const glm::mat4& value);
+  // Uniform arrays, from their first element.
+  void Set(const char* name, std::span<const glm::vec3> values);
+  void Set(const char* name, std::span<const glm::vec4> values);
+  void Set(const char* name, std::span<const glm::mat3> values);
+  void Set(const char* name, std::span<const glm::mat4> values);
 
  private:
+  // Looked up by the caller's own text: no string is made per call.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+
   GLint Location(const char* name);
 
   GLuint _id = 0;
-  std::unordered_map<std::string, GLint> _locations;
+  std::unordered_map<std::string, GLint, NameHash, std::equal_to<>> _locations;
 };
+
+// `source` with a "#define" line for each of `defines` ("NAME" or "NAME VALUE") right after its
+// #version line, for building variants of one shader.
+std::string WithDefines(const char* source, std::initializer_list<const char*> defines);
 
 }  // namespace engine::gl

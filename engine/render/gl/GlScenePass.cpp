@@ -1,6 +1,8 @@
 #include "engine/render/gl/GlScenePass.h"
 
 #include <algorithm>
+#include <string>
+#include <tuple>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -20,23 +22,11 @@ namespace {
 constexpr float kMaxShadowRadius = 45.0f;
 constexpr int kParticleFloats = 10;  // centre 3, corner 2, size 1, colour 4
 
+const std::string kInstancing = "MAX_INSTANCES " + std::to_string(kMaxInstances);
+
 bool Visible(const MeshRenderer& renderer, const Camera& camera) {
   if (!(camera.CullingMask() & (1u << (renderer.GetGameObject().Layer() & 31)))) return false;
   return camera.IsInFrustum(renderer.WorldBounds());
-}
-
-void DrawSubMeshes(Program& program, const MeshRenderer& renderer, const GpuMesh& gpu, bool transparent, PassStats& stats) {
-  glBindVertexArray(gpu.vao);
-  const auto& subMeshes = renderer.GetMesh()->SubMeshes();
-  for (size_t slot = 0; slot < subMeshes.size(); ++slot) {
-    const Material* material = renderer.DrawMaterial(slot);
-    if (!material || material->Transparent() != transparent) continue;
-    program.Set("uBaseColor", material->BaseColor());
-    program.Set("uEmission", glm::vec3(material->EmissionColor()));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(subMeshes[slot].indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(static_cast<size_t>(subMeshes[slot].firstIndex) * sizeof(uint32_t)));
-    ++stats.drawCalls;
-  }
 }
 
 }  // namespace
@@ -60,8 +50,10 @@ ScenePass::~ScenePass() {
 }
 
 bool ScenePass::Init() {
-  if (!_lit.Build("lit", shaders::kLitVertex, shaders::kLitFragment) ||
-      !_depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) ||
+  const std::string litVertex = WithDefines(shaders::kLitVertex, {kInstancing.c_str()});
+  if (!_lit.Build("lit", litVertex.c_str(), shaders::kLitFragment) ||
+      !_litShadowed.Build("lit shadowed", litVertex.c_str(), WithDefines(shaders::kLitFragment, {"RECEIVE_SHADOWS"}).c_str()) ||
+      !_depth.Build("depth", WithDefines(shaders::kDepthVertex, {kInstancing.c_str()}).c_str(), shaders::kDepthFragment) ||
       !_sky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) ||
       !_particle.Build("particle", shaders::kParticleVertex, shaders::kParticleFragment)) {
     return false;
@@ -127,14 +119,15 @@ glm::mat4 ScenePass::RenderShadowMap(const SceneContents& scene, MeshCache& mesh
   glPolygonOffset(2.0f, 4.0f);
   _depth.Use();
   _depth.Set("uLightViewProjection", lightViewProjection);
+  _items.clear();
   for (MeshRenderer* renderer : scene.renderers) {
     if (!renderer->CastShadows()) continue;
-    _depth.Set("uModel", renderer->GetTransform().LocalToWorld());
-    const GpuMesh& gpu = meshes.Get(renderer->GetMesh());
-    glBindVertexArray(gpu.vao);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(renderer->GetMesh()->Data().indices.size()), GL_UNSIGNED_INT, nullptr);
-    ++stats.drawCalls;
+    const MeshPtr& mesh = renderer->GetMesh();
+    const IndexRange whole{0, static_cast<uint32_t>(mesh->Data().indices.size())};
+    _items.push_back({&_depth, &meshes.Get(mesh), mesh->Id(), whole, false, 0.0f, {.model = renderer->GetTransform().LocalToWorld()}});
   }
+  std::stable_sort(_items.begin(), _items.end(), [](const DrawItem& a, const DrawItem& b) { return a.meshId < b.meshId; });
+  stats.shadowDrawCalls += DrawItems(_items, false, stats);
   glDisable(GL_POLYGON_OFFSET_FILL);
   return lightViewProjection;
 }
@@ -144,6 +137,7 @@ void ScenePass::Render(const Camera& camera, glm::ivec2 size, GLuint framebuffer
   const bool shadows = scene.light && scene.light->Shadows() && _shadowMap.framebuffer;
   const glm::mat4 lightViewProjection = shadows ? RenderShadowMap(scene, meshes, stats) : glm::mat4(1.0f);
   const View view{camera, camera.ViewProjection(), lightViewProjection, camera.GetTransform().Position(), shadows};
+  ++stats.views;
 
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, size.x, size.y);
@@ -159,7 +153,6 @@ void ScenePass::Render(const Camera& camera, glm::ivec2 size, GLuint framebuffer
   glClearColor(clear.r, clear.g, clear.b, camera.ClearMode() == CameraClear::SolidColor ? clear.a : 1.0f);
   glClear(camera.ClearMode() == CameraClear::DepthOnly ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-  _lit.Use();
   SetLightUniforms(view, scene);
   DrawMeshes(view, scene, meshes, false, stats);
   if (scene.environment.seaEnabled && camera.ClearMode() == CameraClear::Sky) DrawSea(view, scene.environment, meshes, stats);
@@ -167,7 +160,6 @@ void ScenePass::Render(const Camera& camera, glm::ivec2 size, GLuint framebuffer
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  _lit.Use();
   DrawMeshes(view, scene, meshes, true, stats);
   DrawParticles(view, scene, stats);
   glDepthMask(GL_TRUE);
@@ -179,55 +171,94 @@ void ScenePass::SetLightUniforms(const View& view, const SceneContents& scene) {
   const Environment& env = scene.environment;
   const glm::vec3 toLight = scene.light ? -scene.light->GetTransform().Forward() : glm::vec3(0, 1, 0);
   const glm::vec3 lightColor = scene.light ? glm::vec3(scene.light->GetColor()) * scene.light->Intensity() : glm::vec3(0.0f);
-  _lit.Set("uViewProjection", view.viewProjection);
-  _lit.Set("uLightViewProjection", view.lightViewProjection);
-  _lit.Set("uLightDirection", glm::normalize(toLight));
-  _lit.Set("uLightColor", lightColor);
-  _lit.Set("uAmbient", glm::vec3(env.ambient));
-  _lit.Set("uCameraPosition", view.position);
-  _lit.Set("uFogColor", glm::vec3(env.fogColor));
-  _lit.Set("uFogRange", glm::vec2(env.fogStart, env.fogEnd));
-  _lit.Set("uFogOn", env.fogEnd > env.fogStart ? 1.0f : 0.0f);
-  _lit.Set("uShadowStrength", scene.light ? scene.light->ShadowStrength() : 0.0f);
-  _lit.Set("uShadowTexel", glm::vec2(1.0f / static_cast<float>(std::max(_shadowMapSize, 1))));
-  _lit.Set("uShadowMap", 0);
+  for (Program* program : {&_lit, &_litShadowed}) {
+    program->Use();
+    program->Set("uViewProjection", view.viewProjection);
+    program->Set("uLightViewProjection", view.lightViewProjection);
+    program->Set("uLightDirection", glm::normalize(toLight));
+    program->Set("uLightColor", lightColor);
+    program->Set("uAmbient", glm::vec3(env.ambient));
+    program->Set("uCameraPosition", view.position);
+    program->Set("uFogColor", glm::vec3(env.fogColor));
+    program->Set("uFogRange", glm::vec2(env.fogStart, env.fogEnd));
+    program->Set("uFogOn", env.fogEnd > env.fogStart ? 1.0f : 0.0f);
+  }
+  _litShadowed.Set("uShadowStrength", scene.light ? scene.light->ShadowStrength() : 0.0f);
+  _litShadowed.Set("uShadowTexel", glm::vec2(1.0f / static_cast<float>(std::max(_shadowMapSize, 1))));
+  _litShadowed.Set("uShadowMap", 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, view.shadows ? _shadowMap.depth : 0);
 }
 
 void ScenePass::DrawMeshes(const View& view, const SceneContents& scene, MeshCache& meshes, bool transparent,
                            PassStats& stats) {
-  std::vector<std::pair<float, MeshRenderer*>> order;
+  _items.clear();
   for (MeshRenderer* renderer : scene.renderers) {
     if (!Visible(*renderer, view.camera)) continue;
-    const float distance = glm::distance(renderer->GetTransform().Position(), view.position);
-    order.emplace_back(transparent ? -distance : 0.0f, renderer);
-  }
-  if (transparent) std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
-  for (auto& [key, renderer] : order) {
+    Program& program = LitFor(view, *renderer);
     const glm::mat4& model = renderer->GetTransform().LocalToWorld();
-    _lit.Set("uModel", model);
-    _lit.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
-    _lit.Set("uShadowOn", view.shadows && renderer->ReceiveShadows() ? 1.0f : 0.0f);
     // A mirrored transform turns the winding round.
-    glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CW : GL_CCW);
-    DrawSubMeshes(_lit, *renderer, meshes.Get(renderer->GetMesh()), transparent, stats);
+    const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
+    const float order = transparent ? -glm::distance(renderer->GetTransform().Position(), view.position) : 0.0f;
+    const MeshPtr& mesh = renderer->GetMesh();
+    const GpuMesh& gpu = meshes.Get(mesh);
+    const auto& subMeshes = mesh->SubMeshes();
+    for (size_t slot = 0; slot < subMeshes.size(); ++slot) {
+      const Material* material = renderer->DrawMaterial(slot);
+      if (!material || material->Transparent() != transparent) continue;
+      _items.push_back({&program, &gpu, mesh->Id(), {subMeshes[slot].firstIndex, subMeshes[slot].indexCount}, mirrored, order,
+                        {model, material->BaseColor(), glm::vec3(material->EmissionColor())}});
+    }
+  }
+  if (transparent) {
+    // Blending needs far to near; only neighbours in that order share a call.
+    std::stable_sort(_items.begin(), _items.end(), [](const DrawItem& a, const DrawItem& b) { return a.order < b.order; });
+  } else {
+    // Opaque surfaces may go in any order: group every copy of a sub-mesh.
+    const auto key = [](const DrawItem& item) { return std::tuple(item.program, item.meshId, item.range.first, item.mirrored); };
+    std::stable_sort(_items.begin(), _items.end(), [&key](const DrawItem& a, const DrawItem& b) { return key(a) < key(b); });
+  }
+  DrawItems(_items, true, stats);
+}
+
+int ScenePass::DrawItems(const std::vector<DrawItem>& items, bool lit, PassStats& stats) {
+  int calls = 0;
+  const Program* current = nullptr;
+  for (size_t start = 0; start < items.size();) {
+    const DrawItem& first = items[start];
+    size_t end = start + 1;
+    while (end < items.size() && items[end].program == first.program && items[end].meshId == first.meshId &&
+           items[end].range.first == first.range.first && items[end].mirrored == first.mirrored) {
+      ++end;
+    }
+    _run.clear();
+    for (size_t i = start; i < end; ++i) _run.push_back(items[i].instance);
+    if (first.program != current) {
+      first.program->Use();
+      current = first.program;
+    }
+    glBindVertexArray(first.gpu->vao);
+    glFrontFace(first.mirrored ? GL_CW : GL_CCW);
+    calls += _instances.Draw(*first.program, first.range, _run, lit);
+    stats.triangles += static_cast<int>(first.range.count / 3 * _run.size());
+    start = end;
   }
   glFrontFace(GL_CCW);
+  stats.drawCalls += calls;
+  return calls;
+}
+
+Program& ScenePass::LitFor(const View& view, const MeshRenderer& renderer) {
+  return view.shadows && renderer.ReceiveShadows() ? _litShadowed : _lit;
 }
 
 void ScenePass::DrawSea(const View& view, const Environment& environment, MeshCache& meshes, PassStats& stats) {
   glm::mat4 model = glm::translate(glm::mat4(1.0f), glm::vec3(view.position.x, environment.seaLevel, view.position.z));
   model = glm::scale(model, glm::vec3(environment.seaRadius, 1.0f, environment.seaRadius));
-  _lit.Set("uModel", model);
-  _lit.Set("uNormalMatrix", glm::mat3(1.0f));
-  _lit.Set("uShadowOn", 0.0f);
-  _lit.Set("uBaseColor", environment.seaColor);
-  _lit.Set("uEmission", glm::vec3(0.0f));
-  const GpuMesh& gpu = meshes.Get(_seaMesh);
-  glBindVertexArray(gpu.vao);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_seaMesh->Data().indices.size()), GL_UNSIGNED_INT, nullptr);
-  ++stats.drawCalls;
+  const IndexRange whole{0, static_cast<uint32_t>(_seaMesh->Data().indices.size())};
+  _items.clear();
+  _items.push_back({&_lit, &meshes.Get(_seaMesh), _seaMesh->Id(), whole, false, 0.0f, {model, environment.seaColor, glm::vec3(0.0f)}});
+  DrawItems(_items, true, stats);
 }
 
 void ScenePass::DrawSky(const View& view, const SceneContents& scene) {

@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/render/RenderSettings.h"
+#include "engine/render/gl/GlInstances.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlResources.h"
 
@@ -30,8 +31,11 @@ struct SceneContents {
 };
 
 struct PassStats {
-  int drawCalls = 0;
+  int drawCalls = 0;  // every draw, the shadow map's included
+  int shadowDrawCalls = 0;
+  int triangles = 0;
   int particles = 0;
+  int views = 0;  // cameras drawn (render textures and the main view)
 };
 
 class ScenePass {
@@ -48,20 +52,41 @@ class ScenePass {
 
  private:
   struct View;
+  // One sub-mesh of one renderer. Runs of items with the same program, mesh, range and winding
+  // go out as one instanced call.
+  struct DrawItem {
+    Program* program;
+    const GpuMesh* gpu;
+    uint64_t meshId;
+    IndexRange range;
+    bool mirrored;
+    float order;  // transparent items: far to near
+    Instance instance;
+  };
+
   glm::mat4 RenderShadowMap(const SceneContents& scene, MeshCache& meshes, PassStats& stats);
   void DrawMeshes(const View& view, const SceneContents& scene, MeshCache& meshes, bool transparent, PassStats& stats);
   void DrawSea(const View& view, const Environment& environment, MeshCache& meshes, PassStats& stats);
   void DrawSky(const View& view, const SceneContents& scene);
   void DrawParticles(const View& view, const SceneContents& scene, PassStats& stats);
   void SetLightUniforms(const View& view, const SceneContents& scene);
+  // Draws the items in their order, instancing runs of the same sub-mesh; `lit` as for
+  // InstanceDrawer. Returns the draw calls made.
+  int DrawItems(const std::vector<DrawItem>& items, bool lit, PassStats& stats);
 
-  Program _lit, _depth, _sky, _particle;
+  // The lit program for surfaces that take the shadow map of this view, or the plain one.
+  Program& LitFor(const View& view, const MeshRenderer& renderer);
+
+  Program _lit, _litShadowed, _depth, _sky, _particle;
   MeshPtr _seaMesh;
   GLuint _skyVao = 0, _skyBuffer = 0;
   GLuint _particleVao = 0, _particleBuffer = 0;
   RenderTarget _shadowMap;
   int _shadowMapSize = 1024;
   std::vector<float> _particleVertices;
+  std::vector<DrawItem> _items;  // kept between frames, so a frame allocates nothing for its list
+  std::vector<Instance> _run;
+  InstanceDrawer _instances;
 };
 
 }  // namespace engine::gl

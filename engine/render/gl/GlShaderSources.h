@@ -9,8 +9,11 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+// One element a drawn copy (MAX_INSTANCES is defined when the program is built).
+uniform mat4 uModels[MAX_INSTANCES];
+uniform mat3 uNormalMatrices[MAX_INSTANCES];
+uniform vec4 uBaseColors[MAX_INSTANCES];
+uniform vec3 uEmissions[MAX_INSTANCES];
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 uniform vec3 uLightDirection;
@@ -18,11 +21,15 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out vec4 vShadow;
+flat out vec4 vBaseColor;
+flat out vec3 vEmission;
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec4 world = uModels[gl_InstanceID] * vec4(aPosition, 1.0);
   vWorld = world.xyz;
-  vNormal = normalize(uNormalMatrix * aNormal);
+  vNormal = normalize(uNormalMatrices[gl_InstanceID] * aNormal);
   vColor = aColor;
+  vBaseColor = uBaseColors[gl_InstanceID];
+  vEmission = uEmissions[gl_InstanceID];
   // Sampling a little off the surface along the normal keeps lit faces free of shadow acne.
   vShadow = uLightViewProjection * vec4(world.xyz + vNormal * 0.04, 1.0);
   gl_Position = uViewProjection * world;
@@ -35,8 +42,8 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in vec4 vShadow;
-uniform vec4 uBaseColor;
-uniform vec3 uEmission;
+flat in vec4 vBaseColor;
+flat in vec3 vEmission;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -44,11 +51,15 @@ uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 uniform float uFogOn;
-uniform float uShadowOn;
+out vec4 fragColor;
+
+// Built twice: with RECEIVE_SHADOWS for surfaces that take the shadow map, without for the rest.
+// A software rasteriser runs both sides of a branch, so a switch at run time would not spare
+// the others the four shadow taps, the dearest part of this shader.
+#ifdef RECEIVE_SHADOWS
 uniform float uShadowStrength;
 uniform vec2 uShadowTexel;
 uniform sampler2DShadow uShadowMap;
-out vec4 fragColor;
 
 float ShadowFactor() {
   vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
@@ -60,17 +71,20 @@ float ShadowFactor() {
   sum += texture(uShadowMap, vec3(p.xy + vec2(0.75, 0.75) * uShadowTexel, p.z));
   return sum * 0.25;
 }
+#endif
 
 void main() {
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   float diffuse = max(dot(n, uLightDirection), 0.0);
   float lit = diffuse;
-  if (uShadowOn > 0.5 && diffuse > 0.0) lit *= mix(1.0 - uShadowStrength, 1.0, ShadowFactor());
-  vec3 albedo = uBaseColor.rgb * vColor.rgb;
+#ifdef RECEIVE_SHADOWS
+  if (diffuse > 0.0) lit *= mix(1.0 - uShadowStrength, 1.0, ShadowFactor());
+#endif
+  vec3 albedo = vBaseColor.rgb * vColor.rgb;
   // Faces turned to the sky get a little more of the ambient than those facing the ground.
   vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
-  vec3 color = albedo * (ambient + uLightColor * lit) + uEmission;
+  vec3 color = albedo * (ambient + uLightColor * lit) + vEmission;
   // A soft shoulder over 0.8 instead of a hard clip: bright ground in full sun (snow, sand)
   // keeps its shading and detail instead of turning flat white.
   vec3 over = max(color - 0.8, 0.0);
@@ -79,15 +93,15 @@ void main() {
     float d = distance(vWorld, uCameraPosition);
     color = mix(color, uFogColor, clamp((d - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0));
   }
-  fragColor = vec4(color, uBaseColor.a * vColor.a);
+  fragColor = vec4(color, vBaseColor.a * vColor.a);
 }
 )";
 
 inline constexpr const char* kDepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel;
+uniform mat4 uModels[MAX_INSTANCES];
 uniform mat4 uLightViewProjection;
-void main() { gl_Position = uLightViewProjection * uModel * vec4(aPosition, 1.0); }
+void main() { gl_Position = uLightViewProjection * uModels[gl_InstanceID] * vec4(aPosition, 1.0); }
 )";
 
 inline constexpr const char* kDepthFragment = R"(#version 330 core

@@ -1,19 +1,22 @@
 #include "game/combat/ai/AI.h"
 
+#include <glm/geometric.hpp>
+
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
-#include "game/combat/AttackZoneChecker.h"
-#include "game/combat/CharacterAnim.h"
-#include "game/combat/UltimateAttack.h"
-#include "game/combat/WeaponConfig.h"
-#include "game/combat/WeaponMelee.h"
 #include "game/combat/ai/ChaseState.h"
 #include "game/combat/ai/EnemyState.h"
 #include "game/combat/ai/IBotSpawner.h"
 #include "game/combat/ai/MoveState.h"
 #include "game/combat/ai/VisibilityChecker.h"
-#include "game/core/SwordsGame.h"
+#include "game/combat/fighter/CharacterAnim.h"
+#include "game/combat/weapon/AttackZoneChecker.h"
+#include "game/combat/weapon/UltimateAttack.h"
+#include "game/combat/weapon/WeaponConfig.h"
+#include "game/combat/weapon/WeaponMelee.h"
+#include "game/core/ILevelFlow.h"
+#include "game/core/LevelServices.h"
 
 namespace game {
 
@@ -38,19 +41,66 @@ void AI::OnUpdate() {
   if (!IsCurrent(EnemyStateType::Move)) ChangeState(EnemyStateType::Move);
 }
 
+namespace {
+
+// The states in which the bot walks; leaving one stops its movement, which runs the swing test.
+bool IsWalking(EnemyStateType type) { return type == EnemyStateType::Move || type == EnemyStateType::Chase; }
+
+}  // namespace
+
 void AI::UpdateDistance(float distance, IDamageReceiver& otherReceiver) {
-  if (AttackZone() && AttackZone()->CheckCanAttack(distance)) {
-    ChangeState(_needAttack ? EnemyStateType::Idle : EnemyStateType::Move);
-  }
+  const SeenFighter seen{distance, &otherReceiver};
+  UpdateDistances({&seen, 1});
+}
+
+void AI::UpdateDistances(std::span<const SeenFighter> seen) {
+  const std::optional<EnemyStateType> current = CurrentStateType();
+  // Refused switches are still refused; the sight keeps its target all the same.
+  const bool canSwitch = current && GetGameObject().ActiveInHierarchy() && *current != EnemyStateType::EndGame;
   VisibilityChecker* sight = Visibility();
-  if (!sight || !sight->CheckVisibility(distance)) return;
-  if (sight->Target()) {
-    if (sight->GetCurrentDistance() < distance) return;
-    if (sight->Target() == &otherReceiver) return;
+  PassPlan plan{.state = current.value_or(EnemyStateType::Idle),
+                .target = sight ? sight->Target() : nullptr,
+                .targetDistance = sight ? sight->GetCurrentDistance() : 0};
+  for (const SeenFighter& fighter : seen) {
+    if (canSwitch && AttackZone() && AttackZone()->CheckCanAttack(fighter.distance)) {
+      PlanSwitch(_needAttack ? EnemyStateType::Idle : EnemyStateType::Move, plan);
+    }
+    if (!sight || !sight->CheckVisibility(fighter.distance)) continue;
+    if (plan.target) {
+      if (plan.targetDistance < fighter.distance) continue;
+      if (plan.target == fighter.other) continue;
+    }
+    plan.target = fighter.other;
+    plan.targetDistance = glm::distance(sight->GetTransform().Position(), fighter.other->Node().Position());
+    plan.targetChanged = true;
+    if (canSwitch) PlanSwitch(EnemyStateType::Chase, plan);
   }
-  sight->SetTarget(&otherReceiver);
-  if (ChaseState* chase = GetChaseState()) chase->SetTarget(&otherReceiver.Node());
-  ChangeState(EnemyStateType::Chase);
+  TakeTarget(plan);
+  if (!canSwitch) return;
+  if (plan.state != *current) {
+    ChangeState(plan.state);
+  } else if (plan.stopped && IsWalking(plan.state)) {
+    ForceState(plan.state);  // stopped on the way and walking again: the state starts afresh
+  }
+}
+
+void AI::PlanSwitch(EnemyStateType wanted, PassPlan& plan) {
+  if (plan.state == wanted || !GetState(wanted)) return;
+  // The first stop is made where the rules make it: its swing test hesitates by the target seen
+  // so far.
+  if (IsWalking(plan.state) && !plan.stopped) {
+    plan.stopped = true;
+    TakeTarget(plan);
+    StopMove();
+  }
+  plan.state = wanted;
+}
+
+void AI::TakeTarget(PassPlan& plan) {
+  if (!plan.targetChanged) return;
+  plan.targetChanged = false;
+  Visibility()->SetTarget(plan.target);
+  if (ChaseState* chase = GetChaseState()) chase->SetTarget(&plan.target->Node());
 }
 
 void AI::OnChangeState(StateGameEnum newState) {
@@ -140,7 +190,7 @@ void AI::OnUltimateEnd() {
 
 void AI::AccountKill() {
   if (IsInCameraView()) {
-    SwordsGame::Instance().CheckEndGame();
+    if (ILevelFlow* flow = LevelServices::Find<ILevelFlow>()) flow->CheckEndGame();
     return;
   }
   Replace();

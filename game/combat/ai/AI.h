@@ -18,7 +18,11 @@ class AI final : public BotCharacter {
   void Init(const game::CharacterConfig& config, int indexCharacter) override;
 
   void OnUpdate() override;
+  // A report on its own is a pass with one fighter in it.
   void UpdateDistance(float distance, IDamageReceiver& otherReceiver) override;
+  // Every fighter seen may ask for a switch; the bot follows them on paper and switches once, to
+  // where they end, so that a pass costs one switch however crowded the island is.
+  void UpdateDistances(std::span<const SeenFighter> seen) override;
   void OnChangeState(StateGameEnum newState) override;
   void OnMove() override;
   void OnIdle() override;
@@ -41,6 +45,19 @@ class AI final : public BotCharacter {
   void SwingTest();
   // A new bot takes this one's place; the kills needed stay the same.
   void Replace();
+  // Where a distance pass has got to, fighter by fighter: the state and the target the rules have
+  // chosen so far, and whether they stopped the bot on the way.
+  struct PassPlan {
+    EnemyStateType state = EnemyStateType::Idle;
+    IDamageReceiver* target = nullptr;
+    float targetDistance = 0;  // from the sight to `target`
+    bool targetChanged = false;
+    bool stopped = false;
+  };
+  // The switch one fighter of a pass asks for, made to the plan.
+  void PlanSwitch(EnemyStateType wanted, PassPlan& plan);
+  // Hands the plan's target, when it changed, to the sight and the chase.
+  void TakeTarget(PassPlan& plan);
   void OnUltimateEnd();
   bool IsTargetPlayer() const;
 

@@ -5,16 +5,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/time/Time.h"
-#include "game/combat/AttackZoneChecker.h"
-#include "game/combat/CharacterAnim.h"
 #include "game/combat/CharactersController.h"
-#include "game/combat/UltimateAttack.h"
-#include "game/combat/WeaponMelee.h"
 #include "game/combat/ai/ChaseState.h"
 #include "game/combat/ai/EnemyState.h"
 #include "game/combat/ai/VisibilityChecker.h"
+#include "game/combat/fighter/CharacterAnim.h"
+#include "game/combat/weapon/AttackZoneChecker.h"
+#include "game/combat/weapon/UltimateAttack.h"
+#include "game/combat/weapon/WeaponMelee.h"
 #include "game/core/GameManager.h"
-#include "game/core/SwordsGame.h"
+#include "game/core/ILevelFlow.h"
+#include "game/core/LevelServices.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ void AIBonus::Init(const game::CharacterConfig& config, int indexCharacter, floa
 }
 
 void AIBonus::AimAtPlayer() {
-  game::CharactersController* registry = SwordsGame::Instance().CharactersController();
+  game::CharactersController* registry = LevelServices::Find<CharactersController>();
   IDamageReceiver* player = registry ? registry->GetPlayerReceiver() : nullptr;
   VisibilityChecker* sight = Visibility();
   if (!player || !sight) return;
@@ -118,11 +119,13 @@ void AIBonus::OnEnemyDeath(std::optional<InfoDamage> info) {
   engine::Log::Error("Kill Enemy");
 }
 
-void AIBonus::AccountKill() { SwordsGame::Instance().CheckEndGame(); }
+void AIBonus::AccountKill() {
+  if (ILevelFlow* flow = LevelServices::Find<ILevelFlow>()) flow->CheckEndGame();
+}
 
 // The rings are never refilled, so a bot lost to the sea is taken off what is left to kill;
 // otherwise the round could never be won.
-void AIBonus::AccountFall() { SwordsGame::Instance().CheckEndGame(); }
+void AIBonus::AccountFall() { AccountKill(); }
 
 void AIBonus::Death(bool fromWeapon) {
   engine::Log::Info("AI DEATH");

@@ -6,8 +6,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "game/arena/GenerateObjInfo.h"
-#include "game/combat/CharacterConfig.h"
+#include "game/combat/GenerateObjInfo.h"
+#include "game/combat/fighter/CharacterConfig.h"
 
 namespace game {
 

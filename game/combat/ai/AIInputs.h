@@ -1,7 +1,7 @@
 #pragma once
 // A bot steers through its navigation agent, so it has no input of its own.
 
-#include "game/combat/CharacterInput.h"
+#include "game/combat/fighter/CharacterInput.h"
 
 namespace game {
 

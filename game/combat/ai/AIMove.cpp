@@ -4,14 +4,14 @@
 
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/core/SwordsGame.h"
+#include "game/core/LevelServices.h"
 #include "game/core/UpdaterController.h"
 
 namespace game {
 
 void AIMove::Init(engine::Rigidbody* rigidbody) {
   CharacterMove::Init(rigidbody);
-  if (game::UpdaterController* updater = SwordsGame::Instance().UpdaterController()) updater->AddBehaviour(this);
+  if (game::UpdaterController* updater = LevelServices::Find<UpdaterController>()) updater->AddBehaviour(this);
 }
 
 // The agent and the body never drive the fighter at once: the agent's body follows kinematically.

@@ -3,7 +3,7 @@
 // and the rigid body takes over, so a standing bot can be pushed and can fall. Ticked by the update
 // dispatch, it reports whether the agent is under way.
 
-#include "game/combat/CharacterMove.h"
+#include "game/combat/fighter/CharacterMove.h"
 #include "game/core/IUpdatable.h"
 
 namespace engine {

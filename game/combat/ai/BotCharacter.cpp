@@ -11,23 +11,23 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/time/DelayedCalls.h"
-#include "game/arena/ArenaServices.h"
-#include "game/combat/AttackZoneChecker.h"
-#include "game/combat/CharacterAnim.h"
-#include "game/combat/CharacterMove.h"
 #include "game/combat/CharactersController.h"
-#include "game/combat/UltimateAttack.h"
-#include "game/combat/WeaponConfig.h"
-#include "game/combat/WeaponMelee.h"
 #include "game/combat/ai/AIConfig.h"
 #include "game/combat/ai/ChaseState.h"
 #include "game/combat/ai/EnemyState.h"
 #include "game/combat/ai/IBotSpawner.h"
-#include "game/combat/ai/IWeaponCatalogue.h"
 #include "game/combat/ai/MoveState.h"
 #include "game/combat/ai/VisibilityChecker.h"
+#include "game/combat/camera/CameraController.h"
+#include "game/combat/fighter/CharacterAnim.h"
+#include "game/combat/fighter/CharacterMove.h"
+#include "game/combat/weapon/AttackZoneChecker.h"
+#include "game/combat/weapon/IWeaponCatalogue.h"
+#include "game/combat/weapon/UltimateAttack.h"
+#include "game/combat/weapon/WeaponConfig.h"
+#include "game/combat/weapon/WeaponMelee.h"
 #include "game/core/GameManager.h"
-#include "game/core/SwordsGame.h"
+#include "game/core/LevelServices.h"
 #include "game/core/UpdaterController.h"
 
 namespace game {
@@ -100,9 +100,9 @@ bool BotCharacter::InitBot(const game::CharacterConfig& characterConfig, int ind
   InitState();
   if (_parts.mainCollider) _parts.mainCollider->SetEnabled(true);
   // After the movement component, so each pass moves the bot before it thinks.
-  if (game::UpdaterController* updater = SwordsGame::Instance().UpdaterController()) updater->AddBehaviour(this);
+  if (game::UpdaterController* updater = LevelServices::Find<UpdaterController>()) updater->AddBehaviour(this);
   ChangeState(EnemyStateType::Idle);
-  if (game::CharactersController* registry = SwordsGame::Instance().CharactersController()) registry->AddCharacter(this);
+  if (game::CharactersController* registry = LevelServices::Find<CharactersController>()) registry->AddCharacter(this);
   InitParameter();
   return true;
 }
@@ -210,7 +210,7 @@ void BotCharacter::DropHesitation() {
 }
 
 bool BotCharacter::IsInCameraView() const {
-  return arena::IsInCameraView(GetTransform().Position());
+  return CameraController::IsInLevelView(GetTransform().Position());
 }
 
 void BotCharacter::PlayClip(const engine::AudioClip* clip) const {
@@ -257,7 +257,7 @@ void BotCharacter::Die(bool fromWeapon, bool clipBeforeHide) {
   }
   if (clipBeforeHide) PlayClip(_parts.deathAudioClip);
   if (_botParts.fakeHide) GetTransform().SetPosition(GetTransform().Position() + FakeHideOffset);
-  if (game::CharactersController* registry = SwordsGame::Instance().CharactersController()) {
+  if (game::CharactersController* registry = LevelServices::Find<CharactersController>()) {
     registry->RemoveBehaviour(this, false);
   }
   if (!clipBeforeHide) PlayClip(_parts.deathAudioClip);

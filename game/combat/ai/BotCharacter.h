@@ -13,9 +13,9 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/Routine.h"
-#include "game/arena/GenerateObjInfo.h"
-#include "game/combat/Character.h"
+#include "game/combat/GenerateObjInfo.h"
 #include "game/combat/ai/EnemyStateType.h"
+#include "game/combat/fighter/Character.h"
 #include "game/core/IUpdatable.h"
 
 namespace engine {

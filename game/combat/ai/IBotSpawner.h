@@ -4,7 +4,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/arena/TypeObject.h"
+#include "game/combat/TypeObject.h"
 
 namespace engine {
 class Transform;

@@ -2,7 +2,7 @@
 
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/scene/GameObject.h"
-#include "game/combat/CharacterMove.h"
+#include "game/combat/fighter/CharacterMove.h"
 
 namespace game {
 

@@ -11,9 +11,9 @@
 #include "engine/ui/widgets/Button.h"
 #include "game/content/Scenes.h"
 #include "game/content/screens/ScreenKit.h"
-#include "game/services/PolicyPopup.h"
-#include "game/ui/LinkOpener.h"
-#include "game/ui/PolicyView.h"
+#include "game/ui/widgets/LinkOpener.h"
+#include "game/ui/widgets/PolicyPopup.h"
+#include "game/ui/widgets/PolicyView.h"
 
 namespace game {
 

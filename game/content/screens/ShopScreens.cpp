@@ -20,9 +20,9 @@
 #include "game/content/Fireworks.h"
 #include "game/content/ShopPreview.h"
 #include "game/content/screens/ScreenKit.h"
-#include "game/ui/ScreenShopSkin.h"
-#include "game/ui/ScreenShopWeapon.h"
-#include "game/ui/ShopItem.h"
+#include "game/ui/screens/ScreenShopSkin.h"
+#include "game/ui/screens/ScreenShopWeapon.h"
+#include "game/ui/widgets/ShopItem.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/content/screens/ScreenKit.h"
-#include "game/services/LocalStorePanel.h"
+#include "game/services/store/LocalStorePanel.h"
 
 namespace game {
 

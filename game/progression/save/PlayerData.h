@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/progression/DailyQuestInfo.h"
 #include "game/progression/TypeSkinEnum.h"
 #include "game/progression/TypeWeaponEnum.h"
+#include "game/progression/quests/DailyQuestInfo.h"
 #include "game/progression/save/UpgradeData.h"
 
 namespace game {

@@ -4,8 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/geometry/MeshBuilders.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/ConvexMeshCollider.h"
+#include "engine/physics/LatheHullCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -17,13 +21,15 @@ using engine::kAllLayers;
 using engine::PhysicsWorld;
 using engine::QueryTriggers;
 using engine::Scene;
+using engine::Transform;
 
 namespace {
 
 constexpr int kCrateLayer = 3;
 
-// A crate (box of size 2 at the origin, its own layer), a coin (trigger) and a fighter whose
-// shield is a collider on a child object.
+// A crate (box of size 2 at the origin, its own layer), a coin (trigger), a fighter whose
+// shield is a collider on a child object, and a balloon: a body whose one collider floats two
+// units above its origin.
 class PhysicsQueryTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -43,6 +49,11 @@ class PhysicsQueryTest : public ::testing::Test {
       GameObject* shield = scene.CreateObject("shield", &fighter->GetTransform());
       shield->GetTransform().SetLocalPosition({0, 0, 1.5f});
       shield->AddComponent<engine::SphereCollider>(0.5f);
+
+      GameObject* balloon = scene.CreateObject("balloon");
+      balloon->GetTransform().SetPosition({20, 0, 0});
+      balloon->AddComponent<engine::SphereCollider>(0.5f, glm::vec3(0, 2, 0));
+      balloon->AddComponent<engine::Rigidbody>(engine::BodyDef{.useGravity = false});
     });
   }
 
@@ -79,6 +90,8 @@ TEST_F(PhysicsQueryTest, OverlapSphereFindsRealOverlapsOnTheMaskedLayers) {
       {"a body's child collider is itself", {10, 0, 1.9f}, 0.3f, kAllLayers, QueryTriggers::Include, {"shield"}},
       {"a body's colliders once each", {10, 0, 0.75f}, 0.5f, kAllLayers, QueryTriggers::Include,
        {"fighter", "shield"}},
+      {"a body's one collider where it floats", {20, 2.4f, 0}, 0.2f, kAllLayers, QueryTriggers::Include, {"balloon"}},
+      {"not at that body's origin", {20, 0, 0}, 0.5f, kAllLayers, QueryTriggers::Include, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -113,8 +126,81 @@ TEST_F(PhysicsQueryTest, RaycastHitsTheNearestSolidColliderOnTheMask) {
   EXPECT_EQ(hit.collider->GetGameObject().Name(), "shield");
   EXPECT_NEAR(hit.point.z, 2.0f, 1e-3f);
 
+  ASSERT_TRUE(World().Raycast({20, 5, 0}, {0, -1, 0}, 10, hit)) << "down onto the balloon";
+  EXPECT_EQ(hit.collider->GetGameObject().Name(), "balloon");
+  EXPECT_NEAR(hit.point.y, 2.5f, 1e-3f);
+
   EXPECT_FALSE(World().Raycast({5, 5, 0}, {0, -1, 0}, 10, hit)) << "triggers are ignored unless asked";
   EXPECT_TRUE(World().Raycast({5, 5, 0}, {0, -1, 0}, 10, hit, kAllLayers, QueryTriggers::Include));
 }
 
 }  // namespace
+
+TEST_F(PhysicsQueryTest, TouchingFindsWhatAStepWouldPairATriggerJustSwitchedOnWith) {
+  constexpr int kNoCratesLayer = 5;
+  World().SetLayerCollision(kNoCratesLayer, kCrateLayer, false);
+  struct Case {
+    const char* name;
+    bool onTheFighter;
+    glm::vec3 position;
+    int layer;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"a fighter's blade in the crate", true, {0.5f, 0, 0}, 0, {"crate"}},
+      {"a fighter's blade in its own shield", true, {10, 0, 1.5f}, 0, {}},
+      {"a loose trigger in the crate", false, {0.5f, 0, 0}, 0, {}},
+      {"a loose trigger on the fighter", false, {10, 0, 0}, 0, {"fighter"}},
+      {"a fighter's blade on a layer that skips crates", true, {0.5f, 0, 0}, kNoCratesLayer, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Transform* parent = c.onTheFighter ? &app.ActiveScene().Find("fighter")->GetTransform() : nullptr;
+    GameObject* blade = app.ActiveScene().CreateObject("blade", parent);
+    blade->SetLayer(c.layer);
+    blade->GetTransform().SetPosition(c.position);
+    auto* trigger = blade->AddComponent<engine::SphereCollider>(0.5f);
+    trigger->SetIsTrigger(true);
+    trigger->SetEnabled(false);
+    app.Step(2);
+    trigger->SetEnabled(true);
+    EXPECT_EQ(Names(World().Touching(*trigger)), c.expected);
+    engine::Destroy(blade);
+    app.Step();
+  }
+}
+
+TEST(LatheHullTest, HoldsTheVolumeOfTheHullOfTheLathesPoints) {
+  // An island's ground: a hexagonal top, a thin rim band and a cliff leaning in below it.
+  const std::vector<glm::vec2> rings = {{4.5f, -0.6f}, {5, -0.05f}, {5, 0}, {0, 0}};
+  constexpr int kSides = 6;
+  const glm::vec3 apart(100, 0, 0);
+  for (const glm::vec3 scale : {glm::vec3(1), glm::vec3(1.5f, 2, 1.2f)}) {
+    SCOPED_TRACE(scale.y);
+    test::TestApp app;
+    app.LoadScene("s", [&](Scene& scene) {
+      GameObject* lathe = scene.CreateObject("lathe");
+      lathe->AddComponent<engine::LatheHullCollider>(rings, kSides);
+      lathe->GetTransform().SetLocalScale(scale);
+      GameObject* hull = scene.CreateObject("hull");
+      hull->GetTransform().SetPosition(apart);
+      hull->GetTransform().SetLocalScale(scale);
+      hull->AddComponent<engine::ConvexMeshCollider>(
+          std::make_shared<engine::MeshData>(engine::MeshBuilders::Lathe(rings, kSides)));
+    });
+    PhysicsWorld& world = app.ActiveScene().System<PhysicsWorld>();
+    int inside = 0;
+    for (float x = -8; x <= 8; x += 0.37f) {
+      for (float z = -8; z <= 8; z += 0.41f) {
+        for (float y : {-1.3f, -0.9f, -0.5f, -0.07f, 0.05f}) {
+          const glm::vec3 probe(x, y, z);
+          const bool inLathe = !world.OverlapSphere(probe, 0.02f).empty();
+          const bool inHull = !world.OverlapSphere(probe + apart, 0.02f).empty();
+          ASSERT_EQ(inLathe, inHull) << "at " << x << ", " << y << ", " << z;
+          inside += inLathe;
+        }
+      }
+    }
+    EXPECT_GT(inside, 500) << "the probes reach into the volume";
+  }
+}

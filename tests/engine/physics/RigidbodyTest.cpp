@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/ConvexMeshCollider.h"
+#include "engine/physics/CylinderCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -54,6 +55,14 @@ void AddTriangleSlabOverFloor(Scene& scene, float scale) {
   AddBox(scene, "floor", {0, -10.5f, 0}, {40, 1, 40});
 }
 
+// A round island two units thick, its top at y = 0, with a wide floor far below.
+void AddRoundIslandOverFloor(Scene& scene, float radius) {
+  GameObject* island = scene.CreateObject("island");
+  island->GetTransform().SetPosition({0, -1, 0});
+  island->AddComponent<engine::CylinderCollider>(radius, 2.0f);
+  AddBox(scene, "floor", {0, -10.5f, 0}, {40, 1, 40});
+}
+
 // Moves its object by code at a constant speed, as a tween or an animation would.
 class Conveyor : public engine::Component {
  public:
@@ -82,6 +91,11 @@ TEST(RigidbodyTest, DroppedBodiesComeToRestOnTheGroundBelow) {
       {"fighter capsule on a scaled island mesh, beyond the unscaled disc",
        [](Scene& s) { test::AddIsland(s, 5.0f); },
        [](Scene& s) { return test::AddFighterCapsule(s, {3.5f, 1.0f, 0}); }, 0.0f},
+      {"fighter capsule on a round island", [](Scene& s) { AddRoundIslandOverFloor(s, 5.0f); },
+       [](Scene& s) { return test::AddFighterCapsule(s, {3.0f, 1.0f, -2.0f}); }, 0.0f},
+      {"fighter capsule standing over a round island's rim slides off",
+       [](Scene& s) { AddRoundIslandOverFloor(s, 5.0f); },
+       [](Scene& s) { return test::AddFighterCapsule(s, {5.35f, 0.0f, 0}); }, -10.0f},
       {"sphere on a scaled convex slab, beyond the unscaled one", [](Scene& s) { AddTriangleSlabOverFloor(s, 3); },
        [](Scene& s) { return AddBall(s, {0, 2, 1.5f}, 0.3f); }, 0.3f},
       {"sphere past a convex slab's edge, though inside its corners' circle",

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/core/Resources.h"
-#include "game/arena/GenerateObjInfo.h"
-#include "game/arena/LevelConfig.h"
-#include "game/arena/ObjectsConfig.h"
-#include "game/arena/WorldConfig.h"
+#include "game/arena/config/LevelConfig.h"
+#include "game/arena/config/ObjectsConfig.h"
+#include "game/arena/config/WorldConfig.h"
+#include "game/combat/GenerateObjInfo.h"
 #include "game/content/Assets.h"
 #include "tests/support/TestApp.h"
 

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/arena/LevelConfig.h"
+#include "game/arena/config/LevelConfig.h"
 
 namespace {
 

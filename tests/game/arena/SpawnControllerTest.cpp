@@ -8,19 +8,19 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/render/Camera.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/arena/ObjectsLocationConfig.h"
-#include "game/arena/WorldObstacle.h"
-#include "game/arena/WorldObstacleMoney.h"
-#include "game/combat/CameraController.h"
+#include "game/arena/config/ObjectsLocationConfig.h"
+#include "game/arena/obstacles/WorldObstacle.h"
+#include "game/arena/obstacles/WorldObstacleMoney.h"
 #include "game/combat/CharactersController.h"
-#include "game/combat/Player.h"
-#include "game/combat/UltimateAttack.h"
-#include "game/core/SwordsGame.h"
+#include "game/combat/camera/CameraController.h"
+#include "game/combat/fighter/Player.h"
+#include "game/combat/weapon/UltimateAttack.h"
+#include "game/session/SwordsGame.h"
 #include "tests/support/ArenaScenarios.h"
 #include "tests/support/TestApp.h"
 
@@ -119,7 +119,9 @@ TEST_F(SpawnControllerTest, ABonusLevelPutsThePlayerSpinningAtTheCentreAndTheRin
   app.Step(3);
   game::Player* player = arena.registry->GetPlayer();
   ASSERT_NE(player, nullptr);
-  EXPECT_EQ(player->GetTransform().Position(), glm::vec3(0.0f));
+  // Within the ring's own tolerance: three physics steps stand the player on the island, whose
+  // contact normal carries float rounding (a few nanometres of drift), as the bots' does.
+  EXPECT_NEAR(glm::length(player->GetTransform().Position()), 0.0f, 1e-4f);
   ASSERT_NE(player->PlayerUltimate(), nullptr);
   EXPECT_TRUE(player->PlayerUltimate()->IsInfinity());
 

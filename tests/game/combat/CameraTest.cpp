@@ -1,14 +1,18 @@
-#include "game/combat/CameraController.h"
+#include "game/combat/camera/CameraController.h"
 
 #include <cmath>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
-#include "game/combat/CameraConfig.h"
-#include "game/combat/CameraFollow.h"
+#include "game/combat/camera/CameraConfig.h"
+#include "game/combat/camera/CameraFollow.h"
+#include "game/combat/camera/CloseViewClearance.h"
 #include "tests/support/TestApp.h"
 
 namespace {
@@ -127,6 +131,47 @@ TEST_F(FollowCameraTest, ATargetThatFellOffTheIslandIsDroppedAndTheRigStays) {
   EXPECT_EQ(Rig().Position(), kept);
   EXPECT_EQ(follow->Target(), nullptr);
   EXPECT_EQ(Rig().Parent(), nullptr);
+}
+
+// The menu's and the victory's close-up show the whole fighter: what stands between the lens and
+// the fighter is not drawn there, and is drawn again once the rig heads back to the play view.
+TEST_F(FollowCameraTest, TheCloseViewHidesWhatStandsBeforeTheFighterAndShowsItAgainAfter) {
+  engine::Scene& scene = app.ActiveScene();
+  auto* clearance = Rig().GetGameObject().AddComponent<game::CloseViewClearance>();
+  clearance->SetRig(follow);
+  const auto thing = [&](const char* name, const glm::vec3& position, engine::Transform* parent = nullptr) {
+    engine::GameObject* object = scene.CreateObject(name, parent);
+    object->GetTransform().SetPosition(position);
+    object->AddComponent<engine::SphereCollider>(0.5f);
+    return object->AddComponent<engine::MeshRenderer>();
+  };
+  follow->StartAnim();
+  app.RunFor(config.WinAnimDuration() + 0.5f);
+  const glm::vec3 lens = Rig().Position();
+  const glm::vec3 chest = player->Position() + glm::vec3(0, 1, 0);
+
+  engine::MeshRenderer* inTheWay = thing("Haystack", glm::mix(lens, chest, 0.5f));
+  engine::MeshRenderer* aside = thing("Tree", player->Position() + glm::vec3(4, 0, 0));
+  engine::MeshRenderer* ownPart = thing("Helmet", chest - glm::vec3(0, 0, 0.5f), player);
+  engine::GameObject* bot = scene.CreateObject("Bot");
+  bot->GetTransform().SetPosition(glm::mix(lens, chest, 0.2f));
+  bot->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+  engine::MeshRenderer* botArm = thing("Arm", bot->GetTransform().Position() + glm::vec3(0.3f, 0, 0), &bot->GetTransform());
+  engine::MeshRenderer* offAlready = thing("Cart", glm::mix(lens, chest, 0.6f));
+  offAlready->SetEnabled(false);
+  app.Step(2);
+
+  EXPECT_FALSE(inTheWay->Enabled());
+  EXPECT_FALSE(botArm->Enabled()) << "a fighter beside the lens goes whole, with the parts under its body";
+  EXPECT_TRUE(aside->Enabled());
+  EXPECT_TRUE(ownPart->Enabled()) << "the followed fighter is never hidden";
+
+  follow->ToStartPos();
+  app.Step();
+  EXPECT_TRUE(inTheWay->Enabled());
+  EXPECT_TRUE(botArm->Enabled());
+  EXPECT_FALSE(offAlready->Enabled()) << "only what the close view hid is shown again";
+  EXPECT_EQ(clearance->HiddenCount(), 0u);
 }
 
 // Threats come from the whole island: a bigger island gets a wider play view, up to a limit,

@@ -1,12 +1,12 @@
-#include "game/combat/Character.h"
+#include "game/combat/fighter/Character.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/Animator.h"
 #include "engine/scene/Scene.h"
-#include "game/combat/AIAnim.h"
-#include "game/combat/CharacterConfig.h"
+#include "game/combat/ai/AIAnim.h"
+#include "game/combat/fighter/CharacterConfig.h"
 #include "game/content/FighterAnimations.h"
 #include "game/core/GameManager.h"
 #include "tests/support/TestApp.h"

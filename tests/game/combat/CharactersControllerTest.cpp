@@ -4,8 +4,8 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
-#include "game/combat/CameraController.h"
 #include "game/combat/NpcDetector.h"
+#include "game/combat/camera/CameraController.h"
 #include "game/core/GameManager.h"
 #include "tests/game/combat/CombatTestReceivers.h"
 #include "tests/support/TestApp.h"

@@ -1,4 +1,4 @@
-#include "game/content/CombatTemplates.h"
+#include "game/content/templates/CombatTemplates.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -11,15 +11,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 #include "game/combat/BloodColorEffect.h"
-#include "game/combat/CharacterConfig.h"
-#include "game/combat/Player.h"
-#include "game/combat/Skin.h"
-#include "game/combat/WeaponConfig.h"
-#include "game/combat/WeaponMelee.h"
+#include "game/combat/fighter/CharacterConfig.h"
+#include "game/combat/fighter/Player.h"
+#include "game/combat/fighter/Skin.h"
+#include "game/combat/weapon/WeaponConfig.h"
+#include "game/combat/weapon/WeaponMelee.h"
 #include "game/content/FighterAnimations.h"
-#include "game/content/FighterTemplates.h"
-#include "game/content/SkinTemplates.h"
-#include "game/content/WeaponTemplates.h"
+#include "game/content/templates/FighterTemplates.h"
+#include "game/content/templates/SkinTemplates.h"
+#include "game/content/templates/WeaponTemplates.h"
 #include "tests/support/TestApp.h"
 
 namespace {

@@ -13,12 +13,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/combat/CharactersController.h"
-#include "game/combat/Player.h"
 #include "game/combat/ai/AI.h"
-#include "game/core/SwordsGame.h"
+#include "game/combat/fighter/Player.h"
 #include "game/progression/DataManager.h"
+#include "game/session/SwordsGame.h"
 #include "game/ui/GUIController.h"
-#include "game/ui/ScreenMenu.h"
+#include "game/ui/screens/ScreenMenu.h"
 #include "tests/support/RealGame.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/combat/Player.h"
+#include "game/combat/fighter/Player.h"
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
@@ -10,16 +10,16 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 #include "game/arena/SpawnController.h"
-#include "game/arena/WorldObstacleMoney.h"
+#include "game/arena/obstacles/WorldObstacleMoney.h"
 #include "game/combat/CharactersController.h"
 #include "game/combat/FallSplash.h"
-#include "game/combat/PlayerMove.h"
-#include "game/combat/UltimateMeleeAttack.h"
-#include "game/combat/WeaponAnimationTrigger.h"
-#include "game/combat/WeaponMelee.h"
+#include "game/combat/fighter/PlayerMove.h"
+#include "game/combat/weapon/UltimateMeleeAttack.h"
+#include "game/combat/weapon/WeaponAnimationTrigger.h"
+#include "game/combat/weapon/WeaponMelee.h"
 #include "game/core/GameManager.h"
-#include "game/core/SwordsGame.h"
 #include "game/progression/DataManager.h"
+#include "game/session/SwordsGame.h"
 #include "tests/support/ArenaScenarios.h"
 #include "tests/support/TestApp.h"
 

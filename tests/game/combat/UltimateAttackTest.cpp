@@ -1,4 +1,4 @@
-#include "game/combat/UltimateMeleeAttack.h"
+#include "game/combat/weapon/UltimateMeleeAttack.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -6,9 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
-#include "game/combat/UltimateIndicator.h"
-#include "game/combat/WeaponConfig.h"
-#include "game/combat/WeaponMelee.h"
+#include "game/combat/weapon/UltimateIndicator.h"
+#include "game/combat/weapon/WeaponConfig.h"
+#include "game/combat/weapon/WeaponMelee.h"
 #include "tests/support/TestApp.h"
 
 namespace {

@@ -1,12 +1,13 @@
-#include "game/combat/WeaponMelee.h"
+#include "game/combat/weapon/WeaponMelee.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scene.h"
-#include "game/combat/WeaponAnimationTrigger.h"
-#include "game/combat/WeaponConfig.h"
+#include "game/combat/weapon/WeaponAnimationTrigger.h"
+#include "game/combat/weapon/WeaponConfig.h"
 #include "game/core/TriggerEventReceiver.h"
 #include "tests/game/combat/CombatTestReceivers.h"
 #include "tests/support/TestApp.h"
@@ -161,6 +162,43 @@ TEST_F(WeaponMeleeTest, HitsOnlyWhatTheRulesAllowWhileTheHitWindowIsOpen) {
     if (c.hit) {
       EXPECT_EQ(deaths.front().has_value(), !c.refuses) << "a refused hit reports nothing";
     }
+  }
+}
+
+TEST_F(WeaponMeleeTest, WhatStandsInsideTheBladeWhenTheSwingStartsIsHitOnlyWhenItEntersAgain) {
+  struct Case {
+    const char* name;
+    bool insideBeforeTheSwing;
+    int hitsAfterTheStart;  // the swing started, the target where it was
+    int hitsAfterReentering;
+  };
+  const Case cases[] = {
+      {"inside before the swing", true, 0, 1},
+      {"outside before the swing", false, 0, 1},
+  };
+  const glm::vec3 inside(0, 0, 0);
+  const glm::vec3 away(5, 0, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build(1);
+    // The blade moves with its wielder's body, as a fighter's does, so the physics pairs it with
+    // what it touches.
+    weapon->GetTransform().Parent()->GetGameObject().AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    weapon->Init(MakeConfig(1, 2), trigger, 0, 0.1f, false);
+    TestReceiver* target = AddTarget(TypeObject::AI);
+    target->refuse = true;  // stays standing, so that every hit counts
+    target->GetTransform().SetPosition(c.insideBeforeTheSwing ? inside : away);
+    app.Step(3);
+    weapon->StartAttack(false);
+    app.Step(3);
+    EXPECT_EQ(target->hits, c.hitsAfterTheStart);
+    if (c.insideBeforeTheSwing) {
+      target->GetTransform().SetPosition(away);
+      app.Step(3);
+    }
+    target->GetTransform().SetPosition(inside);
+    app.Step(3);
+    EXPECT_EQ(target->hits, c.hitsAfterReentering) << "entering during the swing is a hit";
   }
 }
 

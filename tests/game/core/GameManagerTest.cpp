@@ -6,7 +6,7 @@
 #include "engine/platform/Application.h"
 #include "game/core/IGame.h"
 #include "game/core/IMenu.h"
-#include "game/core/ManagersCreator.h"
+#include "game/session/ManagersCreator.h"
 #include "tests/support/TestApp.h"
 
 using game::GameManager;

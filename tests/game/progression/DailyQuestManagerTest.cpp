@@ -1,7 +1,7 @@
 // The daily quest manager: the first set, the stored list restored as it was, events, the
 // refresh that keeps finished unpaid quests, claims and the saves behind all of them.
 
-#include "game/progression/DailyQuestManager.h"
+#include "game/progression/quests/DailyQuestManager.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/progression/ConfigDailyQuests.h"
 #include "game/progression/DataManager.h"
+#include "game/progression/quests/ConfigDailyQuests.h"
 #include "tests/support/TestApp.h"
 
 namespace {

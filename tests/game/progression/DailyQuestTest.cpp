@@ -1,7 +1,7 @@
 // The daily quest model: progress and completion, the quests' equality, the required count drawn
 // from a template, the generator's candidate rules and the configuration asset.
 
-#include "game/progression/DailyQuest.h"
+#include "game/progression/quests/DailyQuest.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
-#include "game/progression/ConfigDailyQuests.h"
-#include "game/progression/DailyQuestGenerator.h"
+#include "game/progression/quests/ConfigDailyQuests.h"
+#include "game/progression/quests/DailyQuestGenerator.h"
 #include "tests/support/TestApp.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/progression/ProfileController.h"
+#include "game/progression/profile/ProfileController.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "engine/core/Resources.h"
 #include "engine/scene/Scene.h"
 #include "game/localization/DLocalizationManager.h"
-#include "game/progression/ProfileConfig.h"
+#include "game/progression/profile/ProfileConfig.h"
 #include "tests/support/TestApp.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "game/localization/DLocalizationManager.h"
 #include "game/progression/DataManager.h"
 #include "game/progression/UpgradeConfig.h"
-#include "game/services/RewardedVideoController.h"
+#include "game/services/ads/RewardedVideoController.h"
 #include "tests/game/services/ScriptedAdProvider.h"
 #include "tests/support/TestApp.h"
 

@@ -1,15 +1,15 @@
 // The ads controller on a scripted network: what it requests, the banner zone's height, and
 // switching ads off before the start or during the run.
 
-#include "game/services/AdsController.h"
+#include "game/services/ads/AdsController.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "engine/core/Log.h"
-#include "engine/scene/GameObject.h"
 #include "engine/platform/Input.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -17,9 +17,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/RuntimeConsoleConfig.h"
 #include "game/progression/DataManager.h"
-#include "game/services/BannerBack.h"
-#include "game/services/BannerOffset.h"
-#include "game/services/UpdateBannerZone.h"
+#include "game/services/ads/BannerBack.h"
+#include "game/services/ads/BannerOffset.h"
+#include "game/services/ads/UpdateBannerZone.h"
 #include "game/ui/GUIController.h"
 #include "tests/game/services/ScriptedAdProvider.h"
 #include "tests/support/TestApp.h"

@@ -1,7 +1,7 @@
 // The placeholder panel on its own: each ad is answered once, an answer may open the next ad,
 // and a panel destroyed with an ad up cancels it.
 
-#include "game/services/FakeAdsPanel.h"
+#include "game/services/ads/FakeAdsPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
-#include "game/services/AdCanvas.h"
+#include "game/services/ads/AdCanvas.h"
 #include "tests/support/TestApp.h"
 
 namespace {

@@ -19,12 +19,12 @@
 #include "engine/ui/widgets/Button.h"
 #include "game/content/GameSceneBuilder.h"
 #include "game/core/GameManager.h"
-#include "game/core/MainMenuGame.h"
-#include "game/services/AdsController.h"
-#include "game/services/FakeAdsPanel.h"
-#include "game/services/RewardedVideoController.h"
+#include "game/services/ads/AdsController.h"
+#include "game/services/ads/FakeAdsPanel.h"
+#include "game/services/ads/RewardedVideoController.h"
+#include "game/session/MainMenuGame.h"
 #include "game/ui/GUIController.h"
-#include "game/ui/ScreenMenu.h"
+#include "game/ui/screens/ScreenMenu.h"
 #include "tests/support/TestApp.h"
 
 namespace {

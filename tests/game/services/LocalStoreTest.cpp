@@ -1,6 +1,6 @@
 // The local store on its own: its catalogue, its receipts file and what it delivers again.
 
-#include "game/services/LocalStore.h"
+#include "game/services/store/LocalStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Rewarded videos: the three results, their toasts, the reload after each video, and that a
 // result reaches only the request it belongs to.
 
-#include "game/services/RewardedVideoController.h"
+#include "game/services/ads/RewardedVideoController.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "engine/time/Time.h"
 #include "game/core/GameManager.h"
 #include "game/localization/DLocalizationManager.h"
-#include "game/services/AdsController.h"
+#include "game/services/ads/AdsController.h"
 #include "tests/game/services/ScriptedAdProvider.h"
 #include "tests/support/TestApp.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/services/AdProvider.h"
+#include "game/services/ads/AdProvider.h"
 
 namespace test {
 

@@ -1,4 +1,4 @@
-#include "game/ui/AppearObject.h"
+#include "game/ui/widgets/AppearObject.h"
 
 #include <gtest/gtest.h>
 

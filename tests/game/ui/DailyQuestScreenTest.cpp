@@ -17,12 +17,12 @@
 #include "game/core/GameManager.h"
 #include "game/core/LocalDateTime.h"
 #include "game/core/RuntimeConsoleConfig.h"
-#include "game/core/SwordsGame.h"
-#include "game/progression/ConfigDailyQuests.h"
-#include "game/progression/DailyQuestManager.h"
 #include "game/progression/DataManager.h"
+#include "game/progression/quests/ConfigDailyQuests.h"
+#include "game/progression/quests/DailyQuestManager.h"
 #include "game/progression/save/SaveFile.h"
-#include "game/ui/ScreenDailyQuest.h"
+#include "game/session/SwordsGame.h"
+#include "game/ui/screens/ScreenDailyQuest.h"
 #include "tests/game/ui/GameSceneScreens.h"
 
 namespace {

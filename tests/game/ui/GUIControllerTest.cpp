@@ -13,8 +13,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/ui/GUIController.h"
-#include "game/ui/ScreenMessageExit.h"
-#include "game/ui/ScreenWin.h"
+#include "game/ui/screens/ScreenMessageExit.h"
+#include "game/ui/screens/ScreenWin.h"
 #include "tests/support/TestApp.h"
 
 using game::GUIController;

@@ -13,10 +13,10 @@
 #include "game/content/GameSceneBuilder.h"
 #include "game/core/GameManager.h"
 #include "game/localization/DLocalizationManager.h"
-#include "game/services/AdsController.h"
-#include "game/services/FakeAdsPanel.h"
+#include "game/services/ads/AdsController.h"
+#include "game/services/ads/FakeAdsPanel.h"
 #include "game/ui/GUIController.h"
-#include "game/ui/ScreenMenu.h"
+#include "game/ui/screens/ScreenMenu.h"
 #include "tests/support/TestApp.h"
 
 namespace test {

@@ -13,8 +13,8 @@
 #include "game/content/Scenes.h"
 #include "game/content/screens/ScreenBuilders.h"
 #include "game/ui/GUIController.h"
-#include "game/ui/ScreenFakeLoading.h"
-#include "game/ui/ScreenLoadingScene.h"
+#include "game/ui/screens/ScreenFakeLoading.h"
+#include "game/ui/screens/ScreenLoadingScene.h"
 #include "tests/support/TestApp.h"
 
 namespace {

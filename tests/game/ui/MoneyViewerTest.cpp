@@ -1,4 +1,4 @@
-#include "game/ui/MoneyViewer.h"
+#include "game/ui/widgets/MoneyViewer.h"
 
 #include <gtest/gtest.h>
 

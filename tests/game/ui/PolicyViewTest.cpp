@@ -1,7 +1,7 @@
 // The privacy-policy window and its host: the body's order by language, OK before and after the
 // host binds it, the remembered answer, the link that opens the local policy, the fade-in.
 
-#include "game/ui/PolicyView.h"
+#include "game/ui/widgets/PolicyView.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@
 #include "game/content/screens/PolicyScreen.h"
 #include "game/localization/DLocalizationManager.h"
 #include "game/progression/save/PrefsKeys.h"
-#include "game/services/PolicyPopup.h"
+#include "game/ui/widgets/PolicyPopup.h"
 #include "tests/support/TestApp.h"
 
 namespace {

@@ -7,14 +7,14 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/widgets/Button.h"
 #include "game/core/GameManager.h"
 #include "game/core/RuntimeConsoleConfig.h"
 #include "game/progression/DataManager.h"
-#include "engine/ui/UiSystem.h"
-#include "engine/ui/widgets/Button.h"
-#include "game/ui/ScreenExtraLife.h"
-#include "game/ui/ScreenFail.h"
-#include "game/ui/ScreenWin.h"
+#include "game/ui/screens/ScreenExtraLife.h"
+#include "game/ui/screens/ScreenFail.h"
+#include "game/ui/screens/ScreenWin.h"
 #include "tests/game/ui/GameSceneScreens.h"
 
 namespace {

@@ -6,14 +6,14 @@
 #include <chrono>
 
 #include "engine/scene/GameObject.h"
-#include "game/core/SwordsGame.h"
-#include "game/progression/DailyQuestManager.h"
 #include "game/progression/DataManager.h"
 #include "game/progression/RouletteConfig.h"
 #include "game/progression/RouletteController.h"
-#include "game/ui/RouletteItem.h"
-#include "game/ui/ScreenDoubleReward.h"
-#include "game/ui/ScreenRoulette.h"
+#include "game/progression/quests/DailyQuestManager.h"
+#include "game/session/SwordsGame.h"
+#include "game/ui/screens/ScreenDoubleReward.h"
+#include "game/ui/screens/ScreenRoulette.h"
+#include "game/ui/widgets/RouletteItem.h"
 #include "tests/game/ui/GameSceneScreens.h"
 
 namespace {

@@ -9,10 +9,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/combat/AttackZoneChecker.h"
 #include "game/combat/CharactersController.h"
-#include "game/combat/WeaponMelee.h"
 #include "game/combat/ai/VisibilityChecker.h"
+#include "game/combat/weapon/AttackZoneChecker.h"
+#include "game/combat/weapon/WeaponMelee.h"
 #include "tests/game/combat/ai/BotArena.h"
 
 using game::EnemyStateType;

@@ -7,14 +7,14 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
-#include "game/combat/AttackZoneChecker.h"
 #include "game/combat/CharactersController.h"
-#include "game/combat/UltimateAttack.h"
-#include "game/combat/WeaponMelee.h"
 #include "game/combat/ai/AIMove.h"
 #include "game/combat/ai/ChaseState.h"
 #include "game/combat/ai/MoveState.h"
 #include "game/combat/ai/VisibilityChecker.h"
+#include "game/combat/weapon/AttackZoneChecker.h"
+#include "game/combat/weapon/UltimateAttack.h"
+#include "game/combat/weapon/WeaponMelee.h"
 #include "game/core/GameManager.h"
 #include "game/core/UpdaterController.h"
 #include "tests/game/combat/CombatTestReceivers.h"
@@ -103,6 +103,56 @@ TEST_F(AITest, RegistryReportsSwitchTheBotBySwingRangeAndSight) {
     if (expected) {
       EXPECT_EQ(bot->GetComponent<game::ChaseState>()->Target(), &expected->Node());
     }
+    ClearArena();
+  }
+}
+
+TEST_F(AITest, ACrowdedPassSwitchesTheBotOnceToWhereItsReportsEndAndKeepsTheStopOnTheWay) {
+  // Sight about 4.75, reach about 1.75. Each fighter stands on its own axis at its distance.
+  struct Case {
+    const char* name;
+    float chasing;  // 0: wandering; else the distance of the target chased before the pass
+    bool passStartsWithTheTarget;
+    std::vector<float> pass;
+    EnemyStateType state;
+    int target;  // index into `pass` of the target after it, -1: the one chased before
+    int switches;
+    bool hesitation;
+  };
+  const Case cases[] = {
+      {"only far fighters", 0, false, {6, 7}, EnemyStateType::Move, -1, 0, false},
+      {"a crowd in sight and one in reach", 0, false, {6, 4, 1, 3}, EnemyStateType::Chase, 2, 1, true},
+      {"a nearer fighter in reach of a chasing bot", 3, false, {1}, EnemyStateType::Chase, 0, 1, true},
+      {"the target itself in reach", 1, true, {1, 4}, EnemyStateType::Idle, -1, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    game::AI* bot = SpawnAI({0, 0, 0}, Config());
+    Play();
+    combat_test::TestReceiver* chased = nullptr;
+    if (c.chasing > 0) {
+      chased = AddFighter({0, c.chasing, 0});
+      bot->UpdateDistance(c.chasing, *chased);
+      ASSERT_EQ(bot->CurrentStateType(), EnemyStateType::Chase);
+    }
+    bot->OnMove();
+    std::vector<game::SeenFighter> pass;
+    for (size_t i = 0; i < c.pass.size(); ++i) {
+      if (i == 0 && c.passStartsWithTheTarget) {
+        pass.push_back({c.pass[i], chased});
+        continue;
+      }
+      glm::vec3 position(0.0f);
+      position[static_cast<int>(i % 2) * 2] = c.pass[i] * (i < 2 ? 1.0f : -1.0f);
+      pass.push_back({c.pass[i], AddFighter(position)});
+    }
+    int switches = 0;
+    bot->OnEnemyStateChange.Subscribe([&switches](EnemyStateType, EnemyStateType) { ++switches; });
+    bot->UpdateDistances(pass);
+    EXPECT_EQ(bot->CurrentStateType(), c.state);
+    EXPECT_EQ(bot->Visibility()->Target(), c.target < 0 ? chased : pass[static_cast<size_t>(c.target)].other);
+    EXPECT_EQ(switches, c.switches) << "one switch per pass, however many fighters ask for one";
+    EXPECT_EQ(bot->HasHesitation(), c.hesitation) << "a stop on the way still runs the swing test";
     ClearArena();
   }
 }

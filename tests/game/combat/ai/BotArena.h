@@ -11,11 +11,11 @@
 #include <nlohmann/json.hpp>
 
 #include "game/combat/ISkinCatalogue.h"
-#include "game/combat/Player.h"
 #include "game/combat/ai/AIConfig.h"
 #include "game/combat/ai/IBotSpawner.h"
-#include "game/combat/ai/IWeaponCatalogue.h"
-#include "game/core/SwordsGame.h"
+#include "game/combat/fighter/Player.h"
+#include "game/combat/weapon/IWeaponCatalogue.h"
+#include "game/session/SwordsGame.h"
 #include "tests/game/combat/CombatTestReceivers.h"
 #include "tests/support/TestApp.h"
 
