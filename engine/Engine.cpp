@@ -235,8 +235,9 @@ void Engine::DestroyComponentNow(Component& component) {
   _routines.StopAll(component);
   CancelInvoke(component, nullptr);
   if (component._awoken) component.OnDestroy();
-  auto& components = component.GetGameObject()._components;
-  std::erase_if(components, [&](const auto& c) { return c.get() == &component; });
+  GameObject& object = component.GetGameObject();
+  std::erase_if(object._components, [&](const auto& c) { return c.get() == &component; });
+  object.ForgetLookups();
 }
 
 void Engine::ScheduleInvoke(const Component& owner, const std::string& name, double dueGameTime,

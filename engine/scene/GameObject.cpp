@@ -11,6 +11,7 @@ GameObject::GameObject(Scene& scene, std::string name) : _scene(&scene), _name(s
 
 GameObject::~GameObject() {
   // Components go first, while the transform they may look at still exists.
+  ForgetLookups();
   _components.clear();
 }
 

@@ -3,6 +3,8 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -67,11 +69,22 @@ class GameObject final : public Object {
 
   template <class T, class F>
   static bool VisitTree(const GameObject& object, bool includeInactive, bool isRoot, F&& visit);
+  // Called whenever the component list changes.
+  void ForgetLookups() { _lookups.clear(); }
+
+  // GetComponent's answers by the type asked for, kept until the component list changes. Asking
+  // by an interface costs a cross-cast per component, and hit handlers and perception ask the
+  // same objects the same question many times a frame.
+  struct Lookup {
+    const std::type_info* type;
+    void* found;  // the component as the type asked for, or nullptr
+  };
 
   Scene* _scene;
   std::string _name;
   Transform _transform{*this};
   std::vector<std::unique_ptr<Component>> _components;
+  mutable std::vector<Lookup> _lookups;
   int _layer = 0;
   bool _activeSelf = true;
   bool _activeInHierarchy = true;
@@ -84,16 +97,27 @@ T* GameObject::AddComponent(Args&&... args) {
   T* raw = component.get();
   raw->_gameObject = this;
   _components.push_back(std::move(component));
+  ForgetLookups();
   AttachComponent(*raw);
   return raw;
 }
 
 template <class T>
 T* GameObject::GetComponent() const {
-  for (const auto& component : _components) {
-    if (auto* match = dynamic_cast<T*>(component.get())) return match;
+  using Plain = std::remove_cv_t<T>;
+  const std::type_info* type = &typeid(Plain);
+  for (const Lookup& lookup : _lookups) {
+    if (lookup.type == type) return static_cast<Plain*>(lookup.found);
   }
-  return nullptr;
+  Plain* found = nullptr;
+  for (const auto& component : _components) {
+    if (auto* match = dynamic_cast<Plain*>(component.get())) {
+      found = match;
+      break;
+    }
+  }
+  _lookups.push_back({type, found});
+  return found;
 }
 
 template <class T>

@@ -52,7 +52,11 @@ UiPass::~UiPass() {
 }
 
 bool UiPass::Init() {
-  if (!_program.Build("ui", shaders::kUiVertex, shaders::kUiFragment)) return false;
+  const char* kinds[kKindCount] = {"UI_SHAPES", "UI_SPRITE", "UI_TEXT_REGULAR", "UI_TEXT_BOLD", "UI_TEXTURE"};
+  for (int kind = 0; kind < kKindCount; ++kind) {
+    const std::string fragment = WithDefines(shaders::kUiFragment, {kinds[kind]});
+    if (!_programs[kind].Build(std::string("ui ") + kinds[kind], shaders::kUiVertex, fragment.c_str())) return false;
+  }
   glGenVertexArrays(1, &_vao);
   glBindVertexArray(_vao);
   glGenBuffers(1, &_buffer);
@@ -138,9 +142,10 @@ void UiPass::AddQuad(const QuadDef& def) {
   }
   if (rect.Size().x <= 0 || rect.Size().y <= 0 || def.color.a <= 0) return;
 
-  if (_batches.empty() || !SameClip(_batches.back().clip, _clip) ||
+  const Kind kind = KindOf(def.mode);
+  if (_batches.empty() || !SameClip(_batches.back().clip, _clip) || _batches.back().kind != kind ||
       (def.mode == kTexture && _batches.back().texture != def.texture)) {
-    _batches.push_back({_vertices.size() / kFloatsPerVertex, 0, _clip, def.mode == kTexture ? def.texture : 0});
+    _batches.push_back({_vertices.size() / kFloatsPerVertex, 0, _clip, def.mode == kTexture ? def.texture : 0, kind});
   }
   const float angle = glm::radians(def.rotationDegrees);
   const float cs = std::cos(angle), sn = std::sin(angle);
@@ -309,6 +314,16 @@ void UiPass::AddNameTags(const Camera& camera, const std::vector<NameTag*>& tags
   }
 }
 
+UiPass::Kind UiPass::KindOf(Mode mode) {
+  switch (mode) {
+    case kSprite: return kSpriteKind;
+    case kTextRegular: return kTextRegularKind;
+    case kTextBold: return kTextBoldKind;
+    case kTexture: return kTextureKind;
+    default: return kShapesKind;
+  }
+}
+
 int UiPass::Flush() {
   if (_vertices.empty()) return 0;
   glDisable(GL_DEPTH_TEST);
@@ -316,12 +331,14 @@ int UiPass::Flush() {
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glViewport(0, 0, _size.x, _size.y);
-  _program.Use();
-  _program.Set("uScreenSize", glm::vec2(_size));
-  _program.Set("uSprites", 0);
-  _program.Set("uFontRegular", 1);
-  _program.Set("uFontBold", 2);
-  _program.Set("uTexture", 3);
+  for (Program& program : _programs) {
+    program.Use();
+    program.Set("uScreenSize", glm::vec2(_size));
+    program.Set("uSprites", 0);
+    program.Set("uFontRegular", 1);
+    program.Set("uFontBold", 2);
+    program.Set("uTexture", 3);
+  }
   _fontRegular.Sync(Font::Regular().Atlas());
   _fontBold.Sync(Font::Bold().Atlas());
   const GLuint textures[3] = {_spriteAtlas, _fontRegular.Id(), _fontBold.Id()};
@@ -333,8 +350,13 @@ int UiPass::Flush() {
   glBindBuffer(GL_ARRAY_BUFFER, _buffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(float)), _vertices.data(), GL_STREAM_DRAW);
   int draws = 0;
+  const Program* current = nullptr;
   for (const Batch& batch : _batches) {
     if (batch.vertexCount == 0) continue;
+    if (current != &_programs[batch.kind]) {
+      current = &_programs[batch.kind];
+      current->Use();
+    }
     if (batch.clip) {
       glEnable(GL_SCISSOR_TEST);
       // Scissor rects count from the bottom left.

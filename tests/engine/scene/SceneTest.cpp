@@ -127,3 +127,24 @@ TEST(TransformTest, EulerAnglesRoundTripInZxyOrder) {
 }
 
 }  // namespace
+
+// GetComponent keeps its answers; they must follow the object's components as they come and go.
+TEST_F(SceneTest, GetComponentFollowsComponentsAddedAndDestroyedAfterItWasAsked) {
+  struct Interface {
+    virtual ~Interface() = default;
+  };
+  struct Implementer : engine::Component, Interface {};
+  GameObject* object = engine::CreateGameObject("object");
+  EXPECT_EQ(object->GetComponent<Interface>(), nullptr);
+  EXPECT_EQ(object->GetComponent<Marker>(), nullptr);
+  auto* implementer = object->AddComponent<Implementer>();
+  auto* marker = object->AddComponent<Marker>();
+  EXPECT_EQ(object->GetComponent<Interface>(), implementer);
+  EXPECT_EQ(object->GetComponent<const Interface>(), implementer);
+  EXPECT_EQ(object->GetComponent<Marker>(), marker);
+  EXPECT_EQ(object->GetComponent<engine::Component>(), implementer) << "the first that fits";
+  engine::Destroy(implementer);
+  app.Step();
+  EXPECT_EQ(object->GetComponent<Interface>(), nullptr);
+  EXPECT_EQ(object->GetComponent<engine::Component>(), marker);
+}
