@@ -107,6 +107,7 @@ void AI::OnChangeState(StateGameEnum newState) {
   _isPause = newState != StateGameEnum::Game;
   MoveState* move = GetMoveState();
   if (newState == StateGameEnum::Game) {
+    LeaveRoundEndPose();
     CloseCutSwing();
     if (_currentState) _currentState->Resume();
     // Also when Move or EndGame is current: a revived round restarts the wander.
@@ -192,6 +193,14 @@ void AI::AccountKill() {
     if (ILevelFlow* flow = LevelServices::Find<ILevelFlow>()) flow->CheckEndGame();
     return;
   }
+  Replace();
+}
+
+// A fall is nobody's kill, in view or not. Left unreplaced it would take one of the kills the
+// round needs with it, and the player would be left alone on the island.
+void AI::AccountFall() { Replace(); }
+
+void AI::Replace() {
   if (IBotSpawner* spawner = engine::FindObjectOfType<IBotSpawner>()) spawner->CreateRandomCharacters(_indexCharacter);
 }
 
