@@ -39,9 +39,6 @@ constexpr float DangerRadius = 3.5f;     // metres: a bigger blade this close is
 constexpr int SwingFrames = 30;          // how long to stand still for one swing
 constexpr int StepBackFrames = 10;       // a step back that counts as moving before the next swing
 constexpr int ShopPatienceFrames = 300;  // frames at one menu visit spent on buying upgrades
-// Game seconds after which a round that has not ended is reported as stuck and the run stops:
-// the longest real rounds last about a minute, and a run must end for its lines to be read.
-constexpr double StuckRoundSeconds = 600;
 
 // Asked of the screen manager rather than the scene: autoplay runs this several times a frame.
 template <class T>
@@ -113,7 +110,7 @@ void AutoPlayer::BeforeFrame(engine::Engine& engine) {
     return;
   }
   if (state == game::StateGameEnum::Game) {
-    if (_round && engine.GetTime().gameTime - _round->startTime > StuckRoundSeconds) return GiveUpStuckRound(engine);
+    if (_round && engine.GetTime().gameTime - _round->startTime > _stuckRoundSeconds) return GiveUpStuckRound(engine);
     Steer(engine);
   }
 }

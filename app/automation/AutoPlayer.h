@@ -24,8 +24,13 @@ namespace app {
 
 class AutoPlayer {
  public:
-  AutoPlayer(int levels, std::ostream& out, AutoplayPolicy policy = AutoplayPolicy::Sensible)
-      : _levelsWanted(levels), _out(out), _policy(policy) {}
+  // Game seconds after which a round that has not ended is reported as stuck and the run stops:
+  // the longest real rounds last about a minute, and a run must end for its lines to be read.
+  static constexpr double StuckRoundSeconds = 600;
+
+  AutoPlayer(int levels, std::ostream& out, AutoplayPolicy policy = AutoplayPolicy::Sensible,
+             double stuckRoundSeconds = StuckRoundSeconds)
+      : _levelsWanted(levels), _out(out), _policy(policy), _stuckRoundSeconds(stuckRoundSeconds) {}
 
   // Looks at the game and acts (steers, stops to swing, presses the screens' buttons) before a frame.
   void BeforeFrame(engine::Engine& engine);
@@ -64,6 +69,7 @@ class AutoPlayer {
   int _levelsWanted;
   std::ostream& _out;
   AutoplayPolicy _policy;
+  double _stuckRoundSeconds;
   std::map<int, int> _triesByLevel;
   struct MenuVisit {
     int64_t money = 0;

@@ -140,6 +140,9 @@ std::shared_ptr<const engine::AnimatorController> FighterAnimatorController() {
                .to = "StandUp",
                .conditions = {AnimatorCondition::IfNot(Anim::DEATH_PARAM), AnimatorCondition::If(Anim::RESET_PARAM)}},
               {.from = "StandUp", .to = "Idle", .exitTime = 1.0f, .duration = 0.1f},
+              // Play resuming after the round stood still (an extra life): without a way out of
+              // the pose no swing clip plays again, and a swing ends only with its clip.
+              {.from = "EndGame", .to = "Idle", .conditions = {AnimatorCondition::If(Anim::RESET_PARAM)}, .duration = 0.1f},
           },
       .defaultState = "Idle",
   });

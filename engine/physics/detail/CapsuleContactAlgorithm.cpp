@@ -83,6 +83,55 @@ bool FindCapsuleCylinderContact(const btCapsuleShape& capsule, const btTransform
   return true;
 }
 
+bool FindCapsuleBoxContact(const btCapsuleShape& capsule, const btTransform& capsulePose, const btCollisionShape& other,
+                           const btTransform& boxPose, CapsuleContact& contact) {
+  const auto& box = static_cast<const btBoxShape&>(other);
+  const btVector3& core = box.getHalfExtentsWithoutMargin();
+  const btVector3 halfAxis = capsulePose.getBasis().getColumn(capsule.getUpAxis()) * capsule.getHalfHeight();
+  const btVector3 start = boxPose.invXform(capsulePose.getOrigin() - halfAxis);
+  const btVector3 along = boxPose.invXform(capsulePose.getOrigin() + halfAxis) - start;
+  const auto onCore = [&](const btVector3& p) {
+    return btVector3(std::clamp(p.x(), -core.x(), core.x()), std::clamp(p.y(), -core.y(), core.y()),
+                     std::clamp(p.z(), -core.z(), core.z()));
+  };
+  const auto gapAt = [&](btScalar t) {
+    const btVector3 p = start + along * t;
+    return (p - onCore(p)).length2();
+  };
+  // The squared distance from the box's core to a point running along the segment is convex, so
+  // a golden-section search closes in on its least; 32 steps leave 1e-7 of the segment.
+  constexpr btScalar Golden = btScalar(0.6180340);
+  btScalar lo = 0, hi = 1;
+  btScalar a = hi - Golden, b = Golden;
+  btScalar gapA = gapAt(a), gapB = gapAt(b);
+  for (int step = 0; step < 32; ++step) {
+    if (gapA <= gapB) {
+      hi = b;
+      b = a;
+      gapB = gapA;
+      a = hi - Golden * (hi - lo);
+      gapA = gapAt(a);
+    } else {
+      lo = a;
+      a = b;
+      gapA = gapB;
+      b = lo + Golden * (hi - lo);
+      gapB = gapAt(b);
+    }
+  }
+  const btVector3 onCapsule = start + along * ((lo + hi) * btScalar(0.5));
+  const btVector3 onBox = onCore(onCapsule);
+  const btVector3 gap = onCapsule - onBox;
+  const btScalar coreDistance = gap.length();
+  if (coreDistance < CapsuleCoreContact) return false;
+
+  const btVector3 normal = gap / coreDistance;
+  contact.normalOnOther = boxPose.getBasis() * normal;
+  contact.pointOnOther = boxPose(onBox + normal * box.getMargin());
+  contact.distance = coreDistance - capsule.getMargin() - box.getMargin();
+  return true;
+}
+
 CapsuleContactAlgorithm::CapsuleContactAlgorithm(const btCollisionAlgorithmConstructionInfo& info,
                                                  const btCollisionObjectWrapper* body0,
                                                  const btCollisionObjectWrapper* body1, bool swapped,

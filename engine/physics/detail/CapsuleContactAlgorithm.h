@@ -1,10 +1,10 @@
 #pragma once
 // Contacts of a capsule against shapes on which an upright capsule's closest points can be worked
-// out directly: a fighter standing on the island. Bullet's general convex search (GJK) spends
-// many thousands of operations on every such pair each step, because on a flat face the supporting
-// points it tries jump from rim to rim before it settles, however cheap each one is. The shape's
-// finder answers first; where it declines (a slanted capsule, cores that overlap, a capsule past
-// the flat part) GJK runs as Bullet would run it.
+// out directly: a fighter standing on the island, or touching a blade's tip. Bullet's general
+// convex search (GJK) spends many thousands of operations on every such pair each step, because on
+// a flat face the supporting points it tries jump from rim to rim before it settles, however cheap
+// each one is. The shape's finder answers first; where it declines (a slanted capsule, cores that
+// overlap, a capsule past the flat part) GJK runs as Bullet would run it.
 
 #include <btBulletCollisionCommon.h>
 #include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
@@ -36,6 +36,10 @@ bool UprightCapsuleEnds(const btCapsuleShape& capsule, const btTransform& capsul
 bool FindCapsuleCylinderContact(const btCapsuleShape& capsule, const btTransform& capsulePose,
                                 const btCollisionShape& cylinder, const btTransform& cylinderPose,
                                 CapsuleContact& contact);
+
+// A capsule against a box, at any slant.
+bool FindCapsuleBoxContact(const btCapsuleShape& capsule, const btTransform& capsulePose, const btCollisionShape& box,
+                           const btTransform& boxPose, CapsuleContact& contact);
 
 class CapsuleContactAlgorithm final : public btActivatingCollisionAlgorithm {
  public:

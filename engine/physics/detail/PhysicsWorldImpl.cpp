@@ -103,6 +103,7 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& ownerWorld, Scene& ownerScene) : owner(ow
   broadphase.m_deferedcollide = true;
   CapsuleContactAlgorithm::Register(dispatcher, CYLINDER_SHAPE_PROXYTYPE, &FindCapsuleCylinderContact);
   CapsuleContactAlgorithm::Register(dispatcher, CUSTOM_CONVEX_SHAPE_TYPE, &FindCapsuleLatheHullContact);
+  CapsuleContactAlgorithm::Register(dispatcher, BOX_SHAPE_PROXYTYPE, &FindCapsuleBoxContact);
   // Bullet multiplies the two surfaces' values by default, so two default materials would grip
   // less than either; the game's materials are authored as averages. These are Bullet globals.
   gCalculateCombinedFrictionCallback = &AverageFriction;

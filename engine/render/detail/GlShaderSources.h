@@ -234,6 +234,9 @@ void main() {
 
 // vShape: half width, half height, corner radius or text threshold, mode.
 // Modes: 0 rect, 1 rounded rect, 2 ellipse, 3 sprite, 4 regular text, 5 bold text, 6 render texture.
+// Built once per kind of quad (UI_SHAPES: modes 0-2, UI_SPRITE, UI_TEXT_REGULAR, UI_TEXT_BOLD,
+// UI_TEXTURE), each with only its own texture reads: a software rasteriser runs every branch of
+// a shader, and five texture reads a pixel were most of the UI's cost.
 inline constexpr const char* UiFragment = R"(#version 330 core
 precision highp float;
 in vec2 vUv;
@@ -241,17 +244,21 @@ in vec4 vColor;
 in vec2 vLocal;
 in vec4 vShape;
 in vec2 vFill;
+#if defined(UI_SPRITE)
 uniform sampler2D uSprites;
+#elif defined(UI_TEXT_REGULAR)
 uniform sampler2D uFontRegular;
+#elif defined(UI_TEXT_BOLD)
 uniform sampler2D uFontBold;
+#elif defined(UI_TEXTURE)
 uniform sampler2D uTexture;
+#endif
 out vec4 fragColor;
 const float kTau = 6.2831853;
 
 float Coverage(float distance) { return clamp(0.5 - distance, 0.0, 1.0); }
 
 void main() {
-  int mode = int(vShape.w + 0.5);
   vec2 half_ = vShape.xy;
   if (vFill.x > 2.5) {
     // Radial fill from twelve o'clock, clockwise.
@@ -260,6 +267,8 @@ void main() {
     if (angle > vFill.y * kTau) discard;
   }
   vec4 color = vColor;
+#if defined(UI_SHAPES)
+  int mode = int(vShape.w + 0.5);
   if (mode == 1) {
     float r = min(vShape.z, min(half_.x, half_.y));
     vec2 q = abs(vLocal) - half_ + r;
@@ -267,22 +276,27 @@ void main() {
   } else if (mode == 2) {
     float r = min(half_.x, half_.y);
     color.a *= Coverage((length(vLocal / half_) - 1.0) * r);
-  } else if (mode == 3) {
-    vec4 sprite = texture(uSprites, vUv);  // premultiplied
-    fragColor = vec4(color.rgb * sprite.rgb, sprite.a) * color.a;
-    if (fragColor.a <= 0.0) discard;
-    return;
-  } else if (mode == 4 || mode == 5) {
-    float d = mode == 4 ? texture(uFontRegular, vUv).r : texture(uFontBold, vUv).r;
-    float w = max(fwidth(d), 1e-4) * 0.7;
-    color.a *= smoothstep(vShape.z - w, vShape.z + w, d);
-  } else if (mode == 6) {
-    // A camera drawing over a clear background leaves premultiplied colour.
-    vec4 image = texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
-    fragColor = vec4(color.rgb * image.rgb, image.a) * color.a;
-    if (fragColor.a <= 0.0 && dot(fragColor.rgb, vec3(1.0)) <= 0.0) discard;
-    return;
   }
+#elif defined(UI_SPRITE)
+  vec4 sprite = texture(uSprites, vUv);  // premultiplied
+  fragColor = vec4(color.rgb * sprite.rgb, sprite.a) * color.a;
+  if (fragColor.a <= 0.0) discard;
+  return;
+#elif defined(UI_TEXT_REGULAR) || defined(UI_TEXT_BOLD)
+#if defined(UI_TEXT_REGULAR)
+  float d = texture(uFontRegular, vUv).r;
+#else
+  float d = texture(uFontBold, vUv).r;
+#endif
+  float w = max(fwidth(d), 1e-4) * 0.7;
+  color.a *= smoothstep(vShape.z - w, vShape.z + w, d);
+#elif defined(UI_TEXTURE)
+  // A camera drawing over a clear background leaves premultiplied colour.
+  vec4 image = texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
+  fragColor = vec4(color.rgb * image.rgb, image.a) * color.a;
+  if (fragColor.a <= 0.0 && dot(fragColor.rgb, vec3(1.0)) <= 0.0) discard;
+  return;
+#endif
   if (color.a <= 0.0) discard;
   // Premultiplied output: the pass blends with (one, one minus source alpha).
   fragColor = vec4(color.rgb * color.a, color.a);

@@ -52,7 +52,11 @@ UiPass::~UiPass() {
 }
 
 bool UiPass::Init() {
-  if (!_program.Build("ui", shaders::UiVertex, shaders::UiFragment)) return false;
+  const char* kinds[kKindCount] = {"UI_SHAPES", "UI_SPRITE", "UI_TEXT_REGULAR", "UI_TEXT_BOLD", "UI_TEXTURE"};
+  for (int kind = 0; kind < kKindCount; ++kind) {
+    const std::string fragment = WithDefines(shaders::UiFragment, {kinds[kind]});
+    if (!_programs[kind].Build(std::string("ui ") + kinds[kind], shaders::UiVertex, fragment.c_str())) return false;
+  }
   glGenVertexArrays(1, &_vao);
   glBindVertexArray(_vao);
   glGenBuffers(1, &_buffer);
@@ -123,26 +127,27 @@ void UiPass::Begin(glm::ivec2 size) {
 
 void UiPass::SetClip(const std::optional<UiRect>& clip) { _clip = clip; }
 
-void UiPass::AddQuad(const QuadSpec& spec) {
-  UiRect rect = spec.rect;
-  UiRect uv = spec.uv;
-  const glm::vec2 centre = (spec.rect.min + spec.rect.max) * 0.5f;
-  const glm::vec2 half = spec.rect.Size() * 0.5f;
-  const float amount = std::clamp(spec.fillAmount, 0.0f, 1.0f);
-  if (spec.fill == UiFillMethod::Horizontal) {
-    rect.max.x = rect.min.x + spec.rect.Size().x * amount;
-    uv.max.x = uv.min.x + (spec.uv.max.x - spec.uv.min.x) * amount;
-  } else if (spec.fill == UiFillMethod::Vertical) {
-    rect.min.y = rect.max.y - spec.rect.Size().y * amount;
-    uv.min.y = uv.max.y - (spec.uv.max.y - spec.uv.min.y) * amount;
+void UiPass::AddQuad(const QuadDef& def) {
+  UiRect rect = def.rect;
+  UiRect uv = def.uv;
+  const glm::vec2 centre = (def.rect.min + def.rect.max) * 0.5f;
+  const glm::vec2 half = def.rect.Size() * 0.5f;
+  const float amount = std::clamp(def.fillAmount, 0.0f, 1.0f);
+  if (def.fill == UiFillMethod::Horizontal) {
+    rect.max.x = rect.min.x + def.rect.Size().x * amount;
+    uv.max.x = uv.min.x + (def.uv.max.x - def.uv.min.x) * amount;
+  } else if (def.fill == UiFillMethod::Vertical) {
+    rect.min.y = rect.max.y - def.rect.Size().y * amount;
+    uv.min.y = uv.max.y - (def.uv.max.y - def.uv.min.y) * amount;
   }
-  if (rect.Size().x <= 0 || rect.Size().y <= 0 || spec.color.a <= 0) return;
+  if (rect.Size().x <= 0 || rect.Size().y <= 0 || def.color.a <= 0) return;
 
-  if (_batches.empty() || !SameClip(_batches.back().clip, _clip) ||
-      (spec.mode == kTexture && _batches.back().texture != spec.texture)) {
-    _batches.push_back({_vertices.size() / FloatsPerVertex, 0, _clip, spec.mode == kTexture ? spec.texture : 0});
+  const Kind kind = KindOf(def.mode);
+  if (_batches.empty() || !SameClip(_batches.back().clip, _clip) || _batches.back().kind != kind ||
+      (def.mode == kTexture && _batches.back().texture != def.texture)) {
+    _batches.push_back({_vertices.size() / FloatsPerVertex, 0, _clip, def.mode == kTexture ? def.texture : 0, kind});
   }
-  const float angle = glm::radians(spec.rotationDegrees);
+  const float angle = glm::radians(def.rotationDegrees);
   const float cs = std::cos(angle), sn = std::sin(angle);
   const glm::vec2 corners[6] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
   for (const glm::vec2& corner : corners) {
@@ -150,50 +155,50 @@ void UiPass::AddQuad(const QuadSpec& spec) {
     const glm::vec2 texcoord = uv.min + (uv.max - uv.min) * corner;
     const glm::vec2 local = position - centre;
     if (angle != 0) {
-      const glm::vec2 d = position - spec.pivot;
-      position = spec.pivot + glm::vec2(d.x * cs - d.y * sn, d.x * sn + d.y * cs);
+      const glm::vec2 d = position - def.pivot;
+      position = def.pivot + glm::vec2(d.x * cs - d.y * sn, d.x * sn + d.y * cs);
     }
-    _vertices.insert(_vertices.end(), {position.x, position.y, texcoord.x, texcoord.y, spec.color.r, spec.color.g,
-                                       spec.color.b, spec.color.a, local.x, local.y, half.x, half.y, spec.shapeParam,
-                                       static_cast<float>(spec.mode), FillCode(spec.fill), amount});
+    _vertices.insert(_vertices.end(), {position.x, position.y, texcoord.x, texcoord.y, def.color.r, def.color.g,
+                                       def.color.b, def.color.a, local.x, local.y, half.x, half.y, def.shapeParam,
+                                       static_cast<float>(def.mode), FillCode(def.fill), amount});
   }
   _batches.back().vertexCount += 6;
 }
 
 void UiPass::AddQuadCommand(const UiQuadCommand& quad, const TargetCache& targets) {
-  QuadSpec spec;
-  spec.rect = quad.rect;
-  spec.color = quad.color;
-  spec.fill = quad.fillMethod;
-  spec.fillAmount = quad.fillAmount;
-  spec.rotationDegrees = quad.rotationDegrees;
-  spec.pivot = (quad.rect.min + quad.rect.max) * 0.5f;
+  QuadDef def;
+  def.rect = quad.rect;
+  def.color = quad.color;
+  def.fill = quad.fillMethod;
+  def.fillAmount = quad.fillAmount;
+  def.rotationDegrees = quad.rotationDegrees;
+  def.pivot = (quad.rect.min + quad.rect.max) * 0.5f;
   switch (quad.shape) {
-    case UiShape::Rect: spec.mode = kRect; break;
+    case UiShape::Rect: def.mode = kRect; break;
     case UiShape::RoundedRect:
-      spec.mode = kRounded;
-      spec.shapeParam = quad.cornerRadius;
+      def.mode = kRounded;
+      def.shapeParam = quad.cornerRadius;
       break;
-    case UiShape::Circle: spec.mode = kEllipse; break;
+    case UiShape::Circle: def.mode = kEllipse; break;
     case UiShape::Sprite: {
       auto it = _spriteUvs.find(quad.sprite);
       if (it != _spriteUvs.end()) {
-        spec.mode = kSprite;
-        spec.uv = it->second;
+        def.mode = kSprite;
+        def.uv = it->second;
         break;
       }
       const RenderTexturePtr texture = RenderTexture::Find(quad.sprite);
-      spec.texture = texture ? targets.ColorOf(texture->Id()) : 0;
-      if (spec.texture) {
-        spec.mode = kTexture;
+      def.texture = texture ? targets.ColorOf(texture->Id()) : 0;
+      if (def.texture) {
+        def.mode = kTexture;
         break;
       }
       if (_warnedSprites.insert(quad.sprite).second) Log::Warning("No sprite named '" + quad.sprite + "'");
-      spec.mode = kRect;
+      def.mode = kRect;
       break;
     }
   }
-  AddQuad(spec);
+  AddQuad(def);
 }
 
 void UiPass::AddGlyphs(const std::vector<UiTextRun>& runs, float fontSize, const UiRect& box, UiTextAlign align, bool wrap,
@@ -206,16 +211,16 @@ void UiPass::AddGlyphs(const std::vector<UiTextRun>& runs, float fontSize, const
     const AtlasGlyph* entry = atlas.Glyph(font.Resolve(glyph.codepoint));
     if (!entry || entry->size.x <= 0) continue;
     const float scale = fontSize / atlas.EmSize();
-    QuadSpec spec;
-    spec.rect.min = box.min + glyph.pen + entry->offset * scale;
-    spec.rect.max = spec.rect.min + entry->size * scale;
-    spec.uv = {entry->uvMin, entry->uvMax};
-    spec.color = colorOverride ? *colorOverride : glyph.color;
-    spec.mode = glyph.bold ? kTextBold : kTextRegular;
-    spec.shapeParam = glyph.bold ? threshold - DisplayEmbolden : threshold;
-    spec.rotationDegrees = rotationDegrees;
-    spec.pivot = pivot;
-    AddQuad(spec);
+    QuadDef def;
+    def.rect.min = box.min + glyph.pen + entry->offset * scale;
+    def.rect.max = def.rect.min + entry->size * scale;
+    def.uv = {entry->uvMin, entry->uvMax};
+    def.color = colorOverride ? *colorOverride : glyph.color;
+    def.mode = glyph.bold ? kTextBold : kTextRegular;
+    def.shapeParam = glyph.bold ? threshold - DisplayEmbolden : threshold;
+    def.rotationDegrees = rotationDegrees;
+    def.pivot = pivot;
+    AddQuad(def);
   }
 }
 
@@ -309,6 +314,16 @@ void UiPass::AddNameTags(const Camera& camera, const std::vector<NameTag*>& tags
   }
 }
 
+UiPass::Kind UiPass::KindOf(Mode mode) {
+  switch (mode) {
+    case kSprite: return kSpriteKind;
+    case kTextRegular: return kTextRegularKind;
+    case kTextBold: return kTextBoldKind;
+    case kTexture: return kTextureKind;
+    default: return kShapesKind;
+  }
+}
+
 int UiPass::Flush() {
   if (_vertices.empty()) return 0;
   glDisable(GL_DEPTH_TEST);
@@ -316,12 +331,14 @@ int UiPass::Flush() {
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glViewport(0, 0, _size.x, _size.y);
-  _program.Use();
-  _program.Set("uScreenSize", glm::vec2(_size));
-  _program.Set("uSprites", 0);
-  _program.Set("uFontRegular", 1);
-  _program.Set("uFontBold", 2);
-  _program.Set("uTexture", 3);
+  for (Program& program : _programs) {
+    program.Use();
+    program.Set("uScreenSize", glm::vec2(_size));
+    program.Set("uSprites", 0);
+    program.Set("uFontRegular", 1);
+    program.Set("uFontBold", 2);
+    program.Set("uTexture", 3);
+  }
   _fontRegular.Sync(Font::Regular().Atlas());
   _fontBold.Sync(Font::Bold().Atlas());
   const GLuint textures[3] = {_spriteAtlas, _fontRegular.Id(), _fontBold.Id()};
@@ -333,8 +350,13 @@ int UiPass::Flush() {
   glBindBuffer(GL_ARRAY_BUFFER, _buffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(float)), _vertices.data(), GL_STREAM_DRAW);
   int draws = 0;
+  const Program* current = nullptr;
   for (const Batch& batch : _batches) {
     if (batch.vertexCount == 0) continue;
+    if (current != &_programs[batch.kind]) {
+      current = &_programs[batch.kind];
+      current->Use();
+    }
     if (batch.clip) {
       glEnable(GL_SCISSOR_TEST);
       // Scissor rects count from the bottom left.

@@ -39,7 +39,10 @@ class UiPass {
 
  private:
   enum Mode { kRect = 0, kRounded = 1, kEllipse = 2, kSprite = 3, kTextRegular = 4, kTextBold = 5, kTexture = 6 };
-  struct QuadSpec {
+  // Which program draws a mode: the plain shapes share one, the others have one each.
+  enum Kind { kShapesKind = 0, kSpriteKind, kTextRegularKind, kTextBoldKind, kTextureKind, kKindCount };
+  static Kind KindOf(Mode mode);
+  struct QuadDef {
     UiRect rect;
     UiRect uv{{0, 0}, {1, 1}};
     Color color{1.0f};
@@ -56,9 +59,10 @@ class UiPass {
     size_t vertexCount = 0;
     std::optional<UiRect> clip;
     GLuint texture = 0;
+    Kind kind = kShapesKind;
   };
 
-  void AddQuad(const QuadSpec& spec);
+  void AddQuad(const QuadDef& def);
   void AddQuadCommand(const UiQuadCommand& quad, const TargetCache& targets);
   void AddText(const UiTextCommand& text);
   void PrefetchGlyphs(const UiDrawList& list);
@@ -67,7 +71,7 @@ class UiPass {
   void SetClip(const std::optional<UiRect>& clip);
   void RefreshSprites();
 
-  Program _program;
+  Program _programs[kKindCount];
   GLuint _vao = 0, _buffer = 0;
   GLuint _spriteAtlas = 0;
   FontTexture _fontRegular, _fontBold;

@@ -58,6 +58,7 @@ void AI::UpdateDistances(std::span<const SeenFighter> seen) {
   // Refused switches are still refused; the sight keeps its target all the same.
   const bool canSwitch = current && GetGameObject().ActiveInHierarchy() && *current != EnemyStateType::EndGame;
   VisibilityChecker* sight = Visibility();
+  const glm::vec3 eye = sight ? sight->GetTransform().Position() : glm::vec3(0.0f);
   PassPlan plan{.state = current.value_or(EnemyStateType::Idle),
                 .target = sight ? sight->Target() : nullptr,
                 .targetDistance = sight ? sight->GetCurrentDistance() : 0};
@@ -71,7 +72,7 @@ void AI::UpdateDistances(std::span<const SeenFighter> seen) {
       if (plan.target == fighter.other) continue;
     }
     plan.target = fighter.other;
-    plan.targetDistance = glm::distance(sight->GetTransform().Position(), fighter.other->Node().Position());
+    plan.targetDistance = glm::distance(eye, fighter.other->Node().Position());
     plan.targetChanged = true;
     if (canSwitch) PlanSwitch(EnemyStateType::Chase, plan);
   }
@@ -107,6 +108,7 @@ void AI::OnChangeState(StateGameEnum newState) {
   _isPause = newState != StateGameEnum::Game;
   MoveState* move = GetMoveState();
   if (newState == StateGameEnum::Game) {
+    LeaveRoundEndPose();
     CloseCutSwing();
     if (_currentState) _currentState->Resume();
     // Also when Move or EndGame is current: a revived round restarts the wander.
@@ -192,6 +194,14 @@ void AI::AccountKill() {
     if (ILevelFlow* flow = LevelServices::Find<ILevelFlow>()) flow->CheckEndGame();
     return;
   }
+  Replace();
+}
+
+// A fall is nobody's kill, in view or not. Left unreplaced it would take one of the kills the
+// round needs with it, and the player would be left alone on the island.
+void AI::AccountFall() { Replace(); }
+
+void AI::Replace() {
   if (IBotSpawner* spawner = engine::FindObjectOfType<IBotSpawner>()) spawner->CreateRandomCharacters(_indexCharacter);
 }
 

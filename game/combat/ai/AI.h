@@ -38,10 +38,13 @@ class AI final : public BotCharacter {
   void OnEndAttack() override;
   void OnEnemyDeath(std::optional<InfoDamage> info) override;
   void AccountKill() override;
+  void AccountFall() override;
   bool WantsSpecialAttack() const override;
 
  private:
   void SwingTest();
+  // A new bot takes this one's place; the kills needed stay the same.
+  void Replace();
   // Where a distance pass has got to, fighter by fighter: the state and the target the rules have
   // chosen so far, and whether they stopped the bot on the way.
   struct PassPlan {

@@ -80,6 +80,7 @@ void AIBonus::OnChangeState(StateGameEnum newState) {
     if (_parts.characterAnim) _parts.characterAnim->SetEndGameState();
     return;
   }
+  LeaveRoundEndPose();
   CloseCutSwing();
   if (_currentState) _currentState->Resume();
   ForceState(_lastStateType);
@@ -121,6 +122,10 @@ void AIBonus::OnEnemyDeath(std::optional<InfoDamage> info) {
 void AIBonus::AccountKill() {
   if (ILevelFlow* flow = LevelServices::Find<ILevelFlow>()) flow->CheckEndGame();
 }
+
+// The rings are never refilled, so a bot lost to the sea is taken off what is left to kill;
+// otherwise the round could never be won.
+void AIBonus::AccountFall() { AccountKill(); }
 
 void AIBonus::Death(bool fromWeapon) {
   engine::Log::Info("AI DEATH");

@@ -30,6 +30,7 @@ class AIBonus final : public BotCharacter {
   void OnEndAttack() override;
   void OnEnemyDeath(std::optional<InfoDamage> info) override;
   void AccountKill() override;
+  void AccountFall() override;
 
  private:
   engine::Routine WaitStart();

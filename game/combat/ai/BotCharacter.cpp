@@ -185,11 +185,16 @@ void BotCharacter::FixedUpdate() {
 bool BotCharacter::FallTest() {
   if (GetTransform().Position().y >= FallHeight) return false;
   Death(false);
+  AccountFall();
   return true;
 }
 
 void BotCharacter::CloseCutSwing() {
   if (_currentWeapon) _currentWeapon->CloseSwing();
+}
+
+void BotCharacter::LeaveRoundEndPose() {
+  if (IsCurrent(EnemyStateType::EndGame) && _parts.characterAnim) _parts.characterAnim->SetResetState();
 }
 
 void BotCharacter::StartHesitation(float seconds) { _attackCor = StartRoutine(Hesitation(seconds)); }

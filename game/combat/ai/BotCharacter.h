@@ -100,6 +100,9 @@ class BotCharacter : public Character, public IUpdatable {
   virtual void OnEnemyDeath(std::optional<InfoDamage> info) = 0;
   // Counts or replaces the bot after a death by a hit.
   virtual void AccountKill() = 0;
+  // Accounts for a fall into the sea so that the round stays winnable: the kills it needs must
+  // still be reachable once the bot is gone.
+  virtual void AccountFall() = 0;
   // Whether the swing a hesitation ends in is the ultimate, asked when it ends.
   virtual bool WantsSpecialAttack() const { return false; }
 
@@ -108,6 +111,10 @@ class BotCharacter : public Character, public IUpdatable {
   // A last swing that began after the round ended was cut by the end-of-game pose; play resuming
   // closes it.
   void CloseCutSwing();
+  // Play resuming after the round stood still: the bot stands up out of the end-of-game pose, so
+  // that its swings, which end with their clip, end again. Only a bot in that pose is told, or
+  // the request would wait and undo the pose at the next round end.
+  void LeaveRoundEndPose();
   void StartHesitation(float seconds);
   void DropHesitation();
   bool IsCurrent(EnemyStateType type) const;

@@ -91,6 +91,26 @@ TEST(CapsuleContactTest, AgainstACylinderItIsBulletsOwnOrLeftToIt) {
       });
 }
 
+// A blade's tip (a 0.3 by 0.6 by 0.1 box) turned and moved, and a fighter around it.
+TEST(CapsuleContactTest, AgainstABoxItIsBulletsOwnAtAnySlant) {
+  const btCapsuleShape fighter(0.4f, 1.0f);
+  const btBoxShape tip(btVector3(0.15f, 0.3f, 0.05f));
+  const btTransform tipPose = Pose({1, 1.2f, -2}, btQuaternion(btVector3(0.3f, 1, 0.2f).normalized(), 0.9f));
+  const auto beside = [&](const btVector3& local, const btQuaternion& turn) { return Pose(tipPose(local), turn); };
+  const btQuaternion slant(btVector3(1, 0, 1).normalized(), 0.6f);
+  ExpectBulletsOwnContacts(
+      &engine::FindCapsuleBoxContact,
+      {
+          {"upright beside the broad face", &fighter, beside({0, 0, 0.5f}, Yaw), &tip, tipPose, true, false},
+          {"over the top end", &fighter, beside({0.05f, 1.22f, 0}, Yaw), &tip, tipPose, true},
+          {"slanted past an edge", &fighter, beside({0.6f, 0.2f, 0.45f}, slant), &tip, tipPose, true},
+          {"slanted past a corner", &fighter, beside({-0.55f, -1.2f, 0.5f}, slant), &tip, tipPose, true},
+          {"lying along the broad face", &fighter, Pose(tipPose({0, 0, 0.45f}), tipPose.getRotation()), &tip,
+           tipPose, true, false},
+          {"through the tip: left to the search", &fighter, beside({0, 0.2f, 0}, slant), &tip, tipPose, false},
+      });
+}
+
 // The game's island ground: a 24-sided lathe (top, rim band, cliff band), stretched to 12 by 10
 // and lifted so that its top is at y = 2.
 TEST(CapsuleContactTest, OnALatheHullsFlatTopItIsBulletsOwnAndElsewhereLeftToIt) {

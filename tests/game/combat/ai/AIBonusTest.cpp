@@ -152,15 +152,21 @@ TEST_F(AIBonusTest, AfterAnInterruptionEachBotResumesTheStateItWasIn) {
   const float before = DistanceToPlayer(*bot);
   app.RunFor(0.5f);
   EXPECT_LT(DistanceToPlayer(*bot), before - 0.5f) << "still running at the player";
+  // Out of the end-of-game pose: the next swing ends with its clip instead of freezing the bot.
+  ASSERT_TRUE(app.StepUntil([&] { return bot->CurrentWeapon()->IsSwinging(); }, 600));
+  ASSERT_TRUE(app.StepUntil([&] { return !bot->CurrentWeapon()->IsSwinging(); }, 300)) << "frozen in the swing";
+  EXPECT_EQ(bot->CurrentStateType(), EnemyStateType::Move);
 }
 
-TEST_F(AIBonusTest, ABonusBotThatFallsDiesUncountedAndUnreplaced) {
+// Rings are never refilled, so a bonus bot lost to the sea is taken off what is left to kill:
+// otherwise the round could never be won and the player would spin alone for ever.
+TEST_F(AIBonusTest, ABonusBotThatFallsDiesWithoutLootAndCountsAsGone) {
   game::AIBonus* bot = SpawnBonus({9, 0, 0}, Config(), 0);
   bot->GetComponent<engine::Rigidbody>()->SetPosition({IslandRadius + 3, 0.5f, 0});
   engine::LogCapture log;
   Play();
   ASSERT_TRUE(app.StepUntil([&] { return bot->IsDead(); }, 300));
-  EXPECT_EQ(session->CharactersController()->CountKilled(), 0);
+  EXPECT_EQ(session->CharactersController()->CountKilled(), 1);
   EXPECT_TRUE(spawner->replacements.empty());
   EXPECT_TRUE(spawner->drops.empty());
   EXPECT_TRUE(log.Contains("AI DEATH"));

@@ -319,6 +319,23 @@ TEST_F(AITest, TheRoundsEndFreezesTheBotAfterOneLastHesitationAndPlayAgainRestar
   EXPECT_TRUE(bot->GetComponent<engine::NavMeshAgent>()->Enabled());
 }
 
+// The end-of-game pose has to be left when play resumes: a swing ends with its clip, and a swing
+// started in the pose never ended, so after an extra life every bot froze at its next swing.
+TEST_F(AITest, AfterAnExtraLifeTheBotsNextSwingEndsAndItWandersOn) {
+  game::AI* bot = SpawnAI({0, 0, 0}, Config());
+  Play();
+  app.RunFor(0.5f);
+  SetState(StateGameEnum::Pause);  // the player's death
+  app.RunFor(2.5f);
+  SetState(StateGameEnum::Game);  // the extra life
+  app.RunFor(0.5f);
+  bot->OnMove();
+  bot->OnIdle();
+  SecondsUntilSwing(*bot);
+  ASSERT_TRUE(app.StepUntil([&] { return !bot->CurrentWeapon()->IsSwinging(); }, 300)) << "frozen in the swing";
+  EXPECT_EQ(bot->CurrentStateType(), EnemyStateType::Move);
+}
+
 TEST_F(AITest, AHitKillsTheBotAndCountsOnlyInsideTheCameraView) {
   struct Case {
     const char* name;
@@ -384,18 +401,41 @@ TEST_F(AITest, HitsAreRefusedWhileProtectedOrOutsidePlay) {
   EXPECT_TRUE(spawner->drops.empty());
 }
 
-TEST_F(AITest, ABotThatFallsOffTheIslandDiesWithoutLootCountOrReplacement) {
-  game::AI* bot = SpawnAI({9, 0, 0}, Config());
-  bot->GetComponent<engine::Rigidbody>()->SetPosition({IslandRadius + 3, 0.5f, 0});  // over the sea
-  Play();
-  ASSERT_TRUE(app.StepUntil([&] { return bot->IsDead(); }, 300));
-  EXPECT_LT(bot->GetTransform().Position().y, -0.5f);
-  EXPECT_EQ(bot->CurrentStateType(), EnemyStateType::Death);
-  EXPECT_TRUE(spawner->drops.empty());
-  EXPECT_TRUE(spawner->replacements.empty());
-  EXPECT_EQ(Registry().CountKilled(), 0);
-  EXPECT_FALSE(bot->GetBotParts().deathEffects.front()->ActiveSelf()) << "no burst without a hit";
-  EXPECT_EQ(Registry().CharacterCount(), 1u);
+// A fallen bot is replaced and not counted, so the round can still be won. It matters most after
+// an extra life: a bot that left the island while the round stood still dies at the first step
+// after the revival, and were it lost the player would wait alone on the island for ever.
+TEST_F(AITest, ABotThatFallsOffTheIslandDiesWithoutLootOrCountAndIsReplaced) {
+  struct Case {
+    const char* name;
+    bool whileRoundStands;  // went over the edge between the player's death and the extra life
+  };
+  for (const Case c : {Case{"in play", false}, Case{"before an extra life", true}}) {
+    SCOPED_TRACE(c.name);
+    spawner->drops.clear();
+    spawner->replacements.clear();
+    game::AI* bot = SpawnAI({9, 0, 0}, Config(), 5);
+    auto* body = bot->GetComponent<engine::Rigidbody>();
+    if (c.whileRoundStands) {
+      Play();
+      SetState(StateGameEnum::Pause);  // the player's death
+      body->SetPosition({IslandRadius + 3, 0.5f, 0});  // over the sea
+      app.RunFor(2.5f);
+      EXPECT_FALSE(bot->IsDead()) << "no step of the bot runs while the round stands";
+      SetState(StateGameEnum::Game);  // the extra life
+    } else {
+      body->SetPosition({IslandRadius + 3, 0.5f, 0});
+      Play();
+    }
+    ASSERT_TRUE(app.StepUntil([&] { return bot->IsDead(); }, 300));
+    EXPECT_LT(bot->GetTransform().Position().y, -0.5f);
+    EXPECT_EQ(bot->CurrentStateType(), EnemyStateType::Death);
+    EXPECT_TRUE(spawner->drops.empty());
+    EXPECT_EQ(spawner->replacements, std::vector<int>{5}) << "the kills needed would be out of reach";
+    EXPECT_EQ(Registry().CountKilled(), 0);
+    EXPECT_FALSE(bot->GetBotParts().deathEffects.front()->ActiveSelf()) << "no burst without a hit";
+    EXPECT_EQ(Registry().CharacterCount(), 1u);
+    ClearArena();
+  }
 }
 
 TEST_F(AITest, TwoBotsInViewFindEachOtherAndTheKillCountsForTheRound) {
