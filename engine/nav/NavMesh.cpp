@@ -18,6 +18,10 @@
 #include "engine/scene/GameObject.h"
 
 namespace engine {
+
+using detail::CarveVolume;
+using detail::NavGeometry;
+
 namespace {
 constexpr int MaxQueryNodes = 2048;
 constexpr int MaxPathPolys = 256;

@@ -17,7 +17,9 @@ namespace engine {
 class NavMeshAgent;
 class NavMeshObstacle;
 struct NavBuildSettings;
+namespace detail {
 struct NavGeometry;
+}
 
 class NavMesh final : public SceneSystem {
  public:
@@ -42,7 +44,7 @@ class NavMesh final : public SceneSystem {
   // ---- Owner face for the navigation components ----
   // Replaces the mesh by one built from `geometry` with the standing obstacles carved in, and
   // places the enabled agents on it. False (logged) when Detour fails; the scene then has no mesh.
-  bool Build(const NavGeometry& geometry, const NavBuildSettings& settings);
+  bool Build(const detail::NavGeometry& geometry, const NavBuildSettings& settings);
   void AddAgent(NavMeshAgent& agent);
   void RemoveAgent(NavMeshAgent& agent);
   void ForgetAgent(NavMeshAgent& agent);

@@ -11,6 +11,9 @@
 #include "engine/scene/Scene.h"
 
 namespace engine {
+
+using detail::NavCrowd;
+
 namespace {
 float NonNegative(float value, const char* what, const NavMeshAgent& agent) {
   if (value >= 0) return value;

@@ -13,7 +13,9 @@
 
 namespace engine {
 
+namespace detail {
 class NavCrowd;
+}
 class NavMesh;
 
 // Speeds in metres per second, acceleration in metres per second squared, angular speed in
@@ -82,10 +84,10 @@ class NavMeshAgent final : public Component {
 
  private:
   friend class NavMesh;
-  friend class NavCrowd;
+  friend class detail::NavCrowd;
 
   void ParametersChanged();
-  NavCrowd* Crowd() const;
+  detail::NavCrowd* Crowd() const;
 
   AgentDef _def;
   glm::vec3 _destination{0.0f};

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+using detail::NavGeometry;
+
 bool NavMeshSurface::BuildNavMesh() {
   NavGeometry geometry;
   for (GeometrySource* source : GetGameObject().GetComponentsInChildren<GeometrySource>()) {

@@ -10,6 +10,12 @@
 
 namespace engine {
 
+using detail::ColliderState;
+using detail::FindOwningBody;
+using detail::PhysicsAccess;
+using detail::Placement;
+using detail::ToGlm;
+
 Collider::Collider(ColliderShape::Kind kind, const glm::vec3& center) : _state(std::make_unique<ColliderState>()) {
   _shape.kind = kind;
   _shape.center = center;

@@ -21,7 +21,10 @@ namespace engine {
 
 class PhysicsWorld;
 class Rigidbody;
+namespace detail {
 struct ColliderState;
+class PhysicsAccess;
+}  // namespace detail
 
 class Collider : public Component {
  public:
@@ -50,13 +53,13 @@ class Collider : public Component {
 
  private:
   friend class PhysicsWorld;
-  friend class PhysicsAccess;
+  friend class detail::PhysicsAccess;
 
   ColliderShape _shape;
   PhysicsMaterial _material;
   bool _isTrigger = false;
   PhysicsWorld* _world = nullptr;  // set while registered
-  std::unique_ptr<ColliderState> _state;
+  std::unique_ptr<detail::ColliderState> _state;
 };
 
 }  // namespace engine

@@ -7,6 +7,19 @@
 #include "engine/physics/detail/PhysicsWorldImpl.h"
 
 namespace engine {
+
+using detail::ColliderState;
+using detail::FindOwningBody;
+using detail::NeverSynced;
+using detail::ObjectTag;
+using detail::PairFilter;
+using detail::PhysicsAccess;
+using detail::Placement;
+using detail::TagOf;
+using detail::ToBt;
+using detail::ToGlm;
+using detail::TouchTolerance;
+
 namespace {
 
 using A = PhysicsAccess;

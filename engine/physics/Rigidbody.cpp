@@ -11,6 +11,11 @@
 #include "engine/physics/detail/PhysicsState.h"
 
 namespace engine {
+
+using detail::BodyState;
+using detail::ToBt;
+using detail::ToGlm;
+
 namespace {
 
 constexpr float MinMass = 1e-4f;

@@ -15,7 +15,10 @@
 namespace engine {
 
 class PhysicsWorld;
+namespace detail {
 struct BodyState;
+class PhysicsAccess;
+}  // namespace detail
 
 enum class ForceMode {
   Force,          // newtons, over the next step; scaled by 1 / mass
@@ -77,14 +80,14 @@ class Rigidbody final : public Component {
 
  private:
   friend class PhysicsWorld;
-  friend class PhysicsAccess;
+  friend class detail::PhysicsAccess;
 
   void ApplyDef();
   void CheckMass() const;
 
   BodyDef _def;
   PhysicsWorld* _world = nullptr;  // set while registered
-  std::unique_ptr<BodyState> _state;
+  std::unique_ptr<detail::BodyState> _state;
 };
 
 }  // namespace engine

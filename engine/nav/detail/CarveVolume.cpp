@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace engine {
+namespace engine::detail {
 namespace {
 glm::vec3 HorizontalReach(const CarveVolume& volume) {
   if (volume.shape == NavObstacleShape::Cylinder) return {volume.radius, volume.height * 0.5f, volume.radius};
@@ -16,4 +16,4 @@ glm::vec3 HorizontalReach(const CarveVolume& volume) {
 glm::vec3 CarveVolume::Min() const { return center - HorizontalReach(*this); }
 glm::vec3 CarveVolume::Max() const { return center + HorizontalReach(*this); }
 
-}  // namespace engine
+}  // namespace engine::detail

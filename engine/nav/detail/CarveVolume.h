@@ -6,7 +6,7 @@
 
 #include "engine/nav/NavMeshObstacle.h"
 
-namespace engine {
+namespace engine::detail {
 
 struct CarveVolume {
   NavObstacleShape shape = NavObstacleShape::Box;
@@ -21,4 +21,4 @@ struct CarveVolume {
   bool operator==(const CarveVolume&) const = default;
 };
 
-}  // namespace engine
+}  // namespace engine::detail

@@ -5,7 +5,7 @@
 
 #include "engine/nav/detail/NavGeometry.h"
 
-namespace engine {
+namespace engine::detail {
 namespace {
 // About 200 cells across keeps a build of any island size in a few milliseconds.
 constexpr float CellsAcross = 200.0f;
@@ -48,4 +48,4 @@ NavConfig MakeNavConfig(const NavBuildSettings& settings, const NavGeometry& geo
   return config;
 }
 
-}  // namespace engine
+}  // namespace engine::detail

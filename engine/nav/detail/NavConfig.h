@@ -6,7 +6,7 @@
 
 #include "engine/nav/NavBuildSettings.h"
 
-namespace engine {
+namespace engine::detail {
 
 struct NavGeometry;
 
@@ -31,4 +31,4 @@ struct NavConfig {
 
 NavConfig MakeNavConfig(const NavBuildSettings& settings, const NavGeometry& geometry);
 
-}  // namespace engine
+}  // namespace engine::detail

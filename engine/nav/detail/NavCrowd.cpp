@@ -15,7 +15,7 @@
 #include "engine/nav/detail/NearestPoly.h"
 #include "engine/scene/GameObject.h"
 
-namespace engine {
+namespace engine::detail {
 namespace {
 constexpr int MaxAgents = 256;
 constexpr float MaxAgentRadius = 1.0f;
@@ -243,4 +243,4 @@ void NavCrowd::WriteBack(NavMeshAgent& agent, float deltaTime) {
   agent._writtenPosition = transform.Position();
 }
 
-}  // namespace engine
+}  // namespace engine::detail

@@ -11,8 +11,11 @@ class dtCrowd;
 class dtNavMesh;
 
 namespace engine {
-
 class NavMeshAgent;
+}
+
+namespace engine::detail {
+
 class PolyBounds;
 
 class NavCrowd {
@@ -59,4 +62,4 @@ class NavCrowd {
   float _floorOffset = 0.0f;
 };
 
-}  // namespace engine
+}  // namespace engine::detail

@@ -6,7 +6,7 @@
 
 #include <glm/common.hpp>
 
-namespace engine {
+namespace engine::detail {
 
 void NavGeometry::Append(const MeshData& world, bool walkableGround, float maxSlope) {
   const int firstVertex = VertexCount();
@@ -43,4 +43,4 @@ float NavGeometry::LowestWalkableY() const {
   return lowest;
 }
 
-}  // namespace engine
+}  // namespace engine::detail

@@ -7,7 +7,7 @@
 
 #include "engine/geometry/MeshData.h"
 
-namespace engine {
+namespace engine::detail {
 
 struct NavGeometry {
   std::vector<float> vertices;  // x, y, z per vertex
@@ -25,4 +25,4 @@ struct NavGeometry {
   float LowestWalkableY() const;
 };
 
-}  // namespace engine
+}  // namespace engine::detail

@@ -18,23 +18,23 @@ struct NavMesh::Impl {
   struct ObstacleEntry {
     NavMeshObstacle* obstacle;
     int key;
-    CarveVolume volume;
+    detail::CarveVolume volume;
     uint64_t version;  // of the obstacle's transform when `volume` was taken
   };
 
   Impl() = default;
   ~Impl();
   void CarveObstacleChanges();
-  CarveVolume VolumeOf(const NavMeshObstacle& obstacle) const;
+  detail::CarveVolume VolumeOf(const NavMeshObstacle& obstacle) const;
   // Takes the obstacle's volume (and its transform's version) afresh.
   void Measure(ObstacleEntry& entry) const;
 
-  NavTileCache tiles;
+  detail::NavTileCache tiles;
   dtNavMeshQuery* query = nullptr;
   // Made once: Detour builds its table of area costs in the constructor.
   const dtQueryFilter filter;
-  NavCrowd crowd;
-  NavConfig config;
+  detail::NavCrowd crowd;
+  detail::NavConfig config;
   float floorOffset = 0.0f;
   std::vector<NavMeshAgent*> agents;
   // Switched off since the crowd's last step, their crowd slots still held (see RemoveAgent).

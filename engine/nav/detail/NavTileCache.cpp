@@ -16,7 +16,7 @@
 #include "engine/nav/detail/NavTileRaster.h"
 #include "engine/nav/detail/TileMath.h"
 
-namespace engine {
+namespace engine::detail {
 namespace {
 constexpr int LayersPerTile = 4;
 constexpr int MaxObstacles = 1024;
@@ -203,4 +203,4 @@ void NavTileCache::Release() {
   _bounds.Clear();
 }
 
-}  // namespace engine
+}  // namespace engine::detail

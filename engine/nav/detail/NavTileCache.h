@@ -17,7 +17,7 @@
 class dtNavMesh;
 struct rcHeightfieldLayer;
 
-namespace engine {
+namespace engine::detail {
 
 struct NavGeometry;
 
@@ -85,4 +85,4 @@ class NavTileCache {
   PolyBounds _bounds;
 };
 
-}  // namespace engine
+}  // namespace engine::detail

@@ -6,7 +6,7 @@
 #include "engine/nav/detail/NavConfig.h"
 #include "engine/nav/detail/NavGeometry.h"
 
-namespace engine {
+namespace engine::detail {
 namespace {
 struct HeightfieldDelete {
   void operator()(rcHeightfield* field) const { rcFreeHeightField(field); }
@@ -63,4 +63,4 @@ CompactHeightfieldPtr RasterizeTile(rcContext& context, const NavGeometry& geome
   return compact;
 }
 
-}  // namespace engine
+}  // namespace engine::detail

@@ -6,7 +6,7 @@
 
 #include <Recast.h>
 
-namespace engine {
+namespace engine::detail {
 
 struct NavConfig;
 struct NavGeometry;
@@ -20,4 +20,4 @@ using CompactHeightfieldPtr = std::unique_ptr<rcCompactHeightfield, CompactHeigh
 CompactHeightfieldPtr RasterizeTile(rcContext& context, const NavGeometry& geometry, const NavConfig& config,
                                     int tx, int tz);
 
-}  // namespace engine
+}  // namespace engine::detail

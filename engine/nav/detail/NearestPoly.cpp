@@ -9,7 +9,7 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
-namespace engine {
+namespace engine::detail {
 namespace {
 
 // Half-size of the first, small box, metres (a few cells, and more than an agent climbs), and how
@@ -135,4 +135,4 @@ dtPolyRef FindNearestPoly(const dtNavMeshQuery& query, PolyBounds& bounds, const
   return Search(query, bounds, center, extents, filter, nearest, measure, climb);
 }
 
-}  // namespace engine
+}  // namespace engine::detail

@@ -9,11 +9,11 @@
 
 #include "engine/nav/detail/PolyBounds.h"
 
-namespace engine {
+namespace engine::detail {
 
 // The same polygon and point as dtNavMeshQuery::findNearestPoly(center, extents, ...) would give,
 // ties included; 0 when there is none. `bounds` belongs to the query's mesh.
 dtPolyRef FindNearestPoly(const dtNavMeshQuery& query, PolyBounds& bounds, const float* center, const float* extents,
                           const dtQueryFilter& filter, float* nearest);
 
-}  // namespace engine
+}  // namespace engine::detail

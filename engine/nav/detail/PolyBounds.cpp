@@ -6,7 +6,7 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
-namespace engine {
+namespace engine::detail {
 namespace {
 // As many layered tiles as Detour's own search takes at one grid cell.
 constexpr int MaxTilesAtCell = 32;
@@ -88,4 +88,4 @@ bool PolyBounds::Query(const dtNavMesh& mesh, const float* center, const float* 
   return true;
 }
 
-}  // namespace engine
+}  // namespace engine::detail

@@ -11,7 +11,7 @@ struct dtMeshTile;
 struct dtPoly;
 class dtQueryFilter;
 
-namespace engine {
+namespace engine::detail {
 
 struct PolyBox {
   float low[3];
@@ -45,4 +45,4 @@ class PolyBounds {
   std::vector<TileEntry> _tiles;  // by tile index
 };
 
-}  // namespace engine
+}  // namespace engine::detail

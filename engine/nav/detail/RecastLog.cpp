@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 
-namespace engine {
+namespace engine::detail {
 
 void RecastLog::doLog(rcLogCategory category, const char* message, int length) {
   const std::string line = "Recast: " + std::string(message, static_cast<size_t>(length));
@@ -15,4 +15,4 @@ void RecastLog::doLog(rcLogCategory category, const char* message, int length) {
   }
 }
 
-}  // namespace engine
+}  // namespace engine::detail

@@ -4,7 +4,7 @@
 
 #include <Recast.h>
 
-namespace engine {
+namespace engine::detail {
 
 class RecastLog final : public rcContext {
  public:
@@ -14,4 +14,4 @@ class RecastLog final : public rcContext {
   void doLog(rcLogCategory category, const char* message, int length) override;
 };
 
-}  // namespace engine
+}  // namespace engine::detail

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 
-namespace engine {
+namespace engine::detail {
 namespace {
 unsigned int BitsFor(unsigned int count) {
   unsigned int bits = 0;
@@ -34,4 +34,4 @@ dtNavMesh* CreateTiledMesh(const NavConfig& config, int layersPerTile) {
   return mesh;
 }
 
-}  // namespace engine
+}  // namespace engine::detail

@@ -9,7 +9,7 @@
 
 class dtNavMesh;
 
-namespace engine {
+namespace engine::detail {
 
 // Every polygon the default query filter should accept carries this flag (zero flags are skipped).
 constexpr unsigned short WalkableFlag = 1;
@@ -34,4 +34,4 @@ void ForEachTileTouching(const NavConfig& config, const CarveVolume& volume, F&&
   }
 }
 
-}  // namespace engine
+}  // namespace engine::detail

@@ -10,7 +10,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 
-namespace engine {
+namespace engine::detail {
 namespace {
 
 // Capsule ends this far apart across the axis still count as parallel: the contact moves by
@@ -214,4 +214,4 @@ void CapsuleContactAlgorithm::Register(btCollisionDispatcher& dispatcher, int ot
   dispatcher.registerCollisionCreateFunc(otherShapeType, CAPSULE_SHAPE_PROXYTYPE, &otherFirst);
 }
 
-}  // namespace engine
+}  // namespace engine::detail

@@ -10,7 +10,7 @@
 #include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionCreateFunc.h>
 
-namespace engine {
+namespace engine::detail {
 
 struct CapsuleContact {
   btVector3 normalOnOther;  // world, from the other shape toward the capsule
@@ -76,4 +76,4 @@ class CapsuleContactAlgorithm final : public btActivatingCollisionAlgorithm {
   bool _swapped = false;  // the other shape comes first in the pair
 };
 
-}  // namespace engine
+}  // namespace engine::detail

@@ -5,7 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 
-namespace engine {
+namespace engine::detail {
 
 ContactPair ContactPair::Of(Collider& first, Collider& second) {
   if (first.InstanceId() < second.InstanceId()) return {first.InstanceId(), second.InstanceId(), &first, &second};
@@ -70,4 +70,4 @@ void ContactTracker::Notify(GameObject& object, Collider& other, bool enter) {
   }
 }
 
-}  // namespace engine
+}  // namespace engine::detail

@@ -11,9 +11,11 @@
 #include "engine/scene/Ref.h"
 
 namespace engine {
-
 class Collider;
 class GameObject;
+}  // namespace engine
+
+namespace engine::detail {
 
 struct ContactPair {
   uint64_t idA = 0;  // idA < idB: one order per pair, and events in a reproducible order
@@ -53,4 +55,4 @@ class ContactTracker {
   bool _delivering = false;
 };
 
-}  // namespace engine
+}  // namespace engine::detail

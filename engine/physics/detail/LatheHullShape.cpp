@@ -6,7 +6,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
-namespace engine {
+namespace engine::detail {
 
 LatheHullShape::LatheHullShape(const std::vector<glm::vec2>& rings, int sides, const glm::vec3& scale)
     : _rings(rings), _scale(scale) {
@@ -103,4 +103,4 @@ void LatheHullShape::calculateLocalInertia(btScalar mass, btVector3& inertia) co
             (mass / 12.0f);
 }
 
-}  // namespace engine
+}  // namespace engine::detail

@@ -11,7 +11,7 @@
 
 #include "engine/physics/detail/CapsuleContactAlgorithm.h"
 
-namespace engine {
+namespace engine::detail {
 
 class LatheHullShape final : public btConvexInternalShape {
  public:
@@ -44,4 +44,4 @@ bool FindCapsuleLatheHullContact(const btCapsuleShape& capsule, const btTransfor
                                  const btCollisionShape& lathe, const btTransform& lathePose,
                                  CapsuleContact& contact);
 
-}  // namespace engine
+}  // namespace engine::detail

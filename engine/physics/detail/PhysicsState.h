@@ -14,7 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
-namespace engine {
+namespace engine::detail {
 
 inline constexpr uint64_t NeverSynced = std::numeric_limits<uint64_t>::max();
 
@@ -100,4 +100,4 @@ Rigidbody* FindOwningBody(const Collider& collider, const PhysicsWorld* world);
 // The collider's object layer, 0 when it is out of range.
 int PhysicsLayerOf(const GameObject& object);
 
-}  // namespace engine
+}  // namespace engine::detail

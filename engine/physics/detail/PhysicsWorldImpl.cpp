@@ -10,6 +10,28 @@
 #include "engine/scene/GameObject.h"
 
 namespace engine {
+
+using detail::BodyState;
+using detail::BuildShape;
+using detail::CapsuleContactAlgorithm;
+using detail::ColliderState;
+using detail::ContactPair;
+using detail::FindCapsuleBoxContact;
+using detail::FindCapsuleCylinderContact;
+using detail::FindCapsuleLatheHullContact;
+using detail::FindOwningBody;
+using detail::LatheHullShape;
+using detail::LayerMatrix;
+using detail::ObjectTag;
+using detail::PairFilter;
+using detail::PhysicsAccess;
+using detail::PhysicsLayerOf;
+using detail::Placement;
+using detail::TagOf;
+using detail::ToBt;
+using detail::ToGlm;
+using detail::TouchTolerance;
+
 namespace {
 
 using A = PhysicsAccess;
@@ -79,7 +101,7 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
   return a && b && ShouldPair(*a, *b, _layers);
 }
 
-Rigidbody* FindOwningBody(const Collider& collider, const PhysicsWorld* world) {
+Rigidbody* detail::FindOwningBody(const Collider& collider, const PhysicsWorld* world) {
   if (!world) return nullptr;
   for (const Transform* t = &collider.GetTransform(); t; t = t->Parent()) {
     Rigidbody* body = t->GetGameObject().GetComponent<Rigidbody>();
@@ -88,7 +110,7 @@ Rigidbody* FindOwningBody(const Collider& collider, const PhysicsWorld* world) {
   return nullptr;
 }
 
-int PhysicsLayerOf(const GameObject& object) {
+int detail::PhysicsLayerOf(const GameObject& object) {
   const int layer = object.Layer();
   return IsPhysicsLayer(layer) ? layer : 0;
 }

@@ -11,7 +11,7 @@
 #include "engine/physics/detail/ContactTracker.h"
 #include "engine/physics/detail/PhysicsState.h"
 
-namespace engine {
+namespace engine::detail {
 
 using LayerMatrix = std::array<uint32_t, PhysicsLayerCount>;
 
@@ -31,6 +31,10 @@ class PairFilter final : public btOverlapFilterCallback {
   const LayerMatrix& _layers;
 };
 
+}  // namespace engine::detail
+
+namespace engine {
+
 struct PhysicsWorld::Impl {
   Impl(PhysicsWorld& owner, Scene& scene);
   ~Impl();
@@ -48,13 +52,13 @@ struct PhysicsWorld::Impl {
   void RefilterAll();
   // The collider behind a tag, for a contact point or query hit on child `childIndex` (bodies) or
   // with the hit shape's user pointer.
-  Collider* Resolve(const ObjectTag& tag, const btCollisionShape* hitShape, int childIndex) const;
+  Collider* Resolve(const detail::ObjectTag& tag, const btCollisionShape* hitShape, int childIndex) const;
   bool LayerInMask(const Collider& collider, uint32_t mask) const;
 
   PhysicsWorld& owner;
   Scene& scene;
-  LayerMatrix layers;
-  PairFilter filter{layers};
+  detail::LayerMatrix layers;
+  detail::PairFilter filter{layers};
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
@@ -62,8 +66,8 @@ struct PhysicsWorld::Impl {
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
   std::vector<Collider*> colliders;  // registered, in registration order
   std::vector<Rigidbody*> bodies;
-  ContactTracker contacts;
-  std::vector<ContactPair> found;
+  detail::ContactTracker contacts;
+  std::vector<detail::ContactPair> found;
   bool placementDirty = false;
   bool aabbsStale = false;  // bodies moved by a step since the broadphase last saw them
   uint64_t hierarchyVersion = 0;

@@ -10,7 +10,7 @@
 #include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/detail/LatheHullShape.h"
 
-namespace engine {
+namespace engine::detail {
 namespace {
 
 // Below this a dimension is treated as this: Bullet's shapes misbehave at zero size.
@@ -131,4 +131,4 @@ std::unique_ptr<btCollisionShape> BuildShape(const ColliderShape& shape, const g
   return nullptr;
 }
 
-}  // namespace engine
+}  // namespace engine::detail

@@ -29,20 +29,20 @@ engine::MeshData Ground(float radius, const glm::vec3& at) {
 // crates then move and the touched tiles are rebuilt: bounds kept from before would now answer
 // with polygons that are gone or changed.
 TEST(NearestPolyTest, GivesDetoursOwnAnswerOnAndOffTheMeshAlsoAfterCratesMove) {
-  engine::NavGeometry geometry;
+  engine::detail::NavGeometry geometry;
   geometry.Append(Ground(10, {0, 0, 0}), true, 45);
   geometry.Append(Ground(3, {4, 0.7f, 2}), true, 45);
   engine::NavBuildSettings settings;
   settings.agentRadius = 0.4f;
   settings.cellSize = 0.2f;
   settings.cellHeight = 0.2f;
-  const engine::NavConfig config = engine::MakeNavConfig(settings, geometry);
-  engine::NavTileCache tiles;
+  const engine::detail::NavConfig config = engine::detail::MakeNavConfig(settings, geometry);
+  engine::detail::NavTileCache tiles;
   std::mt19937 random(7);
   std::uniform_real_distribution<float> across(-11, 11);
   const auto placeCrates = [&] {
     for (int key = 1; key <= 25; ++key) {
-      engine::CarveVolume crate;
+      engine::detail::CarveVolume crate;
       crate.center = {across(random) * 0.8f, 0.5f, across(random) * 0.8f};
       crate.halfExtents = {0.9f, 0.9f, 0.9f};
       crate.yaw = across(random);
@@ -67,7 +67,7 @@ TEST(NearestPolyTest, GivesDetoursOwnAnswerOnAndOffTheMeshAlsoAfterCratesMove) {
       float expected[3] = {0, 0, 0};
       query->findNearestPoly(center, extents, &filter, &expectedRef, expected);
       float nearest[3] = {0, 0, 0};
-      const dtPolyRef ref = engine::FindNearestPoly(*query, tiles.Bounds(), center, extents, filter, nearest);
+      const dtPolyRef ref = engine::detail::FindNearestPoly(*query, tiles.Bounds(), center, extents, filter, nearest);
       ASSERT_EQ(ref, expectedRef) << when << ": point " << center[0] << "," << center[1] << "," << center[2]
                                   << " reach " << reach;
       if (!ref) continue;

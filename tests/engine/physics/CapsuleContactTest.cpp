@@ -42,10 +42,10 @@ struct Case {
 };
 
 // Each contact the finder gives must be the one GJK finds; the rest it must leave to GJK.
-void ExpectBulletsOwnContacts(engine::CapsuleContactFinder finder, const std::vector<Case>& cases) {
+void ExpectBulletsOwnContacts(engine::detail::CapsuleContactFinder finder, const std::vector<Case>& cases) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    engine::CapsuleContact contact;
+    engine::detail::CapsuleContact contact;
     ASSERT_EQ(finder(*c.capsule, c.capsulePose, *c.other, c.otherPose, contact), c.found);
     if (!c.found) continue;
     const btPointCollector bullet = BulletsOwnSearch(*c.capsule, c.capsulePose, *c.other, c.otherPose);
@@ -77,7 +77,7 @@ TEST(CapsuleContactTest, AgainstACylinderItIsBulletsOwnOrLeftToIt) {
   const btTransform islandPose = Pose({0, -1, 0});
   const btQuaternion roll(btVector3(1, 0, 0), 0.3f);
   ExpectBulletsOwnContacts(
-      &engine::FindCapsuleCylinderContact,
+      &engine::detail::FindCapsuleCylinderContact,
       {
           {"standing a little sunk into the top face", &fighter, Pose({3, 0.89f, -2}, Yaw), &island, islandPose, true},
           {"just above the top face", &fighter, Pose({-7, 0.93f, 1}), &island, islandPose, true},
@@ -99,7 +99,7 @@ TEST(CapsuleContactTest, AgainstABoxItIsBulletsOwnAtAnySlant) {
   const auto beside = [&](const btVector3& local, const btQuaternion& turn) { return Pose(tipPose(local), turn); };
   const btQuaternion slant(btVector3(1, 0, 1).normalized(), 0.6f);
   ExpectBulletsOwnContacts(
-      &engine::FindCapsuleBoxContact,
+      &engine::detail::FindCapsuleBoxContact,
       {
           {"upright beside the broad face", &fighter, beside({0, 0, 0.5f}, Yaw), &tip, tipPose, true, false},
           {"over the top end", &fighter, beside({0.05f, 1.22f, 0}, Yaw), &tip, tipPose, true},
@@ -116,7 +116,7 @@ TEST(CapsuleContactTest, AgainstABoxItIsBulletsOwnAtAnySlant) {
 TEST(CapsuleContactTest, OnALatheHullsFlatTopItIsBulletsOwnAndElsewhereLeftToIt) {
   const btCapsuleShape fighter(0.4f, 1.0f);
   const int sides = 24;
-  const engine::LatheHullShape ground({{0.9f, -0.6f}, {1, -0.05f}, {1, 0}, {0, 0}}, sides, {12, 1, 10});
+  const engine::detail::LatheHullShape ground({{0.9f, -0.6f}, {1, -0.05f}, {1, 0}, {0, 0}}, sides, {12, 1, 10});
   const btTransform groundPose = Pose({1, 2, -1}, btQuaternion(btVector3(0, 1, 0), 0.4f));
   // Across the middle of the side between the first two corners, a little inside and outside.
   const float middle = 3.14159265f / sides;
@@ -126,7 +126,7 @@ TEST(CapsuleContactTest, OnALatheHullsFlatTopItIsBulletsOwnAndElsewhereLeftToIt)
     return Pose(groundPose(local), Yaw);
   };
   ExpectBulletsOwnContacts(
-      &engine::FindCapsuleLatheHullContact,
+      &engine::detail::FindCapsuleLatheHullContact,
       {
           {"standing a little sunk into the top", &fighter, Pose(groundPose({3, 0.88f, -2}), Yaw), &ground,
            groundPose, true},
