@@ -44,27 +44,19 @@ void Engine::Frame() {
     _time.inFixedStep = true;
     RunPendingStarts();
     ForEachActiveComponent(&Component::_withoutFixedUpdate, [](Component& c) { c.FixedUpdate(); });
-    _scenes->ForEachLoadedScene([&](Scene& scene) {
-      for (size_t i = 0; i < scene.Systems().size(); ++i) scene.Systems()[i]->FixedStep(_time.fixedDeltaTime);
-    });
+    ForEachSceneSystem([&](SceneSystem& system) { system.FixedStep(_time.fixedDeltaTime); });
     _time.inFixedStep = false;
   }
 
   RunPendingStarts();
   ForEachActiveComponent(&Component::_withoutUpdate, [](Component& c) { c.Update(); });
   RunDueInvokes();
-  _scenes->ForEachLoadedScene([](Scene& scene) {
-    for (size_t i = 0; i < scene.Systems().size(); ++i) scene.Systems()[i]->Update();
-  });
-  for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->Update();
+  RunSystems(&SceneSystem::Update, &EngineSystem::Update);
 
   _routines.ResumeFrameWaiters(_time);
 
   ForEachActiveComponent(&Component::_withoutLateUpdate, [](Component& c) { c.LateUpdate(); });
-  _scenes->ForEachLoadedScene([](Scene& scene) {
-    for (size_t i = 0; i < scene.Systems().size(); ++i) scene.Systems()[i]->LateUpdate();
-  });
-  for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->LateUpdate();
+  RunSystems(&SceneSystem::LateUpdate, &EngineSystem::LateUpdate);
 
   if (_renderer) _renderer->RenderFrame(*this);
 
@@ -113,24 +105,36 @@ void Engine::ForEachActiveComponent(bool Component::*without, F&& call) {
   });
 }
 
-void Engine::NotifyQuit() {
-  _scenes->ForEachLoadedScene([](Scene& scene) {
-    scene.ForEachObject([](GameObject& object) {
+template <class F>
+void Engine::ForEachSceneSystem(F&& call) {
+  // By index: a system may add another, which joins this same pass.
+  _scenes->ForEachLoadedScene([&](Scene& scene) {
+    for (size_t i = 0; i < scene.Systems().size(); ++i) call(*scene.Systems()[i]);
+  });
+}
+
+void Engine::RunSystems(void (SceneSystem::*scenePhase)(), void (EngineSystem::*enginePhase)()) {
+  ForEachSceneSystem([scenePhase](SceneSystem& system) { (system.*scenePhase)(); });
+  for (size_t i = 0; i < _systems.size(); ++i) (_systems[i].get()->*enginePhase)();
+}
+
+template <class F>
+void Engine::ForEachAwokenComponent(F&& call) {
+  _scenes->ForEachLoadedScene([&](Scene& scene) {
+    scene.ForEachObject([&](GameObject& object) {
       for (size_t j = 0; j < object._components.size(); ++j) {
-        if (object._components[j]->_awoken) object._components[j]->OnApplicationQuit();
+        if (object._components[j]->_awoken) call(*object._components[j]);
       }
     });
   });
 }
 
+void Engine::NotifyQuit() {
+  ForEachAwokenComponent([](Component& component) { component.OnApplicationQuit(); });
+}
+
 void Engine::NotifyPause(bool paused) {
-  _scenes->ForEachLoadedScene([paused](Scene& scene) {
-    scene.ForEachObject([paused](GameObject& object) {
-      for (size_t j = 0; j < object._components.size(); ++j) {
-        if (object._components[j]->_awoken) object._components[j]->OnApplicationPause(paused);
-      }
-    });
-  });
+  ForEachAwokenComponent([paused](Component& component) { component.OnApplicationPause(paused); });
 }
 
 void Engine::EndConstruction() {

@@ -95,6 +95,12 @@ class Engine {
   void RunPendingStarts();
   template <class F>
   void ForEachActiveComponent(bool Component::*without, F&& call);
+  template <class F>
+  void ForEachAwokenComponent(F&& call);
+  template <class F>
+  void ForEachSceneSystem(F&& call);
+  // One phase of the scenes' systems, then the same phase of the engine's.
+  void RunSystems(void (SceneSystem::*scenePhase)(), void (EngineSystem::*enginePhase)());
   void RunDueInvokes();
   void FlushDestroys();
   void DestroyComponentNow(Component& component);

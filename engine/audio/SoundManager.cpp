@@ -16,22 +16,17 @@ void SoundManager::SetBackend(std::unique_ptr<AudioBackend> backend) {
   _backend = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
 }
 
-int SoundManager::PlayMusic(const AudioClip* clip, float volume, bool loop, bool persist, float fadeIn, float fadeOut) {
-  return Start(clip, true, volume, loop, persist, fadeIn, fadeOut);
-}
+int SoundManager::PlayMusic(const AudioClip* clip, const SoundDef& def) { return Start(clip, true, def); }
 
-int SoundManager::PlaySound(const AudioClip* clip, float volume, bool loop, bool persist) {
-  return Start(clip, false, volume, loop, persist, 0, 0);
-}
+int SoundManager::PlaySound(const AudioClip* clip, const SoundDef& def) { return Start(clip, false, def); }
 
-int SoundManager::Start(const AudioClip* clip, bool music, float volume, bool loop, bool persist, float fadeIn,
-                        float fadeOut) {
+int SoundManager::Start(const AudioClip* clip, bool music, const SoundDef& def) {
   if (!clip) return -1;
   const int id = _nextId++;
-  Playing entry{clip, music, loop, persist, volume, fadeOut};
-  entry.endsAt = loop ? 0 : Engine::Current().RealtimeSinceStartup() + clip->Length();
+  Playing entry{clip, music, def.loop, def.persist, def.volume, def.fadeOut};
+  entry.endsAt = def.loop ? 0 : Engine::Current().RealtimeSinceStartup() + clip->Length();
   _playing.emplace(id, entry);
-  _backend->Play(id, *clip, loop, EffectiveVolume(entry), fadeIn);
+  _backend->Play(id, *clip, def.loop, EffectiveVolume(entry), def.fadeIn);
   return id;
 }
 

@@ -11,6 +11,17 @@
 
 namespace engine {
 
+// How a sound or music plays; the defaults are a one-shot at full volume that the next scene
+// load stops.
+struct SoundDef {
+  float volume = 1;
+  bool loop = false;
+  // Survives scene loads; others stop when the active scene is replaced.
+  bool persist = false;
+  float fadeIn = 0;   // seconds
+  float fadeOut = 0;  // seconds, when it is stopped
+};
+
 class SoundManager final : public EngineSystem {
  public:
   SoundManager();
@@ -22,11 +33,10 @@ class SoundManager final : public EngineSystem {
   // Installs the device backend (the null backend until then).
   void SetBackend(std::unique_ptr<AudioBackend> backend);
 
-  // Returns the handle of the new music or sound; -1 when there is no clip.
-  // A persistent one survives scene loads; others stop when the active scene is replaced.
-  int PlayMusic(const AudioClip* clip, float volume = 1, bool loop = true, bool persist = true, float fadeIn = 0,
-                float fadeOut = 0);
-  int PlaySound(const AudioClip* clip, float volume = 1, bool loop = false, bool persist = false);
+  // Returns the handle of the new music or sound; -1 when there is no clip. Music is what
+  // PauseAllMusic and the music volume reach.
+  int PlayMusic(const AudioClip* clip, const SoundDef& def);
+  int PlaySound(const AudioClip* clip, const SoundDef& def = {});
 
   void Stop(int id);
   void Pause(int id);
@@ -63,7 +73,7 @@ class SoundManager final : public EngineSystem {
     double endsAt = 0;  // real seconds; one-shots end by themselves
   };
 
-  int Start(const AudioClip* clip, bool music, float volume, bool loop, bool persist, float fadeIn, float fadeOut);
+  int Start(const AudioClip* clip, bool music, const SoundDef& def);
   float EffectiveVolume(const Playing& entry) const;
   void ApplyVolumes();
 

@@ -122,9 +122,9 @@ float Font::LineHeight(float size) const {
   return static_cast<float>(_impl->ascent - _impl->descent + _impl->lineGap) * Scale(size);
 }
 
-int Font::GlyphIndex(uint32_t codepoint, bool cached) const {
+int Font::GlyphIndex(uint32_t codepoint, IndexLookup lookup) const {
   if (!_impl->valid) return 0;
-  if (!cached) return stbtt_FindGlyphIndex(&_impl->info, static_cast<int>(codepoint));
+  if (lookup == IndexLookup::Direct) return stbtt_FindGlyphIndex(&_impl->info, static_cast<int>(codepoint));
   auto it = _impl->glyphIndex.find(codepoint);
   if (it != _impl->glyphIndex.end()) return it->second;
   const int index = stbtt_FindGlyphIndex(&_impl->info, static_cast<int>(codepoint));
@@ -132,12 +132,12 @@ int Font::GlyphIndex(uint32_t codepoint, bool cached) const {
   return index;
 }
 
-Font::Face Font::FaceOf(uint32_t codepoint, bool cached) const {
-  if (const int index = GlyphIndex(codepoint, cached); index != 0) return {this, index};
+Font::Face Font::FaceOf(uint32_t codepoint, IndexLookup lookup) const {
+  if (const int index = GlyphIndex(codepoint, lookup); index != 0) return {this, index};
   for (const std::shared_ptr<const Font>& fallback : _impl->fallbacks) {
-    if (const int index = fallback->GlyphIndex(codepoint, cached); index != 0) return {fallback.get(), index};
+    if (const int index = fallback->GlyphIndex(codepoint, lookup); index != 0) return {fallback.get(), index};
   }
-  return {this, GlyphIndex('?', cached)};
+  return {this, GlyphIndex('?', lookup)};
 }
 
 uint32_t Font::Resolve(uint32_t codepoint) const {
@@ -184,7 +184,7 @@ float Font::Measure(const std::string& text, float size) const {
 bool Font::Rasterize(uint32_t codepoint, float emSize, float spread, GlyphBitmap& out) const {
   if (!_impl->valid) return false;
   // Glyphs are made on several threads at once: past the index cache, which only one may fill.
-  const Face face = FaceOf(codepoint, false);
+  const Face face = FaceOf(codepoint, IndexLookup::Direct);
   if (face.index == 0 && codepoint != ' ') return false;
   const stbtt_fontinfo& info = face.font->_impl->info;
   const float scale = stbtt_ScaleForMappingEmToPixels(&info, emSize);

@@ -51,10 +51,13 @@ class Font {
   Font();
   static std::shared_ptr<Font> Shared(const char* path);
   struct Face;
+  // How a glyph index is looked up: through the index cache, or past it for the glyph makers on
+  // other threads (only one thread may fill the cache).
+  enum class IndexLookup { Cached, Direct };
   // The font (this or a fallback) that draws `codepoint`, and its glyph there.
-  Face FaceOf(uint32_t codepoint, bool cached = true) const;
+  Face FaceOf(uint32_t codepoint, IndexLookup lookup = IndexLookup::Cached) const;
   float Scale(float size) const;
-  int GlyphIndex(uint32_t codepoint, bool cached = true) const;
+  int GlyphIndex(uint32_t codepoint, IndexLookup lookup = IndexLookup::Cached) const;
   bool Rasterize(uint32_t codepoint, float emSize, float spread, GlyphBitmap& out) const;
 
   struct Impl;

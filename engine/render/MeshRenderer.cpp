@@ -47,13 +47,8 @@ Bounds MeshRenderer::WorldBounds() const {
   return _mesh->LocalBounds().Transformed(GetTransform().LocalToWorld());
 }
 
-void MeshRenderer::SetNavigationContribution(bool contributes, bool walkable) {
-  _navContributes = contributes;
-  _navWalkable = walkable;
-}
-
 void MeshRenderer::AppendWorldGeometry(MeshData& out) const {
-  if (!_navContributes || !_mesh || !GetGameObject().ActiveInHierarchy()) return;
+  if (!ContributesToNavigation() || !_mesh || !GetGameObject().ActiveInHierarchy()) return;
   const glm::mat4& world = GetTransform().LocalToWorld();
   const uint32_t base = static_cast<uint32_t>(out.positions.size());
   for (const glm::vec3& p : _mesh->Data().positions) out.positions.push_back(glm::vec3(world * glm::vec4(p, 1.0f)));

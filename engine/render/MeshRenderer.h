@@ -45,11 +45,13 @@ class MeshRenderer : public Component, public GeometrySource {
   // Drawn when enabled and its object active.
   bool IsVisible() const { return _mesh && IsActiveAndEnabled(); }
 
-  // Navigation: off by default; walkable ground or an obstacle standing on it.
-  void SetNavigationContribution(bool contributes, bool walkable = true);
-  bool ContributesToNavigation() const { return _navContributes; }
+  // What the mesh is to the navigation built from the scene: nothing (the default), walkable
+  // ground, or an obstacle standing on the ground.
+  enum class NavigationRole { None, Ground, Obstacle };
+  void SetNavigationRole(NavigationRole role) { _navigationRole = role; }
+  bool ContributesToNavigation() const { return _navigationRole != NavigationRole::None; }
   void AppendWorldGeometry(MeshData& out) const override;
-  bool IsWalkableGround() const override { return _navWalkable; }
+  bool IsWalkableGround() const override { return _navigationRole != NavigationRole::Obstacle; }
 
  private:
   void MakeInstances();
@@ -59,8 +61,7 @@ class MeshRenderer : public Component, public GeometrySource {
   std::vector<MaterialPtr> _instances;  // empty until first asked for
   bool _castShadows = true;
   bool _receiveShadows = true;
-  bool _navContributes = false;
-  bool _navWalkable = true;
+  NavigationRole _navigationRole = NavigationRole::None;
 };
 
 }  // namespace engine

@@ -10,12 +10,10 @@
 #include "game/content/screens/ScreenBuilders.h"
 #include "game/content/templates/ArenaTemplates.h"
 #include "game/content/templates/CombatTemplates.h"
-#include "game/core/GameManager.h"
+#include "game/core/SceneNames.h"
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/services/analytics/SocialAnalytics.h"
 #include "game/session/ManagersCreator.h"
-#include "game/ui/screens/ScreenLoadingScene.h"
-#include "game/ui/widgets/PolicyPopup.h"
 
 namespace game {
 
@@ -34,11 +32,11 @@ void RegisterScenes() {
   content::RegisterCombatTemplates();
   content::RegisterShopIcons();
   content::RegisterArenaTemplates();
-  auto& scenes = engine::Engine::Current().Scenes();
-  scenes.Register(PolicyPopup::SceneName, BuildPolicyScene);
-  scenes.Register(FirstSceneName, BuildBootScene);
-  scenes.Register(GameManager::LoadingSceneName, BuildLoadingScreen);
-  scenes.Register(ScreenLoadingScene::GAME_SCENE_NAME, BuildGameScene);
+  auto& manager = engine::Engine::Current().Scenes();
+  manager.Register(scenes::Policy, BuildPolicyScene);
+  manager.Register(scenes::Boot, BuildBootScene);
+  manager.Register(scenes::Loading, BuildLoadingScreen);
+  manager.Register(scenes::Game, BuildGameScene);
 }
 
 void StartFirstScene(engine::Engine& engine) {
@@ -46,7 +44,7 @@ void StartFirstScene(engine::Engine& engine) {
   // benchmarks) keeps the first ones.
   if (!engine::AudioClips::Find(engine::clips::Music)) engine::StockClips::RegisterAll();
   RegisterScenes();
-  engine.Scenes().LoadSceneNow(PolicyPopup::SceneName);
+  engine.Scenes().LoadSceneNow(scenes::Policy);
 }
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #pragma once
-// The game's scenes, registered by name with the scene manager: "policy" (the privacy-policy
-// window, shown until the policy is accepted), "boot" (with the bootstrap), "loading" and
-// "game_universal".
+// The game's scenes (named in game/core/SceneNames.h), registered with the scene manager.
 
 namespace engine {
 class Engine;
@@ -9,11 +7,9 @@ class Engine;
 
 namespace game {
 
-inline constexpr const char* FirstSceneName = "boot";
-
 void RegisterScenes();
 // How every run starts once its assets are declared: the stock sounds and the scenes
-// registered, the policy scene loaded (it moves on to "boot").
+// registered, the policy scene loaded (it moves on to the bootstrap).
 void StartFirstScene(engine::Engine& engine);
 
 }  // namespace game

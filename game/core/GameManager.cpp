@@ -9,6 +9,7 @@
 #include "engine/platform/Application.h"
 #include "game/core/IGame.h"
 #include "game/core/IMenu.h"
+#include "game/core/SceneNames.h"
 
 namespace game {
 
@@ -41,7 +42,7 @@ void GameManager::Init(bool isDebug, bool isFakeShop, StateGameEnum debugGameSta
     _isFakeShop = false;
   }
   if (musicAudioClip) {
-    _idMusic = engine::SoundManager::Instance().PlayMusic(musicAudioClip, musicValue, true, true, 0, 0);
+    _idMusic = engine::SoundManager::Instance().PlayMusic(musicAudioClip, {.volume = musicValue, .loop = true, .persist = true});
   }
 }
 
@@ -84,7 +85,7 @@ void GameManager::RestoreMenu() {
 
 void GameManager::ActivateSimpleGameOnScene() { StartOnNextSceneLoad(Starter::Game); }
 
-void GameManager::LoadSimpleGame() { engine::Engine::Current().Scenes().LoadScene(LoadingSceneName); }
+void GameManager::LoadSimpleGame() { engine::Engine::Current().Scenes().LoadScene(scenes::Loading); }
 
 void GameManager::LoadMenu() {
   SetStateGame(StateGameEnum::Menu);

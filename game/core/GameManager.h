@@ -18,8 +18,6 @@ namespace game {
 
 class GameManager final : public Singleton<GameManager> {
  public:
-  static constexpr const char* LoadingSceneName = "loading";
-
   void Init(bool isDebug, bool isFakeShop, StateGameEnum debugGameState, const engine::AudioClip* musicAudioClip,
             float musicValue, const RuntimeConsoleConfig* load);
 

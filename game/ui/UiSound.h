@@ -12,7 +12,7 @@ inline void PlayUiSound(const engine::AudioClip* clip) {
 
 // The looping sound's handle, or -1 when the clip is unset.
 inline int PlayUiLoop(const engine::AudioClip* clip) {
-  return clip ? engine::SoundManager::Instance().PlaySound(clip, 1, true) : -1;
+  return clip ? engine::SoundManager::Instance().PlaySound(clip, {.loop = true}) : -1;
 }
 
 }  // namespace game

@@ -78,7 +78,7 @@ void BuildObstacle(engine::Scene& scene, int index, glm::vec3 position) {
   object->GetTransform().SetPosition(position + glm::vec3(0, lift[index % 4], 0));
   object->GetTransform().SetEulerAngles({0, static_cast<float>(index * 37), 0});
   auto* renderer = object->AddComponent<MeshRenderer>(meshes[index % 4], materials[index % 4]);
-  renderer->SetNavigationContribution(true, false);
+  renderer->SetNavigationRole(MeshRenderer::NavigationRole::Obstacle);
 }
 
 void BuildEffects(engine::Scene& scene, int count) {
@@ -127,7 +127,7 @@ void BuildRenderLevel(engine::Scene& scene, const RenderLevelDef& def) {
   groundRenderer->SetMesh(island);
   groundRenderer->SetSharedMaterials({Material::Create("Grass", {0.35f, 0.75f, 0.3f, 1}), Material::Create("Cliff", {0.6f, 0.5f, 0.4f, 1})});
   groundRenderer->SetCastShadows(false);
-  groundRenderer->SetNavigationContribution(true, true);
+  groundRenderer->SetNavigationRole(MeshRenderer::NavigationRole::Ground);
 
   for (int i = 0; i < def.fighters; ++i) {
     const float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(std::max(def.fighters, 1));

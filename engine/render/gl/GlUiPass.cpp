@@ -127,27 +127,27 @@ void UiPass::Begin(glm::ivec2 size) {
 
 void UiPass::SetClip(const std::optional<UiRect>& clip) { _clip = clip; }
 
-void UiPass::AddQuad(const QuadSpec& spec) {
-  UiRect rect = spec.rect;
-  UiRect uv = spec.uv;
-  const glm::vec2 centre = (spec.rect.min + spec.rect.max) * 0.5f;
-  const glm::vec2 half = spec.rect.Size() * 0.5f;
-  const float amount = std::clamp(spec.fillAmount, 0.0f, 1.0f);
-  if (spec.fill == UiFillMethod::Horizontal) {
-    rect.max.x = rect.min.x + spec.rect.Size().x * amount;
-    uv.max.x = uv.min.x + (spec.uv.max.x - spec.uv.min.x) * amount;
-  } else if (spec.fill == UiFillMethod::Vertical) {
-    rect.min.y = rect.max.y - spec.rect.Size().y * amount;
-    uv.min.y = uv.max.y - (spec.uv.max.y - spec.uv.min.y) * amount;
+void UiPass::AddQuad(const QuadDef& def) {
+  UiRect rect = def.rect;
+  UiRect uv = def.uv;
+  const glm::vec2 centre = (def.rect.min + def.rect.max) * 0.5f;
+  const glm::vec2 half = def.rect.Size() * 0.5f;
+  const float amount = std::clamp(def.fillAmount, 0.0f, 1.0f);
+  if (def.fill == UiFillMethod::Horizontal) {
+    rect.max.x = rect.min.x + def.rect.Size().x * amount;
+    uv.max.x = uv.min.x + (def.uv.max.x - def.uv.min.x) * amount;
+  } else if (def.fill == UiFillMethod::Vertical) {
+    rect.min.y = rect.max.y - def.rect.Size().y * amount;
+    uv.min.y = uv.max.y - (def.uv.max.y - def.uv.min.y) * amount;
   }
-  if (rect.Size().x <= 0 || rect.Size().y <= 0 || spec.color.a <= 0) return;
+  if (rect.Size().x <= 0 || rect.Size().y <= 0 || def.color.a <= 0) return;
 
-  const Kind kind = KindOf(spec.mode);
+  const Kind kind = KindOf(def.mode);
   if (_batches.empty() || !SameClip(_batches.back().clip, _clip) || _batches.back().kind != kind ||
-      (spec.mode == kTexture && _batches.back().texture != spec.texture)) {
-    _batches.push_back({_vertices.size() / kFloatsPerVertex, 0, _clip, spec.mode == kTexture ? spec.texture : 0, kind});
+      (def.mode == kTexture && _batches.back().texture != def.texture)) {
+    _batches.push_back({_vertices.size() / kFloatsPerVertex, 0, _clip, def.mode == kTexture ? def.texture : 0, kind});
   }
-  const float angle = glm::radians(spec.rotationDegrees);
+  const float angle = glm::radians(def.rotationDegrees);
   const float cs = std::cos(angle), sn = std::sin(angle);
   const glm::vec2 corners[6] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
   for (const glm::vec2& corner : corners) {
@@ -155,50 +155,50 @@ void UiPass::AddQuad(const QuadSpec& spec) {
     const glm::vec2 texcoord = uv.min + (uv.max - uv.min) * corner;
     const glm::vec2 local = position - centre;
     if (angle != 0) {
-      const glm::vec2 d = position - spec.pivot;
-      position = spec.pivot + glm::vec2(d.x * cs - d.y * sn, d.x * sn + d.y * cs);
+      const glm::vec2 d = position - def.pivot;
+      position = def.pivot + glm::vec2(d.x * cs - d.y * sn, d.x * sn + d.y * cs);
     }
-    _vertices.insert(_vertices.end(), {position.x, position.y, texcoord.x, texcoord.y, spec.color.r, spec.color.g,
-                                       spec.color.b, spec.color.a, local.x, local.y, half.x, half.y, spec.shapeParam,
-                                       static_cast<float>(spec.mode), FillCode(spec.fill), amount});
+    _vertices.insert(_vertices.end(), {position.x, position.y, texcoord.x, texcoord.y, def.color.r, def.color.g,
+                                       def.color.b, def.color.a, local.x, local.y, half.x, half.y, def.shapeParam,
+                                       static_cast<float>(def.mode), FillCode(def.fill), amount});
   }
   _batches.back().vertexCount += 6;
 }
 
 void UiPass::AddQuadCommand(const UiQuadCommand& quad, const TargetCache& targets) {
-  QuadSpec spec;
-  spec.rect = quad.rect;
-  spec.color = quad.color;
-  spec.fill = quad.fillMethod;
-  spec.fillAmount = quad.fillAmount;
-  spec.rotationDegrees = quad.rotationDegrees;
-  spec.pivot = (quad.rect.min + quad.rect.max) * 0.5f;
+  QuadDef def;
+  def.rect = quad.rect;
+  def.color = quad.color;
+  def.fill = quad.fillMethod;
+  def.fillAmount = quad.fillAmount;
+  def.rotationDegrees = quad.rotationDegrees;
+  def.pivot = (quad.rect.min + quad.rect.max) * 0.5f;
   switch (quad.shape) {
-    case UiShape::Rect: spec.mode = kRect; break;
+    case UiShape::Rect: def.mode = kRect; break;
     case UiShape::RoundedRect:
-      spec.mode = kRounded;
-      spec.shapeParam = quad.cornerRadius;
+      def.mode = kRounded;
+      def.shapeParam = quad.cornerRadius;
       break;
-    case UiShape::Circle: spec.mode = kEllipse; break;
+    case UiShape::Circle: def.mode = kEllipse; break;
     case UiShape::Sprite: {
       auto it = _spriteUvs.find(quad.sprite);
       if (it != _spriteUvs.end()) {
-        spec.mode = kSprite;
-        spec.uv = it->second;
+        def.mode = kSprite;
+        def.uv = it->second;
         break;
       }
       const RenderTexturePtr texture = RenderTexture::Find(quad.sprite);
-      spec.texture = texture ? targets.ColorOf(texture->Id()) : 0;
-      if (spec.texture) {
-        spec.mode = kTexture;
+      def.texture = texture ? targets.ColorOf(texture->Id()) : 0;
+      if (def.texture) {
+        def.mode = kTexture;
         break;
       }
       if (_warnedSprites.insert(quad.sprite).second) Log::Warning("No sprite named '" + quad.sprite + "'");
-      spec.mode = kRect;
+      def.mode = kRect;
       break;
     }
   }
-  AddQuad(spec);
+  AddQuad(def);
 }
 
 void UiPass::AddGlyphs(const std::vector<UiTextRun>& runs, float fontSize, const UiRect& box, UiTextAlign align, bool wrap,
@@ -211,16 +211,16 @@ void UiPass::AddGlyphs(const std::vector<UiTextRun>& runs, float fontSize, const
     const AtlasGlyph* entry = atlas.Glyph(font.Resolve(glyph.codepoint));
     if (!entry || entry->size.x <= 0) continue;
     const float scale = fontSize / atlas.EmSize();
-    QuadSpec spec;
-    spec.rect.min = box.min + glyph.pen + entry->offset * scale;
-    spec.rect.max = spec.rect.min + entry->size * scale;
-    spec.uv = {entry->uvMin, entry->uvMax};
-    spec.color = colorOverride ? *colorOverride : glyph.color;
-    spec.mode = glyph.bold ? kTextBold : kTextRegular;
-    spec.shapeParam = glyph.bold ? threshold - kDisplayEmbolden : threshold;
-    spec.rotationDegrees = rotationDegrees;
-    spec.pivot = pivot;
-    AddQuad(spec);
+    QuadDef def;
+    def.rect.min = box.min + glyph.pen + entry->offset * scale;
+    def.rect.max = def.rect.min + entry->size * scale;
+    def.uv = {entry->uvMin, entry->uvMax};
+    def.color = colorOverride ? *colorOverride : glyph.color;
+    def.mode = glyph.bold ? kTextBold : kTextRegular;
+    def.shapeParam = glyph.bold ? threshold - kDisplayEmbolden : threshold;
+    def.rotationDegrees = rotationDegrees;
+    def.pivot = pivot;
+    AddQuad(def);
   }
 }
 

@@ -42,7 +42,7 @@ class UiPass {
   // Which program draws a mode: the plain shapes share one, the others have one each.
   enum Kind { kShapesKind = 0, kSpriteKind, kTextRegularKind, kTextBoldKind, kTextureKind, kKindCount };
   static Kind KindOf(Mode mode);
-  struct QuadSpec {
+  struct QuadDef {
     UiRect rect;
     UiRect uv{{0, 0}, {1, 1}};
     Color color{1.0f};
@@ -62,7 +62,7 @@ class UiPass {
     Kind kind = kShapesKind;
   };
 
-  void AddQuad(const QuadSpec& spec);
+  void AddQuad(const QuadDef& def);
   void AddQuadCommand(const UiQuadCommand& quad, const TargetCache& targets);
   void AddText(const UiTextCommand& text);
   void PrefetchGlyphs(const UiDrawList& list);

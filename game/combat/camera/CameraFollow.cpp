@@ -25,8 +25,7 @@ void CameraFollow::Start() {
   if (!_cameraConfig && engine::Resources::Exists(CameraConfig::AssetName)) {
     _cameraConfig = &engine::Resources::Load<CameraConfig>(CameraConfig::AssetName);
   }
-  CopyConfig(_cameraConfig ? *_cameraConfig : CameraConfig{});
-  _configuredOffset = _offset;
+  _helperOffset = Config().HelperOffset();
   _configured = true;
   _offset = FittedOffset();
   _startOffset = _offset;
@@ -34,19 +33,9 @@ void CameraFollow::Start() {
   _startRotation = _rotation;
 }
 
-void CameraFollow::CopyConfig(const CameraConfig& config) {
-  _offset = config.Offset();
-  _baseRotation = config.Rotation();
-  _helperOffset = config.HelperOffset();
-  _helperOffsetMin = config.HelperMinOffset();
-  _helperOffsetMax = config.HelperMaxOffset();
-  _koefAddHelperOffset = config.KoefAddHelperOffset();
-  _smoothSpeedKoef = config.SmoothSpeedKoef();
-  _smoothSpeed = config.SmoothSpeed();
-  _winOffset = config.WinOffset();
-  _winRotation = config.WinRotation();
-  _winAnimDuration = config.WinAnimDuration();
-  _animType = config.AnimType();
+const CameraConfig& CameraFollow::Config() const {
+  static const CameraConfig defaults;
+  return _cameraConfig ? *_cameraConfig : defaults;
 }
 
 void CameraFollow::Update() {
@@ -60,7 +49,7 @@ void CameraFollow::FollowTarget(float deltaTime) {
   engine::Transform* target = Target();
   if (!target) return;
   const glm::vec3 wanted = target->Position() + _offset * _helperOffset;
-  const float factor = std::clamp(_smoothSpeed * deltaTime, 0.0f, 1.0f);
+  const float factor = std::clamp(Config().SmoothSpeed() * deltaTime, 0.0f, 1.0f);
   GetTransform().SetPosition(glm::mix(GetTransform().Position(), wanted, factor));
 }
 
@@ -80,28 +69,30 @@ void CameraFollow::ReleaseWeapon() {
 }
 
 void CameraFollow::SetHelperOffset(float value) {
-  const float end = std::clamp(_helperOffset + _koefAddHelperOffset * value, _helperOffsetMin, _helperOffsetMax);
+  const CameraConfig& config = Config();
+  const float end =
+      std::clamp(_helperOffset + config.KoefAddHelperOffset() * value, config.HelperMinOffset(), config.HelperMaxOffset());
   _zoomTween.Kill();
   _zoomTween = engine::Tween::To<float>([this] { return _helperOffset; }, [this](const float& v) { _helperOffset = v; },
-                                        end, _smoothSpeedKoef)
-                   .SetEase(_animType)
+                                        end, config.SmoothSpeedKoef())
+                   .SetEase(config.AnimType())
                    .SetTarget(*this);
 }
 
 engine::TweenHandle CameraFollow::TweenOffset(const glm::vec3& end, float duration) {
   return engine::Tween::To<glm::vec3>([this] { return _offset; }, [this](const glm::vec3& v) { _offset = v; }, end,
                                       duration)
-      .SetEase(_animType)
+      .SetEase(Config().AnimType())
       .SetTarget(*this);
 }
 
 void CameraFollow::StartAnim() {
   engine::Tween::KillById("startPos");
   engine::Tween::KillById("startPosRot");
-  engine::Tween::RotateTo(GetTransform(), engine::EulerToQuat(_winRotation), _winAnimDuration)
-      .SetEase(_animType)
+  engine::Tween::RotateTo(GetTransform(), engine::EulerToQuat(Config().WinRotation()), Config().WinAnimDuration())
+      .SetEase(Config().AnimType())
       .SetId("startAnimRot");
-  TweenOffset(_winOffset, _winAnimDuration).SetId("startAnim");
+  TweenOffset(Config().WinOffset(), Config().WinAnimDuration()).SetId("startAnim");
   _view = View::Close;
 }
 
@@ -123,7 +114,9 @@ void CameraFollow::ToStartPos() {
   engine::Tween::KillById("startAnim");
   engine::Tween::KillById("startAnimRot");
   TweenOffset(_startOffset, 1).SetId("startPos");
-  engine::Tween::RotateTo(GetTransform(), engine::EulerToQuat(_baseRotation), 1).SetEase(_animType).SetId("startPosRot");
+  engine::Tween::RotateTo(GetTransform(), engine::EulerToQuat(Config().Rotation()), 1)
+      .SetEase(Config().AnimType())
+      .SetId("startPosRot");
   HideFireworks();
   _view = View::Play;
 }
@@ -137,8 +130,8 @@ void CameraFollow::FitIsland(float radius) {
 }
 
 glm::vec3 CameraFollow::FittedOffset() const {
-  const CameraConfig defaults;
-  return _configuredOffset * (_cameraConfig ? *_cameraConfig : defaults).IslandViewScale(_islandRadius);
+  const CameraConfig& config = Config();
+  return config.Offset() * config.IslandViewScale(_islandRadius);
 }
 
 void CameraFollow::OnDestroy() {

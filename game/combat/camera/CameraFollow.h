@@ -12,6 +12,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenHandle.h"
+#include "game/combat/camera/CameraConfig.h"
 #include "game/combat/camera/TargetFollower.h"
 
 namespace engine {
@@ -20,14 +21,14 @@ class GameObject;
 
 namespace game {
 
-class CameraConfig;
 class WeaponMelee;
 
 class CameraFollow final : public TargetFollower {
  public:
   enum class View { Play, Close };
 
-  // The asset it copies when it starts; without one it reads "config/CameraConfig" if present.
+  // The tuning it follows; without one it reads "config/CameraConfig" at the start if present,
+  // else keeps the defaults.
   void SetConfig(const CameraConfig* cameraConfig) { _cameraConfig = cameraConfig; }
   // The fireworks of the victory, scene objects kept inactive until then.
   void SetWinObjects(std::vector<engine::GameObject*> winObjects, const engine::AudioClip* fireworksAudioClip) {
@@ -57,26 +58,17 @@ class CameraFollow final : public TargetFollower {
   void OnDestroy() override;
 
  private:
-  void CopyConfig(const CameraConfig& config);
   void ReleaseWeapon();
   glm::vec3 FittedOffset() const;
   engine::TweenHandle TweenOffset(const glm::vec3& end, float duration);
 
+  // The tuning in use: the asset given or found at the start, else the defaults.
+  const CameraConfig& Config() const;
+
   const CameraConfig* _cameraConfig = nullptr;
-  glm::vec3 _offset{0, 6.6f, -6.56f};
-  glm::vec3 _baseRotation{20, 0, 0};
-  float _helperOffset = 1;
-  float _helperOffsetMin = 1;
-  float _helperOffsetMax = 3;
-  float _koefAddHelperOffset = 0.01f;
-  float _smoothSpeedKoef = 0.5f;
-  float _smoothSpeed = 5;
-  glm::vec3 _winOffset{0, 6, -7.4f};
-  glm::vec3 _winRotation{24.85f, 0, 0};
-  float _winAnimDuration = 1.5f;
-  engine::Ease _animType = engine::Ease::Linear;
+  glm::vec3 _offset = CameraConfig{}.Offset();  // from the player, tweened between the views
+  float _helperOffset = CameraConfig{}.HelperOffset();  // the zoom factor, tweened as the weapon grows
   glm::vec3 _startOffset{0.0f};
-  glm::vec3 _configuredOffset{0.0f};  // the play offset as authored, before the island's scale
   float _islandRadius = 0;
   bool _configured = false;
   glm::vec3 _rotation{0.0f};

@@ -21,7 +21,7 @@ engine::Routine UltimateMeleeAttack::Spin() {
   if (_indicator) _indicator->UpdateSize(MaxCharge, true);
   if (_specialAttackAudioClip) {
     auto& sounds = engine::SoundManager::Instance();
-    _indexSoundSpecialAttack = sounds.PlaySound(_specialAttackAudioClip, 1, true);
+    _indexSoundSpecialAttack = sounds.PlaySound(_specialAttackAudioClip, {.loop = true});
     sounds.Pause(_indexSoundSpecialAttack);
     // The burst's own sound plays first; the loop joins in once it has faded.
     engine::Ref<UltimateMeleeAttack> self(this);

@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
-#include "game/content/Scenes.h"
+#include "game/core/SceneNames.h"
 #include "game/content/screens/ScreenKit.h"
 #include "game/ui/widgets/LinkOpener.h"
 #include "game/ui/widgets/PolicyPopup.h"
@@ -70,7 +70,7 @@ void BuildPolicyScene(engine::Scene& scene) {
 
   auto* host = scene.CreateObject("PolicyPopup")->AddComponent<PolicyPopup>();
   host->SetView(view);
-  host->SetNextScene(FirstSceneName);
+  host->SetNextScene(scenes::Boot);
   host->SetConfig(engine::Resources::Load<PolicyPopupConfig>(PolicyPopupConfig::AssetName));
 }
 

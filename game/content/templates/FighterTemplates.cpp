@@ -119,8 +119,8 @@ UltimateIndicator* BuildIndicator(engine::Transform& root) {
 
 engine::Transform* BuildFighterSkeleton(engine::Transform& root) { return BuildSkeleton(root).model; }
 
-engine::GameObject* BuildFighter(engine::Transform* parent, const FighterSpec& spec) {
-  engine::GameObject* root = engine::CreateGameObject(spec.name, parent);
+engine::GameObject* BuildFighter(engine::Transform* parent, const FighterDef& def) {
+  engine::GameObject* root = engine::CreateGameObject(def.name, parent);
   engine::Transform& t = root->GetTransform();
   engine::BodyDef bodyDef;
   bodyDef.mass = 70;
@@ -143,8 +143,8 @@ engine::GameObject* BuildFighter(engine::Transform* parent, const FighterSpec& s
   auto* ultimate = root->AddComponent<UltimateMeleeAttack>();
   ultimate->SetParts(indicator, engine::AudioClips::Find(engine::clips::UltimateLoop));
 
-  CharacterAnim* anim = spec.addAnim(*root);
-  Character* character = spec.addCharacter(*root);
+  CharacterAnim* anim = def.addAnim(*root);
+  Character* character = def.addCharacter(*root);
   character->SetParts({.attackAudioClip = engine::AudioClips::Find(engine::clips::Swing),
                        .deathAudioClip = engine::AudioClips::Find(engine::clips::Death),
                        .nameTag = nameTag,
@@ -152,7 +152,7 @@ engine::GameObject* BuildFighter(engine::Transform* parent, const FighterSpec& s
                        .skinBrokenContentTransform = &brokenContent->GetTransform(),
                        .defaultSkinned = bones.model,
                        .weaponPointTransform = bones.handSocket,
-                       .infoDamage = spec.infoDamage,
+                       .infoDamage = def.infoDamage,
                        .mainCollider = capsule,
                        .bloodColorEffect = blood,
                        .characterInput = root->GetComponent<CharacterInput>(),

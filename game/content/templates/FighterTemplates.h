@@ -25,7 +25,7 @@ inline constexpr const char* PlayerFighterTemplate = "Fighter_Player";
 inline constexpr const char* AiFighterTemplate = "Fighter_AI";
 inline constexpr const char* AiBonusFighterTemplate = "Fighter_AiBonus";
 
-struct FighterSpec {
+struct FighterDef {
   std::string name;
   InfoDamage infoDamage;
   // Adds the concrete fighter, with its movement and input components, to the root.
@@ -33,7 +33,7 @@ struct FighterSpec {
   std::function<CharacterAnim*(engine::GameObject& root)> addAnim;
 };
 
-engine::GameObject* BuildFighter(engine::Transform* parent, const FighterSpec& spec);
+engine::GameObject* BuildFighter(engine::Transform* parent, const FighterDef& def);
 // The bare bone tree of the rig under `root` (no body, no animator), for outfits shown without
 // a fighter; returns its top, the tree an outfit's Init binds to.
 engine::Transform* BuildFighterSkeleton(engine::Transform& root);

@@ -125,7 +125,7 @@ engine::GameObject* BuildIsland(engine::Transform* parent, const IslandLook& loo
   root->AddComponent<engine::NavMeshSurface>();
   engine::GameObject* ground =
       AddPart(&root->GetTransform(), "Ground", top, SharedMaterial(key + "_Ground", palette.Ground()));
-  ground->GetComponent<engine::MeshRenderer>()->SetNavigationContribution(true, true);
+  ground->GetComponent<engine::MeshRenderer>()->SetNavigationRole(engine::MeshRenderer::NavigationRole::Ground);
   ground->GetComponent<engine::MeshRenderer>()->SetCastShadows(false);
   AddPart(&root->GetTransform(), "Cliff", cliff, SharedMaterial(key + "_Cliff", palette.Cliff()));
   AddPart(&root->GetTransform(), "Rim", rim, SharedMaterial(key + "_Rim", Darker(palette.Ground(), 0.75f)));

@@ -11,12 +11,13 @@
 #include "engine/time/Routine.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Slider.h"
+#include "game/core/SceneNames.h"
 
 namespace game {
 
 class ScreenLoadingScene final : public engine::Component {
  public:
-  static constexpr const char* GAME_SCENE_NAME = "game_universal";
+  static constexpr const char* GAME_SCENE_NAME = scenes::Game;
 
   void SetHelperGameValue(float value) { _helperGameValue = value; }
   void SetProgressSlider(engine::Slider* slider) { _progressSlider = slider; }

@@ -15,8 +15,6 @@ class PolicyView;
 
 class PolicyPopup final : public engine::Component {
  public:
-  static constexpr const char* SceneName = "policy";
-
   void SetView(PolicyView* view) { _view = view; }
   void SetNextScene(std::string name) { _nextScene = std::move(name); }
   void SetConfig(const PolicyPopupConfig& config) { _config = config; }

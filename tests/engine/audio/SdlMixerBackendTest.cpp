@@ -76,8 +76,8 @@ TEST_F(SdlMixerBackendTest, TheSoundManagerDrivesTheDevice) {
   const AudioClip music = Beep(0.1f);
   const AudioClip click = Beep(0.02f);
 
-  const int musicId = sounds.PlayMusic(&music, 1, true, true, 0.1f, 0.1f);
-  const int clickId = sounds.PlaySound(&click, 1, true);
+  const int musicId = sounds.PlayMusic(&music, {.loop = true, .persist = true, .fadeIn = 0.1f, .fadeOut = 0.1f});
+  const int clickId = sounds.PlaySound(&click, {.loop = true});
   EXPECT_TRUE(device->IsSounding(musicId));
   sounds.PauseAllMusic();
   sounds.SetGlobalMusicVolume(0.5f);

@@ -62,7 +62,7 @@ TEST_F(MeshRendererTest, FeedsWorldTrianglesToNavigationOnlyWhenAskedAndActive) 
   renderer->AppendWorldGeometry(out);
   EXPECT_TRUE(out.Empty());
 
-  renderer->SetNavigationContribution(true, false);
+  renderer->SetNavigationRole(engine::MeshRenderer::NavigationRole::Obstacle);
   EXPECT_FALSE(renderer->IsWalkableGround());
   out.indices = {0, 0, 0};
   out.positions = {{0, 0, 0}};

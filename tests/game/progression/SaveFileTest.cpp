@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
 #include "game/progression/save/Base64.h"
 
 namespace {
@@ -286,6 +288,79 @@ TEST(SaveFileTest, AStoredQuestListThatIsNoListLoadsAsNoQuests) {
   EXPECT_TRUE(data->PlayerData.DailyQuestInfoObject.info.empty());
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_NE(warnings.front().find("field /PlayerData/DailyQuestInfoObject/info: 3 is not a list"), std::string::npos);
+}
+
+// A save exactly as the game stored it after six levels of a seeded run: its quests, upgrades and
+// coins read back and are written out again byte for byte, so a player's file never changes form.
+constexpr const char* StoredAfterSixLevels =
+    "eyJWZXJzaW9uIjoiMS4wIiwiU291bmRWYWx1ZSI6MS4wLCJNdXNpY1ZhbHVlIjoxLjAsIlZpYnJhdGlvbiI6dHJ1ZSwiUGxheWVyRGF0"
+    "YSI6eyJhZHNEaXNhYmxlZCI6ZmFsc2UsInR1dG9yU3RhcnQiOnRydWUsIk1vbmV5Ijo3NDgsIklkTGFzdExldmVsIjo2LCJDdXJyZW50"
+    "VHlwZVdlYXBvbiI6MywiQ3VycmVudFR5cGVTa2luIjowLCJEYWlseVF1ZXN0SW5mb09iamVjdCI6eyJpbmZvIjpbeyJxdWVzdFR5cGUi"
+    "OjYsImN1cnJDb3VudCI6MCwibmVlZENvdW50IjoxLCJpc0NvbXBsZXRlZCI6ZmFsc2UsImlzUmV3YXJkQ2xhaW1lZCI6ZmFsc2V9LHsi"
+    "cXVlc3RUeXBlIjoxLCJjdXJyQ291bnQiOjMsIm5lZWRDb3VudCI6NCwiaXNDb21wbGV0ZWQiOmZhbHNlLCJpc1Jld2FyZENsYWltZWQi"
+    "OmZhbHNlfSx7InF1ZXN0VHlwZSI6MywiY3VyckNvdW50Ijo0LCJuZWVkQ291bnQiOjQsImlzQ29tcGxldGVkIjp0cnVlLCJpc1Jld2Fy"
+    "ZENsYWltZWQiOmZhbHNlfV19LCJVcGdyYWRlRGF0YXMiOlt7IlR5cGVVcGdyYWRlIjowLCJMZXZlbCI6NH0seyJUeXBlVXBncmFkZSI6"
+    "MSwiTGV2ZWwiOjJ9XSwiVW5sb2NrV2VhcG9ucyI6WzNdLCJVbmxvY2tTa2lucyI6WzBdfSwiVHlwZUxhbmd1YWdlIjowfQ==";
+
+TEST(SaveFileTest, AStoredSaveReadsBackAndIsWrittenOutByteForByte) {
+  std::vector<std::string> warnings;
+  const auto data = game::SaveFile::Decode(StoredAfterSixLevels, nullptr, &warnings);
+  ASSERT_TRUE(data);
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
+  EXPECT_EQ(data->PlayerData.Money, 748);
+  EXPECT_EQ(data->PlayerData.IdLastLevel, 6);
+  EXPECT_EQ(data->PlayerData.DailyQuestInfoObject.info.size(), 3u);
+  EXPECT_EQ(data->PlayerData.UpgradeDatas,
+            (std::vector<game::UpgradeData>{{game::TypeUpgradeEnum::Speed, 4}, {game::TypeUpgradeEnum::Length, 2}}));
+  EXPECT_EQ(game::SaveFile::Encode(*data), StoredAfterSixLevels);
+}
+
+// The writer and the reader agree on every member: a record with no member at its default reads
+// back whole, and loses something whenever any one stored member is taken out of its document.
+TEST(SaveFileTest, EveryMemberWrittenIsReadBackAndNoneReadIsLeftUnwritten) {
+  game::GameData data;
+  data.Version = "2.0";
+  data.SoundValue = 0.25f;
+  data.MusicValue = 0.5f;
+  data.Vibration = false;
+  data.TypeLanguage = game::TypeLanguageEnum::Russian;
+  game::PlayerData& player = data.PlayerData;
+  player.adsDisabled = true;
+  player.tutorStart = false;
+  player.Money = 90;
+  player.IdLastLevel = 4;
+  player.CurrentTypeWeapon = game::TypeWeaponEnum::Pan;
+  player.CurrentTypeSkin = game::TypeSkinEnum::SkinMonk;
+  player.DailyQuestInfoObject.info = {{game::DailyQuestType::GetMoney, 3, 7, true, true}};
+  player.UpgradeDatas = {{game::TypeUpgradeEnum::Length, 5}};
+  player.UnlockWeapons = {game::TypeWeaponEnum::Pan};
+  player.UnlockSkins = {game::TypeSkinEnum::SkinMonk};
+  const std::string encoded = game::SaveFile::Encode(data);
+  EXPECT_EQ(game::SaveFile::Decode(encoded), data);
+  const nlohmann::json full = nlohmann::json::parse(*game::Base64::Decode(encoded));
+
+  std::vector<nlohmann::json::json_pointer> members;
+  std::function<void(const nlohmann::json&, const nlohmann::json::json_pointer&)> collect =
+      [&](const nlohmann::json& value, const nlohmann::json::json_pointer& at) {
+        if (value.is_object()) {
+          for (const auto& [key, member] : value.items()) {
+            members.push_back(at / key);
+            collect(member, at / key);
+          }
+        } else if (value.is_array()) {
+          for (std::size_t i = 0; i < value.size(); ++i) collect(value[i], at / i);
+        }
+      };
+  collect(full, {});
+  ASSERT_FALSE(members.empty());
+  for (const auto& member : members) {
+    SCOPED_TRACE(member.to_string());
+    nlohmann::json without = full;
+    without[member.parent_pointer()].erase(member.back());
+    const auto read = game::SaveFile::Decode(game::Base64::Encode(without.dump()));
+    ASSERT_TRUE(read);
+    EXPECT_NE(*read, data);
+  }
 }
 
 }  // namespace

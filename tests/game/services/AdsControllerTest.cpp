@@ -19,6 +19,7 @@
 #include "game/progression/DataManager.h"
 #include "game/services/ads/BannerBack.h"
 #include "game/services/ads/BannerOffset.h"
+#include "game/services/ads/TestAdsController.h"
 #include "game/services/ads/UpdateBannerZone.h"
 #include "game/ui/GUIController.h"
 #include "tests/game/services/ScriptedAdProvider.h"
@@ -148,6 +149,28 @@ TEST_F(AdsOnScriptedNetworkTest, BannerAwareLayoutFollowsTheZone) {
   app.Step();
   zone->SetAdBannerHeight(80);  // a destroyed follower is no longer told
   EXPECT_FLOAT_EQ(element->PreferredHeight(), 1.15f * 80);
+}
+
+// The developer panel's buttons: each interstitial unit on demand, and one log line per result.
+TEST_F(AdsOnScriptedNetworkTest, TheTestPanelShowsEitherInterstitialAndLogsEachResult) {
+  Start();
+  network->InterstitialLoaded.Invoke("Interstitial");
+  network->InterstitialLoaded.Invoke("InterstitialStart");
+  auto* panel = engine::CreateGameObject("TestAds")->AddComponent<game::TestAdsController>();
+  panel->ShowAds();
+  panel->ShowAdsStart();
+  panel->ShowReward();
+  EXPECT_EQ(network->shownInterstitials, (std::vector<std::string>{"Interstitial", "InterstitialStart"}));
+  EXPECT_TRUE(network->shownVideos.empty()) << "videos are tried from the screens that offer them";
+
+  engine::LogCapture log;
+  panel->OnAnyResult();
+  panel->OnSuccess();
+  panel->OnFailed();
+  panel->OnSkip();
+  for (const char* line : {"RESULT: ANY", "RESULT: SUCCESS", "RESULT: FAILED", "RESULT: SKIP"}) {
+    EXPECT_TRUE(log.Contains(line)) << line;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/audio/StockClips.h"
 #include "engine/core/Log.h"
 #include "game/content/Scenes.h"
+#include "game/core/SceneNames.h"
 #include "game/core/GameManager.h"
 #include "game/ui/GUIController.h"
 #include "game/ui/screens/ScreenFakeLoading.h"
@@ -20,7 +21,7 @@ TEST(StartUpFlowTest, BootGoesThroughLoadingIntoTheMenuWithOneBarAcrossBothScene
   engine::LogCapture log;
   engine::StockClips::RegisterAll();  // the menu's tune among them
   game::RegisterScenes();
-  app.GetEngine().Scenes().LoadSceneNow(game::FirstSceneName);
+  app.GetEngine().Scenes().LoadSceneNow(game::scenes::Boot);
 
   ASSERT_TRUE(app.StepUntil([&] { return app.ActiveScene().Name() == "loading"; }, 10));
   auto* bar = engine::FindObjectOfType<game::ScreenLoadingScene>();

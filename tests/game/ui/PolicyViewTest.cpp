@@ -19,6 +19,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "game/content/Assets.h"
 #include "game/content/screens/PolicyScreen.h"
+#include "game/core/SceneNames.h"
 #include "game/localization/DLocalizationManager.h"
 #include "game/progression/save/PrefsKeys.h"
 #include "game/ui/widgets/PolicyPopup.h"
@@ -42,7 +43,7 @@ class PolicyTest : public ::testing::Test {
     engine::Application::SetUrlOpener(nullptr);
     engine::SystemLanguage::SetOverride("");
   }
-  void LoadPolicy() { app.LoadScene(game::PolicyPopup::SceneName, game::BuildPolicyScene); }
+  void LoadPolicy() { app.LoadScene(game::scenes::Policy, game::BuildPolicyScene); }
   game::PolicyView& View() { return *engine::FindObjectOfType<game::PolicyView>(); }
   engine::Button& Ok() { return *View().Window()->ok.Get(); }
   std::string Scene() { return app.ActiveScene().Name(); }
@@ -83,7 +84,7 @@ TEST_F(PolicyTest, OkDoesNothingUntilTheHostHasBoundItThenRemembersTheAnswer) {
   Ok().OnClick.Invoke();
   app.Step();  // the host binds OK at its first frame
   EXPECT_FALSE(game::PolicyPopup::IsAccepted());
-  EXPECT_EQ(Scene(), game::PolicyPopup::SceneName);
+  EXPECT_EQ(Scene(), game::scenes::Policy);
 
   app.RunFor(0.5f);
   ASSERT_TRUE(app.GetEngine().System<engine::UiSystem>().Click(Ok()));
