@@ -24,7 +24,7 @@ using engine::SphereCollider;
 
 namespace {
 
-constexpr float kStep = 0.02f;
+constexpr float StepSeconds = 0.02f;
 
 GameObject* AddBox(Scene& scene, const char* name, const glm::vec3& position, const glm::vec3& size) {
   GameObject* box = scene.CreateObject(name);
@@ -77,7 +77,7 @@ class Conveyor : public engine::Component {
   explicit Conveyor(glm::vec3 velocity) : _velocity(velocity) {}
 
  protected:
-  void FixedUpdate() override { GetTransform().Translate(_velocity * kStep); }
+  void FixedUpdate() override { GetTransform().Translate(_velocity * StepSeconds); }
 
  private:
   glm::vec3 _velocity;
@@ -170,8 +170,8 @@ TEST(RigidbodyTest, ForceModesScaleByMassOnlyWhereTheyShould) {
     float speedAtMass4;
   };
   const Case cases[] = {
-      {ForceMode::Force, 10 * kStep, 10 * kStep / 4},
-      {ForceMode::Acceleration, 10 * kStep, 10 * kStep},
+      {ForceMode::Force, 10 * StepSeconds, 10 * StepSeconds / 4},
+      {ForceMode::Acceleration, 10 * StepSeconds, 10 * StepSeconds},
       {ForceMode::Impulse, 10, 10.0f / 4},
       {ForceMode::VelocityChange, 10, 10},
   };
@@ -186,7 +186,7 @@ TEST(RigidbodyTest, ForceModesScaleByMassOnlyWhereTheyShould) {
     });
     light->AddForce({10, 0, 0}, c.mode);
     heavy->AddForce({10, 0, 0}, c.mode);
-    app.ActiveScene().System<PhysicsWorld>().FixedStep(kStep);
+    app.ActiveScene().System<PhysicsWorld>().FixedStep(StepSeconds);
     EXPECT_NEAR(light->Velocity().x, c.speedAtMass1, 1e-4f);
     EXPECT_NEAR(heavy->Velocity().x, c.speedAtMass4, 1e-4f);
   }
