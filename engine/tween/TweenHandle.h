@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "engine/tween/Ease.h"
-#include "engine/tween/TweenCore.h"
 #include "engine/tween/TweenId.h"
+#include "engine/tween/detail/TweenCore.h"
 
 namespace engine {
 

@@ -8,8 +8,8 @@
 
 #include "engine/Engine.h"
 #include "engine/tween/Sequence.h"
-#include "engine/tween/TweenCore.h"
 #include "engine/tween/TweenHandle.h"
+#include "engine/tween/detail/TweenCore.h"
 
 namespace engine {
 
