@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/tween/SequenceCore.h"
 #include "engine/tween/TweenHandle.h"
+#include "engine/tween/detail/SequenceCore.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/tween/TweenCore.h"
+#include "engine/tween/detail/TweenCore.h"
 
 namespace engine {
 

@@ -8,9 +8,9 @@
 
 #include "engine/Engine.h"
 #include "engine/tween/Sequence.h"
-#include "engine/tween/TweenCore.h"
 #include "engine/tween/TweenDef.h"
 #include "engine/tween/TweenHandle.h"
+#include "engine/tween/detail/TweenCore.h"
 
 namespace engine {
 

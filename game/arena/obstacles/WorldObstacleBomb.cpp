@@ -36,8 +36,8 @@ void WorldObstacleBomb::Start() {
 
 void WorldObstacleBomb::SetLook(const engine::Color& base, const engine::Color& emission) {
   if (!_newCharacterMaterial) return;
-  _newCharacterMaterial->SetColor(engine::Material::kBaseColor, base);
-  _newCharacterMaterial->SetColor(engine::Material::kEmissionColor, emission);
+  _newCharacterMaterial->SetColor(engine::Material::BaseColorProperty, base);
+  _newCharacterMaterial->SetColor(engine::Material::EmissionColorProperty, emission);
 }
 
 std::optional<InfoDamage> WorldObstacleBomb::GetDamage() {

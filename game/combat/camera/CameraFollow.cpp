@@ -16,7 +16,7 @@ namespace game {
 namespace {
 
 // A target this far below the island has fallen off it for good.
-constexpr float kFallenHeight = -5;
+constexpr float FallenHeight = -5;
 
 }  // namespace
 
@@ -40,7 +40,7 @@ const CameraConfig& CameraFollow::Config() const {
 
 void CameraFollow::Update() {
   engine::Transform* target = Target();
-  if (!target || target->Position().y >= kFallenHeight) return;
+  if (!target || target->Position().y >= FallenHeight) return;
   GetTransform().SetParent(nullptr, true);
   SetTarget(nullptr);
 }

@@ -25,7 +25,7 @@ using CapsuleContactFinder = bool (*)(const btCapsuleShape& capsule, const btTra
                                       CapsuleContact& contact);
 
 // Cores closer than this are left to GJK and its penetration search, as Bullet would.
-inline constexpr btScalar kCapsuleCoreContact = 1e-4f;
+inline constexpr btScalar CapsuleCoreContact = 1e-4f;
 
 // The ends of the capsule's core segment in `frame`, the lower along the frame's axis `up` first,
 // or false when the segment is not parallel to that axis.

@@ -1,4 +1,4 @@
-#include "engine/physics/internal/CapsuleContactAlgorithm.h"
+#include "engine/physics/detail/CapsuleContactAlgorithm.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,7 @@ namespace {
 
 // Capsule ends this far apart across the axis still count as parallel: the contact moves by
 // less than this against the slanted answer.
-constexpr btScalar kParallelTolerance = 1e-6f;
+constexpr btScalar ParallelTolerance = 1e-6f;
 
 }  // namespace
 
@@ -26,8 +26,8 @@ bool UprightCapsuleEnds(const btCapsuleShape& capsule, const btTransform& capsul
   const btVector3 endB = frame.invXform(capsulePose.getOrigin() - halfAxis);
   const int acrossA = (up + 1) % 3;
   const int acrossB = (up + 2) % 3;
-  if (std::abs(endA[acrossA] - endB[acrossA]) > kParallelTolerance ||
-      std::abs(endA[acrossB] - endB[acrossB]) > kParallelTolerance) {
+  if (std::abs(endA[acrossA] - endB[acrossA]) > ParallelTolerance ||
+      std::abs(endA[acrossB] - endB[acrossB]) > ParallelTolerance) {
     return false;
   }
   low = endA[up] < endB[up] ? endA : endB;
@@ -74,7 +74,7 @@ bool FindCapsuleCylinderContact(const btCapsuleShape& capsule, const btTransform
   }
   const btVector3 gap = onCapsule - onCylinder;
   const btScalar coreDistance = gap.length();
-  if (coreDistance < kCapsuleCoreContact) return false;
+  if (coreDistance < CapsuleCoreContact) return false;
 
   const btVector3 normal = gap / coreDistance;
   contact.normalOnOther = cylinderPose.getBasis() * normal;
@@ -100,22 +100,22 @@ bool FindCapsuleBoxContact(const btCapsuleShape& capsule, const btTransform& cap
   };
   // The squared distance from the box's core to a point running along the segment is convex, so
   // a golden-section search closes in on its least; 32 steps leave 1e-7 of the segment.
-  constexpr btScalar kGolden = btScalar(0.6180340);
+  constexpr btScalar Golden = btScalar(0.6180340);
   btScalar lo = 0, hi = 1;
-  btScalar a = hi - kGolden, b = kGolden;
+  btScalar a = hi - Golden, b = Golden;
   btScalar gapA = gapAt(a), gapB = gapAt(b);
   for (int step = 0; step < 32; ++step) {
     if (gapA <= gapB) {
       hi = b;
       b = a;
       gapB = gapA;
-      a = hi - kGolden * (hi - lo);
+      a = hi - Golden * (hi - lo);
       gapA = gapAt(a);
     } else {
       lo = a;
       a = b;
       gapA = gapB;
-      b = lo + kGolden * (hi - lo);
+      b = lo + Golden * (hi - lo);
       gapB = gapAt(b);
     }
   }
@@ -123,7 +123,7 @@ bool FindCapsuleBoxContact(const btCapsuleShape& capsule, const btTransform& cap
   const btVector3 onBox = onCore(onCapsule);
   const btVector3 gap = onCapsule - onBox;
   const btScalar coreDistance = gap.length();
-  if (coreDistance < kCapsuleCoreContact) return false;
+  if (coreDistance < CapsuleCoreContact) return false;
 
   const btVector3 normal = gap / coreDistance;
   contact.normalOnOther = boxPose.getBasis() * normal;

@@ -1,4 +1,4 @@
-#include "engine/tween/TweenCore.h"
+#include "engine/tween/detail/TweenCore.h"
 
 #include <limits>
 
