@@ -124,10 +124,18 @@ void CharactersController::UpdateDistances() {
     _alive.push_back(character);
     _positions.push_back(character->Node().Position());
   }
-  for (size_t i = 0; i < _alive.size(); ++i) {
+  // Each pair's distance once: i to j and j to i round the same.
+  const size_t count = _alive.size();
+  _distances.resize(count * count);
+  for (size_t i = 0; i < count; ++i) {
+    for (size_t j = i + 1; j < count; ++j) {
+      _distances[i * count + j] = _distances[j * count + i] = glm::distance(_positions[i], _positions[j]);
+    }
+  }
+  for (size_t i = 0; i < count; ++i) {
     _seen.clear();
-    for (size_t j = 0; j < _alive.size(); ++j) {
-      if (j != i) _seen.push_back({glm::distance(_positions[i], _positions[j]), _alive[j]});
+    for (size_t j = 0; j < count; ++j) {
+      if (j != i) _seen.push_back({_distances[i * count + j], _alive[j]});
     }
     _alive[i]->UpdateDistances(_seen);
   }

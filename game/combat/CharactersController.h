@@ -72,6 +72,7 @@ class CharactersController final : public engine::Component {
   // Scratch of the distance pass.
   std::vector<IDamageReceiver*> _alive;
   std::vector<glm::vec3> _positions;
+  std::vector<float> _distances;  // row i, column j: from fighter i to fighter j
   std::vector<SeenFighter> _seen;
   float _progress = 0;
   int _countBot = 0;

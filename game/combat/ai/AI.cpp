@@ -58,6 +58,7 @@ void AI::UpdateDistances(std::span<const SeenFighter> seen) {
   // Refused switches are still refused; the sight keeps its target all the same.
   const bool canSwitch = current && GetGameObject().ActiveInHierarchy() && *current != EnemyStateType::EndGame;
   VisibilityChecker* sight = Visibility();
+  const glm::vec3 eye = sight ? sight->GetTransform().Position() : glm::vec3(0.0f);
   PassPlan plan{.state = current.value_or(EnemyStateType::Idle),
                 .target = sight ? sight->Target() : nullptr,
                 .targetDistance = sight ? sight->GetCurrentDistance() : 0};
@@ -71,7 +72,7 @@ void AI::UpdateDistances(std::span<const SeenFighter> seen) {
       if (plan.target == fighter.other) continue;
     }
     plan.target = fighter.other;
-    plan.targetDistance = glm::distance(sight->GetTransform().Position(), fighter.other->Node().Position());
+    plan.targetDistance = glm::distance(eye, fighter.other->Node().Position());
     plan.targetChanged = true;
     if (canSwitch) PlanSwitch(EnemyStateType::Chase, plan);
   }
