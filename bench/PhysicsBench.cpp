@@ -10,19 +10,19 @@
 
 namespace {
 
-constexpr float kStep = 0.02f;
-constexpr float kIslandRadius = 15.0f;
+constexpr float StepSeconds = 0.02f;
+constexpr float IslandRadius = 15.0f;
 
 void PhysicsStepCapsulesOnIsland(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   test::TestApp app;
   std::vector<engine::Rigidbody*> bodies;
   app.LoadScene("bench", [&](engine::Scene& scene) {
-    test::AddIsland(scene, kIslandRadius);
-    bodies = test::AddFighterCapsules(scene, count, kIslandRadius);
+    test::AddIsland(scene, IslandRadius);
+    bodies = test::AddFighterCapsules(scene, count, IslandRadius);
   });
   auto& world = app.ActiveScene().System<engine::PhysicsWorld>();
-  for (int i = 0; i < 50; ++i) world.FixedStep(kStep);  // land on the island
+  for (int i = 0; i < 50; ++i) world.FixedStep(StepSeconds);  // land on the island
 
   int step = 0;
   for (auto _ : state) {
@@ -34,7 +34,7 @@ void PhysicsStepCapsulesOnIsland(benchmark::State& state) {
       const glm::vec3 velocity = bodies[i]->Velocity();
       bodies[i]->SetVelocity({3.0f * std::cos(angle), velocity.y, 3.0f * std::sin(angle)});
     }
-    world.FixedStep(kStep);
+    world.FixedStep(StepSeconds);
   }
   state.SetLabel(std::to_string(count) + " capsules");
 }

@@ -31,7 +31,7 @@
 
 namespace {
 
-const engine::WindowDef kPhone{.title = "bench", .width = 720, .height = 1280, .vsync = false};
+const engine::WindowDef Phone{.title = "bench", .width = 720, .height = 1280, .vsync = false};
 
 double CpuSeconds(clockid_t clock) {
   timespec time{};
@@ -46,7 +46,7 @@ void UseOffscreenDriver() { setenv("SDL_VIDEODRIVER", "offscreen", 0); }
 std::unique_ptr<engine::Window> OpenPhoneWindow(benchmark::State& state) {
   UseOffscreenDriver();
   std::string error;
-  auto window = engine::Window::Create(kPhone, &error);
+  auto window = engine::Window::Create(Phone, &error);
   if (!window) state.SkipWithError(error.c_str());
   return window;
 }
@@ -141,7 +141,7 @@ void BM_WindowToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     std::string error;
-    auto window = engine::Window::Create(kPhone, &error);
+    auto window = engine::Window::Create(Phone, &error);
     if (!window) {
       state.SkipWithError(error.c_str());
       return;

@@ -16,11 +16,11 @@
 namespace crowd {
 namespace {
 
-constexpr int kPhysicsHz = 50;
-constexpr int kWarmupFrames = 120;
-constexpr int kMeasuredFrames = 1000;
-constexpr int kRegistryEvery = 3;
-constexpr int kBakeRepeats = 5;
+constexpr int PhysicsHz = 50;
+constexpr int WarmupFrames = 120;
+constexpr int MeasuredFrames = 1000;
+constexpr int RegistryEvery = 3;
+constexpr int BakeRepeats = 5;
 
 double NowMs() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -39,8 +39,8 @@ class CrowdDriver final : public engine::Component {
   explicit CrowdDriver(CrowdWorld& world) : _world(world) {}
 
   int Frame() const { return _frame; }
-  bool Done() const { return _frame > kWarmupFrames + kMeasuredFrames; }
-  bool InWindow() const { return _frame > kWarmupFrames && _frame <= kWarmupFrames + kMeasuredFrames; }
+  bool Done() const { return _frame > WarmupFrames + MeasuredFrames; }
+  bool InWindow() const { return _frame > WarmupFrames && _frame <= WarmupFrames + MeasuredFrames; }
 
   // After the physics step, so the span holds the fighters' steps and the collisions.
   void OnFrameEnd() {
@@ -69,15 +69,15 @@ class CrowdDriver final : public engine::Component {
   void FixedUpdate() override {
     const double now = NowMs();
     ++_frame;
-    if (_frame > kWarmupFrames + 1) iter.push_back(now - _frameStart);
+    if (_frame > WarmupFrames + 1) iter.push_back(now - _frameStart);
     _frameStart = now;
-    if (_frame == kWarmupFrames + 1) TakeBase();
+    if (_frame == WarmupFrames + 1) TakeBase();
     if (Done()) {
       windowEndMs = now;
       return;
     }
     _world.counters.fighterCalls = 0;
-    if (_frame % kRegistryEvery == 0) {
+    if (_frame % RegistryEvery == 0) {
       const double start = NowMs();
       const auto count = static_cast<long>(_world.fighters.size());
       _world.registry->UpdateDistances();
@@ -128,8 +128,8 @@ int ObstaclesCut(const engine::NavMesh& mesh, const std::vector<glm::vec3>& obst
 
 nlohmann::ordered_json RunCrowd(int fighters, const SceneRules& rules) {
   engine::Engine engine(std::make_unique<engine::VirtualClock>());
-  engine.GetTime().targetFrameRate = kPhysicsHz;
-  engine.GetTime().fixedDeltaTime = 1.0f / kPhysicsHz;
+  engine.GetTime().targetFrameRate = PhysicsHz;
+  engine.GetTime().fixedDeltaTime = 1.0f / PhysicsHz;
 
   CrowdWorld world;
   world.radius = rules.radius;
@@ -148,7 +148,7 @@ nlohmann::ordered_json RunCrowd(int fighters, const SceneRules& rules) {
   world.mesh = &scene.System<engine::NavMesh>();
 
   std::vector<double> bakes;
-  for (int i = 0; i < kBakeRepeats; ++i) {
+  for (int i = 0; i < BakeRepeats; ++i) {
     const double start = NowMs();
     surface->BuildNavMesh();
     bakes.push_back(NowMs() - start);
@@ -176,7 +176,7 @@ nlohmann::ordered_json RunCrowd(int fighters, const SceneRules& rules) {
   out["radius"] = rules.radius;
   out["obstacles"] = obstacles.size();
   out["bake_ms"] = bakes.front();
-  out["frames"] = kMeasuredFrames;
+  out["frames"] = MeasuredFrames;
   out["frame_ms_min"] = driver->work.front();
   out["frame_ms_median"] = Percentile(driver->work, 0.5);
   out["frame_ms_p95"] = Percentile(driver->work, 0.95);
@@ -189,13 +189,13 @@ nlohmann::ordered_json RunCrowd(int fighters, const SceneRules& rules) {
   out["path_queries"] = now.pathQueries - base.counters.pathQueries;
   out["path_failed"] = now.pathFailed - base.counters.pathFailed;
   out["chase_frac"] = static_cast<double>(now.chaseFrames - base.counters.chaseFrames) /
-                      std::max(1, kMeasuredFrames * spawned);
+                      std::max(1, MeasuredFrames * spawned);
   out["fell"] = now.fell;
   out["bake_ms_min"] = *std::min_element(bakes.begin(), bakes.end());
   out["bake_in_game"] = true;
   out["nav_polygons"] = world.mesh->PolygonCount();
   out["obstacles_cut"] = ObstaclesCut(*world.mesh, obstacles);
-  out["one_step_per_iter"] = badIterations == 0 && driver->iter.size() == kMeasuredFrames;
+  out["one_step_per_iter"] = badIterations == 0 && driver->iter.size() == MeasuredFrames;
   out["order_ok"] = driver->OrderOk();
   return out;
 }

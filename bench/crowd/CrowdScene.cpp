@@ -24,21 +24,21 @@
 namespace crowd {
 namespace {
 
-constexpr float kIslandThickness = 2;
-constexpr float kObstacleSize = 1;
-constexpr float kObstacleRimMargin = 1.5f;
-constexpr float kObstacleSpacing = 2;
-constexpr int kIslandSegments = 64;
+constexpr float IslandThickness = 2;
+constexpr float ObstacleSize = 1;
+constexpr float ObstacleRimMargin = 1.5f;
+constexpr float ObstacleSpacing = 2;
+constexpr int IslandSegments = 64;
 
-constexpr float kSpeed = 5;
-constexpr float kTurnRate = 10;          // 1/s toward the direction of motion
-constexpr float kWaypointReached = 0.3f;  // horizontal metres
-constexpr float kRepathInterval = 0.5f;
-constexpr float kContactRange = 1.2f;    // centre to centre, horizontal: arrived at the chased one
-constexpr float kDisengageTime = 1;      // after arriving: wander and ignore chases this long
-constexpr float kChaseRange = 8;
-constexpr float kFallHeight = -10;
-constexpr float kNearestMeshReach = 2;
+constexpr float Speed = 5;
+constexpr float TurnRate = 10;          // 1/s toward the direction of motion
+constexpr float WaypointReached = 0.3f;  // horizontal metres
+constexpr float RepathInterval = 0.5f;
+constexpr float ContactRange = 1.2f;    // centre to centre, horizontal: arrived at the chased one
+constexpr float DisengageTime = 1;      // after arriving: wander and ignore chases this long
+constexpr float ChaseRange = 8;
+constexpr float FallHeight = -10;
+constexpr float NearestMeshReach = 2;
 
 // The island's triangles for the navigation build, the same cylinder as its collider.
 class IslandGround final : public engine::Component, public engine::GeometrySource {
@@ -86,23 +86,23 @@ glm::vec3 DiscPoint(float r) {
 engine::NavMeshSurface* BuildIsland(engine::Scene& scene, const SceneRules& rules, std::vector<glm::vec3>& obstacles) {
   engine::GameObject* arena = scene.CreateObject("Arena");
   engine::GameObject* island = scene.CreateObject("Island", &arena->GetTransform());
-  island->GetTransform().SetPosition({0, -kIslandThickness / 2, 0});
-  island->AddComponent<engine::CylinderCollider>(rules.radius, kIslandThickness);
-  island->AddComponent<IslandGround>(engine::MeshBuilders::Cylinder(rules.radius, kIslandThickness, kIslandSegments));
+  island->GetTransform().SetPosition({0, -IslandThickness / 2, 0});
+  island->AddComponent<engine::CylinderCollider>(rules.radius, IslandThickness);
+  island->AddComponent<IslandGround>(engine::MeshBuilders::Cylinder(rules.radius, IslandThickness, IslandSegments));
 
   engine::Random::Seed(static_cast<uint64_t>(rules.seed));
   for (int tries = 0; static_cast<int>(obstacles.size()) < rules.obstacles && tries < 10000; ++tries) {
-    const glm::vec3 p = DiscPoint(rules.radius - kObstacleRimMargin);
+    const glm::vec3 p = DiscPoint(rules.radius - ObstacleRimMargin);
     if (std::any_of(obstacles.begin(), obstacles.end(),
-                    [&](const glm::vec3& q) { return glm::distance(p, q) < kObstacleSpacing; })) {
+                    [&](const glm::vec3& q) { return glm::distance(p, q) < ObstacleSpacing; })) {
       continue;
     }
     obstacles.push_back(p);
     engine::GameObject* box = scene.CreateObject("Obstacle", &arena->GetTransform());
-    box->GetTransform().SetPosition(p + glm::vec3(0, kObstacleSize / 2, 0));
-    box->AddComponent<engine::BoxCollider>(glm::vec3(kObstacleSize));
+    box->GetTransform().SetPosition(p + glm::vec3(0, ObstacleSize / 2, 0));
+    box->AddComponent<engine::BoxCollider>(glm::vec3(ObstacleSize));
     // Carved out of the mesh as the game's crates are, widened by the agent radius.
-    box->AddComponent<engine::NavMeshObstacle>(engine::ObstacleDef{.size = glm::vec3(kObstacleSize)});
+    box->AddComponent<engine::NavMeshObstacle>(engine::ObstacleDef{.size = glm::vec3(ObstacleSize)});
   }
   engine::NavBuildSettings settings;
   settings.agentRadius = 0.4f;
@@ -139,7 +139,7 @@ void SpawnFighters(engine::Scene& scene, CrowdWorld& world, int count, int seed,
 
 void CrowdFighter::UpdateDistance(float distance, game::IDamageReceiver& other) {
   // The registry reports the others one after another; the pass's nearest is kept until its end.
-  if (!_nearest) _nearestDistance = kChaseRange;
+  if (!_nearest) _nearestDistance = ChaseRange;
   if (distance < _nearestDistance) {
     _nearestDistance = distance;
     _nearest = static_cast<CrowdFighter*>(&other);
@@ -161,10 +161,10 @@ void CrowdFighter::FixedUpdate() {
   _lastPosition = position;
   _travelled += glm::length(moved);
   if (glm::dot(moved, moved) > 1e-6f) {
-    _yaw = LerpAngle(_yaw, std::atan2(moved.x, moved.z), std::min(1.0f, kTurnRate * dt));
+    _yaw = LerpAngle(_yaw, std::atan2(moved.x, moved.z), std::min(1.0f, TurnRate * dt));
     _body.MoveRotation(glm::angleAxis(_yaw, glm::vec3(0, 1, 0)));
   }
-  if (position.y < kFallHeight) {  // pushed off the island
+  if (position.y < FallHeight) {  // pushed off the island
     _fell = true;
     ++_world.counters.fell;
     std::erase(_world.fighters, this);
@@ -178,13 +178,13 @@ void CrowdFighter::FixedUpdate() {
   if (_chase) {
     ++_world.counters.chaseFrames;
     const glm::vec3 target = _chase->GetTransform().Position();
-    if (glm::length(Horizontal(target - position)) < kContactRange) {
+    if (glm::length(Horizontal(target - position)) < ContactRange) {
       _chase = nullptr;
-      _disengageLeft = kDisengageTime;
+      _disengageLeft = DisengageTime;
       Wander();
     } else if (_repathLeft <= 0) {
       PathTo(target);
-      _repathLeft = kRepathInterval;
+      _repathLeft = RepathInterval;
     }
   } else if (_pathIndex >= _path.size()) {
     Wander();
@@ -195,7 +195,7 @@ void CrowdFighter::FixedUpdate() {
 void CrowdFighter::Wander() {
   // Every point of the disc lies within the agent radius and a cell or two of the mesh.
   const glm::vec3 point = DiscPoint(_world.radius);
-  PathTo(_world.mesh->SamplePosition(point, kNearestMeshReach).value_or(point));
+  PathTo(_world.mesh->SamplePosition(point, NearestMeshReach).value_or(point));
 }
 
 void CrowdFighter::PathTo(const glm::vec3& target) {
@@ -210,8 +210,8 @@ void CrowdFighter::FollowPath() {
   glm::vec3 want(0.0f);
   for (; _pathIndex < _path.size(); ++_pathIndex) {
     const glm::vec3 toWaypoint = Horizontal(_path[_pathIndex] - position);
-    if (glm::length(toWaypoint) > kWaypointReached) {
-      want = glm::normalize(toWaypoint) * kSpeed;
+    if (glm::length(toWaypoint) > WaypointReached) {
+      want = glm::normalize(toWaypoint) * Speed;
       break;
     }
   }

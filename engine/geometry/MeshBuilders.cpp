@@ -12,7 +12,7 @@
 namespace engine::MeshBuilders {
 namespace {
 
-constexpr float kTau = glm::two_pi<float>();
+constexpr float Tau = glm::two_pi<float>();
 
 uint32_t AddVertex(MeshData& mesh, const glm::vec3& position, const glm::vec3& normal, const glm::vec2& uv) {
   mesh.positions.push_back(position);
@@ -153,7 +153,7 @@ MeshData Lathe(const std::vector<glm::vec2>& profile, int segments, float crease
     const glm::vec2 ends[2] = {SmoothedNormal(own, before, cosCrease), SmoothedNormal(own, after, cosCrease)};
     const uint32_t first = static_cast<uint32_t>(mesh.positions.size());
     for (int s = 0; s <= segments; ++s) {
-      const float angle = kTau * static_cast<float>(s) / static_cast<float>(segments);
+      const float angle = Tau * static_cast<float>(s) / static_cast<float>(segments);
       const float cs = std::cos(angle), sn = std::sin(angle);
       for (int end = 0; end < 2; ++end) {
         const glm::vec2 p = profile[band + static_cast<size_t>(end)];
@@ -166,7 +166,7 @@ MeshData Lathe(const std::vector<glm::vec2>& profile, int segments, float crease
     for (int s = 0; s < segments; ++s) {
       const uint32_t a = first + static_cast<uint32_t>(2 * s);
       const uint32_t b = a + 1, c = a + 2, d = a + 3;
-      const float mid = kTau * (static_cast<float>(s) + 0.5f) / static_cast<float>(segments);
+      const float mid = Tau * (static_cast<float>(s) + 0.5f) / static_cast<float>(segments);
       const glm::vec3 outward{own.x * std::cos(mid), own.y, own.x * std::sin(mid)};
       AddTriangle(mesh, a, c, d, outward);
       AddTriangle(mesh, a, d, b, outward);
@@ -208,7 +208,7 @@ MeshData IcoSphere(float radius, int subdivisions) {
   MeshData flat = FlatShaded(mesh);
   for (size_t i = 0; i < flat.positions.size(); ++i) {
     const glm::vec3 p = flat.positions[i] / radius;
-    flat.uvs[i] = {0.5f + std::atan2(p.z, p.x) / kTau, 0.5f + std::asin(std::clamp(p.y, -1.0f, 1.0f)) / glm::pi<float>()};
+    flat.uvs[i] = {0.5f + std::atan2(p.z, p.x) / Tau, 0.5f + std::asin(std::clamp(p.y, -1.0f, 1.0f)) / glm::pi<float>()};
   }
   return flat;
 }
@@ -247,7 +247,7 @@ MeshData Torus(float majorRadius, float minorRadius, int segments, int sides) {
   std::vector<glm::vec2> profile;
   sides = std::max(sides, 3);
   for (int i = 0; i <= sides; ++i) {
-    const float a = kTau * static_cast<float>(i % sides) / static_cast<float>(sides);
+    const float a = Tau * static_cast<float>(i % sides) / static_cast<float>(sides);
     profile.emplace_back(majorRadius + minorRadius * std::cos(a), minorRadius * std::sin(a));
   }
   return Lathe(profile, segments, 89.0f);

@@ -19,10 +19,10 @@
 
 namespace engine {
 namespace {
-constexpr int kMaxQueryNodes = 2048;
-constexpr int kMaxPathPolys = 256;
+constexpr int MaxQueryNodes = 2048;
+constexpr int MaxPathPolys = 256;
 // How far from the mesh a path end may be and still be taken onto it, metres.
-constexpr float kPathEndReach = 2.0f;
+constexpr float PathEndReach = 2.0f;
 
 }  // namespace
 
@@ -86,7 +86,7 @@ bool NavMesh::Build(const NavGeometry& geometry, const NavBuildSettings& setting
   }
   if (!impl.tiles.Build(geometry, impl.config)) return false;
   impl.query = dtAllocNavMeshQuery();
-  if (!impl.query || dtStatusFailed(impl.query->init(impl.tiles.Mesh(), kMaxQueryNodes))) {
+  if (!impl.query || dtStatusFailed(impl.query->init(impl.tiles.Mesh(), MaxQueryNodes))) {
     Log::Error("Navigation: could not set up the navigation mesh query");
     dtFreeNavMeshQuery(impl.query);
     impl.query = nullptr;
@@ -116,7 +116,7 @@ std::optional<std::vector<glm::vec3>> NavMesh::FindPath(const glm::vec3& from, c
   const dtNavMeshQuery& query = *_impl->query;
   const float offset = _impl->floorOffset;
   const dtQueryFilter& filter = _impl->filter;
-  const float extents[3] = {kPathEndReach, kPathEndReach + offset, kPathEndReach};
+  const float extents[3] = {PathEndReach, PathEndReach + offset, PathEndReach};
   const float start[3] = {from.x, from.y + offset, from.z};
   const float end[3] = {to.x, to.y + offset, to.z};
   float startPos[3];
@@ -124,16 +124,16 @@ std::optional<std::vector<glm::vec3>> NavMesh::FindPath(const glm::vec3& from, c
   const dtPolyRef startRef = FindNearestPoly(query, _impl->tiles.Bounds(), start, extents, filter, startPos);
   const dtPolyRef endRef = FindNearestPoly(query, _impl->tiles.Bounds(), end, extents, filter, endPos);
   if (!startRef || !endRef) return std::nullopt;
-  dtPolyRef polys[kMaxPathPolys];
+  dtPolyRef polys[MaxPathPolys];
   int polyCount = 0;
-  const dtStatus status = query.findPath(startRef, endRef, startPos, endPos, &filter, polys, &polyCount, kMaxPathPolys);
+  const dtStatus status = query.findPath(startRef, endRef, startPos, endPos, &filter, polys, &polyCount, MaxPathPolys);
   if (dtStatusFailed(status) || dtStatusDetail(status, DT_PARTIAL_RESULT) || polyCount == 0 ||
       polys[polyCount - 1] != endRef) {
     return std::nullopt;
   }
-  float corners[kMaxPathPolys * 3];
+  float corners[MaxPathPolys * 3];
   int cornerCount = 0;
-  query.findStraightPath(startPos, endPos, polys, polyCount, corners, nullptr, nullptr, &cornerCount, kMaxPathPolys);
+  query.findStraightPath(startPos, endPos, polys, polyCount, corners, nullptr, nullptr, &cornerCount, MaxPathPolys);
   std::vector<glm::vec3> path;
   for (int i = 0; i < cornerCount; ++i) path.emplace_back(corners[i * 3], corners[i * 3 + 1] - offset, corners[i * 3 + 2]);
   return path;

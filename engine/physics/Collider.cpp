@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/internal/BulletMath.h"
-#include "engine/physics/internal/PhysicsState.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/PhysicsState.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -24,7 +24,7 @@ void Collider::OnEnable() {
   const int layer = GetGameObject().Layer();
   if (!IsPhysicsLayer(layer)) {
     Log::Error("Collider on '" + GetGameObject().Name() + "': layer " + std::to_string(layer) +
-               " is outside 0.." + std::to_string(kPhysicsLayerCount - 1) + "; it counts as layer 0");
+               " is outside 0.." + std::to_string(PhysicsLayerCount - 1) + "; it counts as layer 0");
   }
   GetGameObject().GetScene().System<PhysicsWorld>().Register(*this);
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/physics/internal/BulletMath.h"
-#include "engine/physics/internal/PhysicsWorldImpl.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/PhysicsWorldImpl.h"
 
 namespace engine {
 namespace {
@@ -60,7 +60,7 @@ class TouchCallback final : public btCollisionWorld::ContactResultCallback {
 
   btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int /*part0*/, int index0,
                            const btCollisionObjectWrapper* wrap1, int /*part1*/, int index1) override {
-    if (point.getDistance() > kTouchTolerance) return 0;
+    if (point.getDistance() > TouchTolerance) return 0;
     const bool firstIsSelf = TagOf(wrap0->getCollisionObject()) == &_tag;
     const btCollisionObjectWrapper* hit = firstIsSelf ? wrap1 : wrap0;
     const ObjectTag* tag = TagOf(hit->getCollisionObject());
@@ -131,7 +131,7 @@ void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
 
 void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
   if (!IsPhysicsLayer(layerA) || !IsPhysicsLayer(layerB)) {
-    Log::Error("SetLayerCollision: layers are 0.." + std::to_string(kPhysicsLayerCount - 1) + ", got " +
+    Log::Error("SetLayerCollision: layers are 0.." + std::to_string(PhysicsLayerCount - 1) + ", got " +
                std::to_string(layerA) + " and " + std::to_string(layerB));
     return;
   }
@@ -207,7 +207,7 @@ void PhysicsWorld::Unregister(Collider& collider, bool notify) {
   Impl& impl = *_impl;
   impl.Unplace(collider);
   impl.colliders.erase(std::remove(impl.colliders.begin(), impl.colliders.end(), &collider), impl.colliders.end());
-  A::State(collider).version = kNeverSynced;
+  A::State(collider).version = NeverSynced;
   A::SetWorld(collider, nullptr);
   impl.contacts.End(collider, notify);
   if (notify) impl.contacts.Deliver();

@@ -20,9 +20,9 @@ namespace engine {
 class Collider;
 class Rigidbody;
 
-inline constexpr int kPhysicsLayerCount = 32;
-inline constexpr bool IsPhysicsLayer(int layer) { return layer >= 0 && layer < kPhysicsLayerCount; }
-inline constexpr uint32_t kAllLayers = 0xffffffffu;
+inline constexpr int PhysicsLayerCount = 32;
+inline constexpr bool IsPhysicsLayer(int layer) { return layer >= 0 && layer < PhysicsLayerCount; }
+inline constexpr uint32_t AllLayers = 0xffffffffu;
 
 enum class QueryTriggers { Include, Ignore };
 
@@ -46,7 +46,7 @@ class PhysicsWorld final : public SceneSystem {
 
   // Colliders whose volume really overlaps the sphere (not just its bounding box), each once,
   // whose object's layer is in `layerMask`. Sees changes made since the last step.
-  std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, uint32_t layerMask = kAllLayers,
+  std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, uint32_t layerMask = AllLayers,
                                        QueryTriggers triggers = QueryTriggers::Include);
   // The colliders that `collider` touches and would meet in a step (the layers, never its own
   // body's, a static one only with something that moves), each once: what a trigger switched on
@@ -56,7 +56,7 @@ class PhysicsWorld final : public SceneSystem {
   std::vector<Collider*> Touching(Collider& collider);
   // The nearest collider along the ray within maxDistance; false when there is none.
   bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit,
-               uint32_t layerMask = kAllLayers, QueryTriggers triggers = QueryTriggers::Ignore);
+               uint32_t layerMask = AllLayers, QueryTriggers triggers = QueryTriggers::Ignore);
 
   // One step: pushes moved transforms into the bodies, simulates, writes dynamic bodies back to
   // their transforms, then delivers trigger enters and exits.

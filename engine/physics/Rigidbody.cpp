@@ -7,13 +7,13 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/internal/BulletMath.h"
-#include "engine/physics/internal/PhysicsState.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/PhysicsState.h"
 
 namespace engine {
 namespace {
 
-constexpr float kMinMass = 1e-4f;
+constexpr float MinMass = 1e-4f;
 
 // Bullet damps by keeping (1 - d)^dt of the velocity each step; drag asks that 1 / (1 + drag dt)
 // is kept at the fixed step.
@@ -38,9 +38,9 @@ void Rigidbody::OnEnable() {
 }
 
 void Rigidbody::CheckMass() const {
-  if (_def.mass >= kMinMass || _def.isKinematic) return;
-  Log::Error("Rigidbody on '" + GetGameObject().Name() + "': mass must be at least " + std::to_string(kMinMass) +
-             ", got " + std::to_string(_def.mass) + "; using " + std::to_string(kMinMass));
+  if (_def.mass >= MinMass || _def.isKinematic) return;
+  Log::Error("Rigidbody on '" + GetGameObject().Name() + "': mass must be at least " + std::to_string(MinMass) +
+             ", got " + std::to_string(_def.mass) + "; using " + std::to_string(MinMass));
 }
 
 void Rigidbody::OnDisable() {
@@ -56,7 +56,7 @@ void Rigidbody::ApplyDef() {
     body.setAngularVelocity(btVector3(0, 0, 0));
     body.forceActivationState(DISABLE_DEACTIVATION);
   } else {
-    const float mass = std::max(_def.mass, kMinMass);
+    const float mass = std::max(_def.mass, MinMass);
     btVector3 inertia(0, 0, 0);
     const btCollisionShape* shape = body.getCollisionShape();
     const bool emptyCompound = shape == &_state->compound && _state->compound.getNumChildShapes() == 0;
@@ -149,7 +149,7 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
   body.activate(true);
   switch (mode) {
     case ForceMode::Force: body.applyCentralForce(ToBt(force)); break;
-    case ForceMode::Acceleration: body.applyCentralForce(ToBt(force) * std::max(_def.mass, kMinMass)); break;
+    case ForceMode::Acceleration: body.applyCentralForce(ToBt(force) * std::max(_def.mass, MinMass)); break;
     case ForceMode::Impulse: body.applyCentralImpulse(ToBt(force)); break;
     case ForceMode::VelocityChange:
       body.setLinearVelocity(body.getLinearVelocity() + ToBt(force) * body.getLinearFactor());

@@ -13,12 +13,12 @@
 namespace engine {
 namespace {
 
-constexpr const char* kRegularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* RegularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 // The display face of titles, buttons and big numbers: round and bold, with Latin and Cyrillic.
-constexpr const char* kDisplayPath = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
-constexpr const char* kBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr const char* DisplayPath = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
+constexpr const char* BoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 // Chinese, Japanese and Korean in one 4 MB face whose plain strokes sit well beside DejaVu Sans.
-constexpr const char* kCjkPath = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+constexpr const char* CjkPath = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
 
 }  // namespace
 
@@ -72,7 +72,7 @@ std::shared_ptr<Font> Font::Shared(const char* path) {
   }
   static const std::shared_ptr<const Font> cjk = [] {
     std::string cjkError;
-    std::shared_ptr<const Font> loaded = Font::Load(kCjkPath, &cjkError);
+    std::shared_ptr<const Font> loaded = Font::Load(CjkPath, &cjkError);
     if (!loaded) Log::Warning(cjkError + "; Chinese and Japanese text will show as '?' (install fonts-droid-fallback)");
     return loaded;
   }();
@@ -83,17 +83,17 @@ std::shared_ptr<Font> Font::Shared(const char* path) {
 // Loaded once on first use; a function-local static is initialised exactly once even when two
 // threads ask at the same time, and every later call is a plain read on the text layout path.
 Font& Font::Regular() {
-  static const std::shared_ptr<Font> font = Shared(kRegularPath);
+  static const std::shared_ptr<Font> font = Shared(RegularPath);
   return *font;
 }
 
 Font& Font::Bold() {
   static const std::shared_ptr<Font> font = [] {
-    std::shared_ptr<Font> bold = Shared(kBoldPath);
+    std::shared_ptr<Font> bold = Shared(BoldPath);
     bold->_impl->emboldensFallbacks = true;
-    std::shared_ptr<Font> display = Font::Load(kDisplayPath);
+    std::shared_ptr<Font> display = Font::Load(DisplayPath);
     if (!display) {
-      Log::Warning(std::string("No display font at ") + kDisplayPath + " (install fonts-comfortaa); bold text uses DejaVu Sans Bold");
+      Log::Warning(std::string("No display font at ") + DisplayPath + " (install fonts-comfortaa); bold text uses DejaVu Sans Bold");
       return bold;
     }
     // What the display face lacks (symbols, Chinese, Japanese) comes from DejaVu Sans Bold and
@@ -199,8 +199,8 @@ bool Font::Rasterize(uint32_t codepoint, float emSize, float spread, GlyphBitmap
   if (face.font != this && _impl->emboldensFallbacks) {
     // Moving every distance outwards by about a pixel at the atlas' size thickens the strokes the
     // way a bold face would, so a bold title in Chinese still reads as bold.
-    constexpr int kBoldBias = 28;
-    for (uint8_t& value : out.pixels) value = static_cast<uint8_t>(std::min(255, value + kBoldBias));
+    constexpr int BoldBias = 28;
+    for (uint8_t& value : out.pixels) value = static_cast<uint8_t>(std::min(255, value + BoldBias));
   }
   return true;
 }

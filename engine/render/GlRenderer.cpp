@@ -14,9 +14,9 @@
 #include "engine/render/NameTag.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/gl/GlResources.h"
-#include "engine/render/gl/GlScenePass.h"
-#include "engine/render/gl/GlUiPass.h"
+#include "engine/render/detail/GlResources.h"
+#include "engine/render/detail/GlScenePass.h"
+#include "engine/render/detail/GlUiPass.h"
 
 namespace engine {
 
@@ -24,10 +24,10 @@ struct GlRenderer::Impl {
   Window& window;
   GlRendererDef def;
   bool valid = false;
-  gl::MeshCache meshes;
-  gl::TargetCache targets;
-  gl::ScenePass scenePass;
-  gl::UiPass uiPass;
+  detail::MeshCache meshes;
+  detail::TargetCache targets;
+  detail::ScenePass scenePass;
+  detail::UiPass uiPass;
   std::function<void(UiDrawList&)> uiSource;
   UiDrawList uiList;
   RenderStats stats;
@@ -35,8 +35,8 @@ struct GlRenderer::Impl {
 
   Impl(Window& w, const GlRendererDef& d) : window(w), def(d) {}
 
-  gl::SceneContents Gather(Engine& engine) const {
-    gl::SceneContents scene;
+  detail::SceneContents Gather(Engine& engine) const {
+    detail::SceneContents scene;
     for (MeshRenderer* renderer : FindObjectsOfType<MeshRenderer>()) {
       if (renderer->IsVisible()) scene.renderers.push_back(renderer);
     }
@@ -51,16 +51,16 @@ struct GlRenderer::Impl {
     return scene;
   }
 
-  void RenderTextureCameras(const gl::SceneContents& scene, gl::PassStats& pass) {
+  void RenderTextureCameras(const detail::SceneContents& scene, detail::PassStats& pass) {
     for (Camera* camera : Camera::AllCameras()) {
       if (!camera->TargetTexture()) continue;
-      gl::RenderTarget& target = targets.Get(camera->TargetTexture());
+      detail::RenderTarget& target = targets.Get(camera->TargetTexture());
       scenePass.Render(*camera, {target.width, target.height}, target.framebuffer, scene, meshes, pass);
     }
   }
 
   // The main camera's picture with the tags and the UI, into `framebuffer` of `size`.
-  void RenderMainView(const gl::SceneContents& scene, glm::ivec2 size, GLuint framebuffer, gl::PassStats& pass) {
+  void RenderMainView(const detail::SceneContents& scene, glm::ivec2 size, GLuint framebuffer, detail::PassStats& pass) {
     Camera* camera = Camera::Main();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (camera) {
@@ -81,8 +81,8 @@ struct GlRenderer::Impl {
   // Everything a frame draws, into `framebuffer` (0: the window).
   void DrawFrame(Engine& engine, glm::ivec2 size, GLuint framebuffer) {
     engine.GetInput().SetScreenSize(glm::vec2(size));
-    const gl::SceneContents scene = Gather(engine);
-    gl::PassStats pass;
+    const detail::SceneContents scene = Gather(engine);
+    detail::PassStats pass;
     RenderTextureCameras(scene, pass);
     RenderMainView(scene, size, framebuffer, pass);
     stats.drawCalls = pass.drawCalls;
@@ -130,7 +130,7 @@ void GlRenderer::RenderFrame(Engine& engine) {
 
 namespace {
 
-PixelImage ReadBack(const gl::RenderTarget& target) {
+PixelImage ReadBack(const detail::RenderTarget& target) {
   PixelImage image;
   image.width = target.width;
   image.height = target.height;
@@ -155,10 +155,10 @@ PixelImage ReadBack(const gl::RenderTarget& target) {
 PixelImage GlRenderer::RenderToImage(Engine& engine) {
   if (!_impl->valid) return {};
   const glm::ivec2 size = _impl->window.DrawableSize();
-  gl::RenderTarget target = gl::CreateColorTarget(size.x, size.y);
+  detail::RenderTarget target = detail::CreateColorTarget(size.x, size.y);
   _impl->DrawFrame(engine, size, target.framebuffer);
   PixelImage image = ReadBack(target);
-  gl::DestroyTarget(target);
+  detail::DestroyTarget(target);
   return image;
 }
 
@@ -176,8 +176,8 @@ bool GlRenderer::CaptureCameraPng(Camera& camera, int width, int height, const s
   RenderTexturePtr previous = camera.TargetTexture();
   RenderTexturePtr texture = RenderTexture::Create(width, height);
   camera.SetTargetTexture(texture);
-  gl::RenderTarget& target = _impl->targets.Get(texture);
-  gl::PassStats pass;
+  detail::RenderTarget& target = _impl->targets.Get(texture);
+  detail::PassStats pass;
   _impl->scenePass.Render(camera, {target.width, target.height}, target.framebuffer, _impl->Gather(*engine), _impl->meshes,
                           pass);
   const PixelImage image = ReadBack(target);

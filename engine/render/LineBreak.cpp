@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr auto kNoLineStart = std::to_array<uint32_t>({
+constexpr auto NoLineStart = std::to_array<uint32_t>({
     // Latin closing punctuation hangs on to the character before it.
     ',', '.', '!', '?', ':', ';', ')', ']', '}', '%', 0x2019, 0x201D, 0x2026,
     // CJK closing punctuation, iteration marks and the long-vowel mark.
@@ -19,7 +19,7 @@ constexpr auto kNoLineStart = std::to_array<uint32_t>({
     0xFF01, 0xFF09, 0xFF0C, 0xFF0E, 0xFF1A, 0xFF1B, 0xFF1F, 0xFF3D, 0xFF5D, 0xFF60, 0xFF61, 0xFF63, 0xFF64,
 });
 
-constexpr auto kNoLineEnd = std::to_array<uint32_t>({
+constexpr auto NoLineEnd = std::to_array<uint32_t>({
     '(', '[', '{', 0x2018, 0x201C, 0x3008, 0x300A, 0x300C, 0x300E, 0x3010, 0x3014, 0x3016, 0x3018, 0x301A,
     0xFF08, 0xFF3B, 0xFF5B, 0xFF5F, 0xFF62,
 });
@@ -45,7 +45,7 @@ bool IsWideCharacter(uint32_t c) {
 
 bool BreakAllowedBetween(uint32_t before, uint32_t after) {
   if (!IsWideCharacter(before) && !IsWideCharacter(after)) return false;
-  return !Contains(kNoLineStart, after) && !Contains(kNoLineEnd, before);
+  return !Contains(NoLineStart, after) && !Contains(NoLineEnd, before);
 }
 
 }  // namespace engine

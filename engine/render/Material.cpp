@@ -7,8 +7,8 @@ namespace engine {
 std::shared_ptr<Material> Material::Create(std::string name, const Color& baseColor) {
   auto material = std::make_shared<Material>();
   material->_name = std::move(name);
-  material->_colors[kBaseColor] = baseColor;
-  material->_colors[kEmissionColor] = Colors::Black;
+  material->_colors[BaseColorProperty] = baseColor;
+  material->_colors[EmissionColorProperty] = Colors::Black;
   return material;
 }
 

@@ -13,9 +13,9 @@ namespace engine {
 
 class Material {
  public:
-  static constexpr const char* kBaseColor = "_BaseColor";
-  static constexpr const char* kEmissionColor = "_EmissionColor";
-  static constexpr const char* kSmoothness = "_Smoothness";
+  static constexpr const char* BaseColorProperty = "_BaseColor";
+  static constexpr const char* EmissionColorProperty = "_EmissionColor";
+  static constexpr const char* Smoothness = "_Smoothness";
 
   // A material with "_BaseColor" and a black "_EmissionColor".
   static std::shared_ptr<Material> Create(std::string name, const Color& baseColor = Colors::White);
@@ -34,8 +34,8 @@ class Material {
   void SetFloat(const std::string& property, float value) { _floats[property] = value; }
 
   // Quiet reads for drawing: white base and black emission when missing.
-  Color BaseColor() const { return ColorOr(kBaseColor, Colors::White); }
-  Color EmissionColor() const { return ColorOr(kEmissionColor, Colors::Black); }
+  Color BaseColor() const { return ColorOr(BaseColorProperty, Colors::White); }
+  Color EmissionColor() const { return ColorOr(EmissionColorProperty, Colors::Black); }
   Color ColorOr(const std::string& property, const Color& fallback) const;
 
   // Transparent materials blend by their base colour's alpha and draw after the opaque ones.

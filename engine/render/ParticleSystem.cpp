@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 std::atomic<uint32_t> nextSeed{12345};
-constexpr float kGravity = 9.81f;
+constexpr float Gravity = 9.81f;
 
 }  // namespace
 
@@ -103,7 +103,7 @@ void ParticleSystem::Simulate(float deltaTime) {
   for (Particle& p : _particles) p.age += deltaTime;
   _particles.erase(std::remove_if(_particles.begin(), _particles.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
                    _particles.end());
-  const glm::vec3 gravity{0, -kGravity * _def.gravityModifier, 0};
+  const glm::vec3 gravity{0, -Gravity * _def.gravityModifier, 0};
   const float keep = std::max(0.0f, 1.0f - _def.drag * deltaTime);
   for (Particle& p : _particles) {
     p.velocity = (p.velocity + gravity * deltaTime) * keep;

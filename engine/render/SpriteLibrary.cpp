@@ -55,44 +55,44 @@ Color Over(const Color& top, const Color& bottom) {
 
 Color Fill(float distance, const Color& color) { return distance <= 0 ? color : Colors::Clear; }
 
-const Color kGold{1.0f, 0.8f, 0.15f, 1}, kDarkGold{0.85f, 0.55f, 0.05f, 1}, kWhite{1, 1, 1, 1}, kDark{0.15f, 0.15f, 0.18f, 1};
+const Color Gold{1.0f, 0.8f, 0.15f, 1}, DarkGold{0.85f, 0.55f, 0.05f, 1}, White{1, 1, 1, 1}, Dark{0.15f, 0.15f, 0.18f, 1};
 
 Color PaintCoin(glm::vec2 p) {
-  Color c = Fill(Circle(p, {0, 0}, 0.95f), kDarkGold);
-  c = Over(Fill(Circle(p, {0, 0}, 0.78f), kGold), c);
-  return Over(Fill(Polygon(p, StarPoints(0.5f, 0.22f)), kDarkGold), c);
+  Color c = Fill(Circle(p, {0, 0}, 0.95f), DarkGold);
+  c = Over(Fill(Circle(p, {0, 0}, 0.78f), Gold), c);
+  return Over(Fill(Polygon(p, StarPoints(0.5f, 0.22f)), DarkGold), c);
 }
 
 Color PaintLock(glm::vec2 p) {
   const Color grey{0.75f, 0.77f, 0.8f, 1};
   Color c = Fill(std::abs(Circle(p, {0, 0.2f}, 0.42f)) - 0.12f, grey);
   if (p.y < 0.2f) c = Colors::Clear;
-  c = Over(Fill(Box(p, {0, -0.35f}, {0.7f, 0.5f}) - 0.08f, kGold), c);
-  c = Over(Fill(Circle(p, {0, -0.25f}, 0.14f), kDark), c);
-  return Over(Fill(Box(p, {0, -0.5f}, {0.05f, 0.2f}), kDark), c);
+  c = Over(Fill(Box(p, {0, -0.35f}, {0.7f, 0.5f}) - 0.08f, Gold), c);
+  c = Over(Fill(Circle(p, {0, -0.25f}, 0.14f), Dark), c);
+  return Over(Fill(Box(p, {0, -0.5f}, {0.05f, 0.2f}), Dark), c);
 }
 
 Color PaintArrow(glm::vec2 p) {
   const float head = Polygon(p, {{0, 0.95f}, {0.8f, 0.05f}, {0.3f, 0.05f}, {0.3f, -0.9f}, {-0.3f, -0.9f}, {-0.3f, 0.05f}, {-0.8f, 0.05f}});
-  return Fill(head, kWhite);
+  return Fill(head, White);
 }
 
 Color PaintSkull(glm::vec2 p) {
   const float skull = std::min(Circle(p, {0, 0.15f}, 0.72f), Box(p, {0, -0.5f}, {0.38f, 0.3f}) - 0.06f);
-  Color c = Fill(skull, kWhite);
+  Color c = Fill(skull, White);
   const float holes = std::min({Circle(p, {-0.3f, 0.1f}, 0.19f), Circle(p, {0.3f, 0.1f}, 0.19f),
                                 Polygon(p, {{0, -0.05f}, {0.1f, -0.25f}, {-0.1f, -0.25f}}),
                                 Box(p, {-0.13f, -0.6f}, {0.035f, 0.16f}), Box(p, {0.13f, -0.6f}, {0.035f, 0.16f})});
-  return holes <= 0 && skull <= 0 ? Color(kDark) : c;
+  return holes <= 0 && skull <= 0 ? Color(Dark) : c;
 }
 
 Color PaintCrown(glm::vec2 p) {
   const float body = Polygon(p, {{-0.85f, -0.55f}, {0.85f, -0.55f}, {0.95f, 0.55f}, {0.45f, 0.05f}, {0, 0.7f},
                                  {-0.45f, 0.05f}, {-0.95f, 0.55f}});
-  Color c = Fill(body, kGold);
-  c = Over(Fill(Box(p, {0, -0.7f}, {0.85f, 0.12f}), kDarkGold), c);
+  Color c = Fill(body, Gold);
+  c = Over(Fill(Box(p, {0, -0.7f}, {0.85f, 0.12f}), DarkGold), c);
   for (glm::vec2 tip : {glm::vec2(-0.95f, 0.62f), glm::vec2(0, 0.78f), glm::vec2(0.95f, 0.62f)}) {
-    c = Over(Fill(Circle(p, tip, 0.12f), kGold), c);
+    c = Over(Fill(Circle(p, tip, 0.12f), Gold), c);
   }
   return Over(Fill(Circle(p, {0, -0.2f}, 0.13f), Color(0.9f, 0.15f, 0.2f, 1)), c);
 }
@@ -116,21 +116,21 @@ struct Library {
   uint64_t version = 1;
   Library() {
     entries = {
-        {"circle", [](glm::vec2 p) { return Fill(Circle(p, {0, 0}, 1.0f), kWhite); }},
-        {"ring", [](glm::vec2 p) { return Fill(std::abs(Circle(p, {0, 0}, 0.85f)) - 0.13f, kWhite); }},
+        {"circle", [](glm::vec2 p) { return Fill(Circle(p, {0, 0}, 1.0f), White); }},
+        {"ring", [](glm::vec2 p) { return Fill(std::abs(Circle(p, {0, 0}, 0.85f)) - 0.13f, White); }},
         {"coin", PaintCoin},
-        {"star", [](glm::vec2 p) { return Fill(Polygon(p, StarPoints(1.0f, 0.42f, {0, -0.06f})), kGold); }},
+        {"star", [](glm::vec2 p) { return Fill(Polygon(p, StarPoints(1.0f, 0.42f, {0, -0.06f})), Gold); }},
         {"lock", PaintLock},
         {"arrow", PaintArrow},
         {"skull", PaintSkull},
         {"crown", PaintCrown},
         {"heart", PaintHeart},
-        {"triangle", [](glm::vec2 p) { return Fill(Polygon(p, {{0, 0.9f}, {0.9f, -0.7f}, {-0.9f, -0.7f}}), kWhite); }},
+        {"triangle", [](glm::vec2 p) { return Fill(Polygon(p, {{0, 0.9f}, {0.9f, -0.7f}, {-0.9f, -0.7f}}), White); }},
         {"check", [](glm::vec2 p) {
-           return Fill(std::min(Segment(p, {-0.6f, 0}, {-0.15f, -0.5f}, 0.14f), Segment(p, {-0.15f, -0.5f}, {0.7f, 0.55f}, 0.14f)), kWhite);
+           return Fill(std::min(Segment(p, {-0.6f, 0}, {-0.15f, -0.5f}, 0.14f), Segment(p, {-0.15f, -0.5f}, {0.7f, 0.55f}, 0.14f)), White);
          }},
         {"cross", [](glm::vec2 p) {
-           return Fill(std::min(Segment(p, {-0.6f, -0.6f}, {0.6f, 0.6f}, 0.16f), Segment(p, {-0.6f, 0.6f}, {0.6f, -0.6f}, 0.16f)), kWhite);
+           return Fill(std::min(Segment(p, {-0.6f, -0.6f}, {0.6f, 0.6f}, 0.16f), Segment(p, {-0.6f, 0.6f}, {0.6f, -0.6f}, 0.16f)), White);
          }},
     };
   }
@@ -198,19 +198,19 @@ PixelImage SpriteLibrary::Paint(const std::string& name, int size) {
   if (!painter || size <= 0) return image;
   image.width = image.height = size;
   image.rgba.resize(static_cast<size_t>(size) * static_cast<size_t>(size) * 4);
-  constexpr int kSamples = 4;
+  constexpr int Samples = 4;
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       glm::vec4 premultiplied(0.0f);
-      for (int sy = 0; sy < kSamples; ++sy) {
-        for (int sx = 0; sx < kSamples; ++sx) {
-          const glm::vec2 p{(static_cast<float>(x) + (sx + 0.5f) / kSamples) / static_cast<float>(size) * 2 - 1,
-                            1 - (static_cast<float>(y) + (sy + 0.5f) / kSamples) / static_cast<float>(size) * 2};
+      for (int sy = 0; sy < Samples; ++sy) {
+        for (int sx = 0; sx < Samples; ++sx) {
+          const glm::vec2 p{(static_cast<float>(x) + (sx + 0.5f) / Samples) / static_cast<float>(size) * 2 - 1,
+                            1 - (static_cast<float>(y) + (sy + 0.5f) / Samples) / static_cast<float>(size) * 2};
           const Color c = painter(p);
           premultiplied += glm::vec4(glm::vec3(c) * c.a, c.a);
         }
       }
-      premultiplied /= static_cast<float>(kSamples * kSamples);
+      premultiplied /= static_cast<float>(Samples * Samples);
       const glm::vec3 rgb = premultiplied.a > 0 ? glm::vec3(premultiplied) / premultiplied.a : glm::vec3(0.0f);
       uint8_t* out = &image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)) * 4];
       for (int k = 0; k < 3; ++k) out[k] = static_cast<uint8_t>(std::clamp(rgb[k], 0.0f, 1.0f) * 255.0f + 0.5f);

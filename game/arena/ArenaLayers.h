@@ -14,6 +14,6 @@ inline constexpr int GroundLayer = 8;
 // the time) on every physics step.
 inline constexpr int WeaponLayer = 9;
 // Everything but the ground: fighters, obstacles, pickups.
-inline constexpr uint32_t OccupiedMask = engine::kAllLayers & ~(1u << GroundLayer);
+inline constexpr uint32_t OccupiedMask = engine::AllLayers & ~(1u << GroundLayer);
 
 }  // namespace game::arena

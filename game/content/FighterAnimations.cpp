@@ -14,14 +14,14 @@ using engine::Interpolation;
 using engine::KeyframeClip;
 
 // The weapon arm held forward and a little out, blade ahead: the guard between swings.
-constexpr glm::vec3 kGuardArm{-35, 0, 10};
-constexpr glm::vec3 kHipsRest{0, 0.8f, 0};
+constexpr glm::vec3 GuardArm{-35, 0, 10};
+constexpr glm::vec3 HipsRest{0, 0.8f, 0};
 
 engine::AnimationClip Idle() {
   return KeyframeClip()
       .Rotation("Body", {{0, {0, 0, 0}}, {0.5f, {4, 0, 0}}, {1, {0, 0, 0}}})
       .Rotation("Head", {{0, {0, 0, 0}}, {0.5f, {-3, 6, 0}}, {1, {0, 0, 0}}})
-      .Rotation("ArmR", {{0, kGuardArm}, {0.5f, kGuardArm + glm::vec3(-5, 0, 0)}, {1, kGuardArm}})
+      .Rotation("ArmR", {{0, GuardArm}, {0.5f, GuardArm + glm::vec3(-5, 0, 0)}, {1, GuardArm}})
       .Rotation("ArmL", {{0, {5, 0, -8}}, {0.5f, {0, 0, -12}}, {1, {5, 0, -8}}})
       .Build("Idle", 2.0f);
 }
@@ -31,18 +31,18 @@ engine::AnimationClip Run() {
       .Rotation("LegL", {{0, {40, 0, 0}}, {0.5f, {-40, 0, 0}}, {1, {40, 0, 0}}})
       .Rotation("LegR", {{0, {-40, 0, 0}}, {0.5f, {40, 0, 0}}, {1, {-40, 0, 0}}})
       .Rotation("ArmL", {{0, {-35, 0, -8}}, {0.5f, {35, 0, -8}}, {1, {-35, 0, -8}}})
-      .Rotation("ArmR", {{0, kGuardArm + glm::vec3(10, 0, 0)}, {0.5f, kGuardArm - glm::vec3(10, 0, 0)},
-                         {1, kGuardArm + glm::vec3(10, 0, 0)}})
+      .Rotation("ArmR", {{0, GuardArm + glm::vec3(10, 0, 0)}, {0.5f, GuardArm - glm::vec3(10, 0, 0)},
+                         {1, GuardArm + glm::vec3(10, 0, 0)}})
       .Rotation("Body", {{0, {12, 0, 0}}, {1, {12, 0, 0}}})
-      .Position("Hips", {{0, kHipsRest}, {0.25f, kHipsRest + glm::vec3(0, 0.06f, 0)}, {0.5f, kHipsRest},
-                         {0.75f, kHipsRest + glm::vec3(0, 0.06f, 0)}, {1, kHipsRest}})
+      .Position("Hips", {{0, HipsRest}, {0.25f, HipsRest + glm::vec3(0, 0.06f, 0)}, {0.5f, HipsRest},
+                         {0.75f, HipsRest + glm::vec3(0, 0.06f, 0)}, {1, HipsRest}})
       .Build("Run", 0.55f);
 }
 
 // Wind up to the right, cut across to the left, and hand back to the guard as the event fires.
 engine::AnimationClip Swing() {
   return KeyframeClip()
-      .Rotation("ArmR", {{0, kGuardArm}, {0.25f, {-85, 75, 0}}, {0.6f, {-85, -80, 0}}, {1, kGuardArm}})
+      .Rotation("ArmR", {{0, GuardArm}, {0.25f, {-85, 75, 0}}, {0.6f, {-85, -80, 0}}, {1, GuardArm}})
       .Rotation("Body", {{0, {0, 0, 0}}, {0.25f, {0, 35, 0}}, {0.6f, {0, -40, 0}}, {1, {0, 0, 0}}})
       .Rotation("ArmL", {{0, {5, 0, -8}}, {0.6f, {-20, 0, -40}}, {1, {5, 0, -8}}})
       .Event(1, WeaponAnimationTrigger::DashEventName)
@@ -61,9 +61,9 @@ engine::AnimationClip Spin() {
 engine::AnimationClip Death() {
   return KeyframeClip()
       .Rotation("Hips", {{0, {0, 0, 0}}, {1, {-85, 0, 0}}})
-      .Position("Hips", {{0, kHipsRest}, {1, {0, 0.25f, -0.3f}}})
+      .Position("Hips", {{0, HipsRest}, {1, {0, 0.25f, -0.3f}}})
       .Rotation("ArmL", {{0, {0, 0, 0}}, {1, {-20, 0, -70}}})
-      .Rotation("ArmR", {{0, kGuardArm}, {1, {-20, 0, 70}}})
+      .Rotation("ArmR", {{0, GuardArm}, {1, {-20, 0, 70}}})
       .Rotation("Head", {{0, {0, 0, 0}}, {1, {-20, 0, 0}}})
       .Build("Death", 0.6f);
 }
@@ -72,7 +72,7 @@ engine::AnimationClip Win() {
   return KeyframeClip()
       .Rotation("ArmL", {{0, {0, 0, -150}}, {0.5f, {0, 0, -170}}, {1, {0, 0, -150}}})
       .Rotation("ArmR", {{0, {0, 0, 150}}, {0.5f, {0, 0, 170}}, {1, {0, 0, 150}}})
-      .Position("Hips", {{0, kHipsRest}, {0.5f, kHipsRest + glm::vec3(0, 0.25f, 0)}, {1, kHipsRest}})
+      .Position("Hips", {{0, HipsRest}, {0.5f, HipsRest + glm::vec3(0, 0.25f, 0)}, {1, HipsRest}})
       .Rotation("Head", {{0, {-10, 0, 0}}, {1, {-10, 0, 0}}})
       .Build("Win", 0.7f);
 }
@@ -82,15 +82,15 @@ engine::AnimationClip EndGame() {
       .Rotation("Body", {{0, {0, 0, 0}}, {1, {25, 0, 0}}})
       .Rotation("Head", {{0, {0, 0, 0}}, {1, {30, 0, 0}}})
       .Rotation("ArmL", {{0, {0, 0, 0}}, {1, {10, 0, -5}}})
-      .Rotation("ArmR", {{0, kGuardArm}, {1, {10, 0, 5}}})
+      .Rotation("ArmR", {{0, GuardArm}, {1, {10, 0, 5}}})
       .Build("EndGame", 1.0f);
 }
 
 engine::AnimationClip StandUp() {
   return KeyframeClip()
       .Rotation("Hips", {{0, {-85, 0, 0}}, {1, {0, 0, 0}}})
-      .Position("Hips", {{0, {0, 0.25f, -0.3f}}, {1, kHipsRest}})
-      .Rotation("ArmR", {{0, {-20, 0, 70}}, {1, kGuardArm}})
+      .Position("Hips", {{0, {0, 0.25f, -0.3f}}, {1, HipsRest}})
+      .Rotation("ArmR", {{0, {-20, 0, 70}}, {1, GuardArm}})
       .Build("StandUp", 0.7f);
 }
 

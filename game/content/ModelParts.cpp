@@ -28,7 +28,7 @@ engine::MaterialPtr SharedMaterial(const std::string& name, const engine::Color&
   engine::MaterialPtr& material = materials[name];
   if (!material) {
     material = engine::Material::Create(name, color);
-    material->SetColor(engine::Material::kEmissionColor, emission);
+    material->SetColor(engine::Material::EmissionColorProperty, emission);
   }
   return material;
 }

@@ -37,7 +37,7 @@ bool IsEngineOnlyLibrary(const std::string& target) {
 // An engine header in a folder of internals ("engine/nav/detail/NavConfig.h").
 bool IsEngineInternal(const std::string& target) {
   if (TopFolder(target) != "engine") return false;
-  static const std::regex internalFolder(R"(/(detail|internal|gl)/)");
+  static const std::regex internalFolder(R"(/detail/)");
   return std::regex_search(target, internalFolder);
 }
 

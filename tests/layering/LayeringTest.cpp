@@ -47,7 +47,7 @@ TEST(LayeringTest, EachRuleCatchesItsPlantedInclude) {
       {"app/main.cpp", "DetourNavMesh.h", false},
       {"game/combat/Player.cpp", "Recast.h", false},
       {"game/combat/Player.cpp", "engine/nav/detail/NavConfig.h", false},
-      {"app/main.cpp", "engine/physics/internal/Bodies.h", false},
+      {"app/main.cpp", "engine/physics/detail/PhysicsState.h", false},
       {"game/combat/Player.cpp", "engine/nav/NavMesh.h", true},
       {"game/combat/Player.cpp", "glm/vec3.hpp", true},
       {"game/core/GameManager.cpp", "app/GameSetup.h", false},

@@ -34,7 +34,7 @@ void BuildFighter(engine::Scene& scene, int index, glm::vec3 position, float yaw
   const Color palette[] = {{0.95f, 0.3f, 0.3f, 1}, {0.3f, 0.6f, 0.95f, 1}, {0.95f, 0.75f, 0.2f, 1}, {0.6f, 0.35f, 0.9f, 1},
                            {0.3f, 0.85f, 0.5f, 1}, {1.0f, 0.5f, 0.75f, 1}, {0.95f, 0.55f, 0.2f, 1}, {0.3f, 0.85f, 0.85f, 1}};
   auto skin = Material::Create("Character", palette[index % 8]);
-  skin->SetColor(Material::kEmissionColor, palette[index % 8] * 0.15f);
+  skin->SetColor(Material::EmissionColorProperty, palette[index % 8] * 0.15f);
   static const auto metal = Material::Create("Metal", {0.85f, 0.87f, 0.9f, 1});
   static const auto wood = Material::Create("Wood", {0.55f, 0.35f, 0.2f, 1});
   static const auto black = Material::Create("Eye", {0.05f, 0.05f, 0.05f, 1});

@@ -8,9 +8,9 @@
 namespace engine {
 namespace {
 // About 200 cells across keeps a build of any island size in a few milliseconds.
-constexpr float kCellsAcross = 200.0f;
-constexpr float kMinCellSize = 0.1f;
-constexpr float kMaxCellSize = 0.2f;
+constexpr float CellsAcross = 200.0f;
+constexpr float MinCellSize = 0.1f;
+constexpr float MaxCellSize = 0.2f;
 }  // namespace
 
 void NavConfig::TileBounds(int tx, int tz, bool withBorder, float* bmin, float* bmax) const {
@@ -28,7 +28,7 @@ NavConfig MakeNavConfig(const NavBuildSettings& settings, const NavGeometry& geo
   config.settings = settings;
   const float across = std::max(geometry.max.x - geometry.min.x, geometry.max.z - geometry.min.z);
   config.cellSize = settings.cellSize > 0 ? settings.cellSize
-                                          : std::clamp(across / kCellsAcross, kMinCellSize, kMaxCellSize);
+                                          : std::clamp(across / CellsAcross, MinCellSize, MaxCellSize);
   config.cellHeight = std::max(settings.cellHeight, 0.01f);
   config.walkableHeight = static_cast<int>(std::ceil(settings.agentHeight / config.cellHeight));
   config.walkableClimb = static_cast<int>(std::floor(settings.maxClimb / config.cellHeight));

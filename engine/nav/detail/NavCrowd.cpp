@@ -17,15 +17,15 @@
 
 namespace engine {
 namespace {
-constexpr int kMaxAgents = 256;
-constexpr float kMaxAgentRadius = 1.0f;
+constexpr int MaxAgents = 256;
+constexpr float MaxAgentRadius = 1.0f;
 // How far from the mesh an agent (or a destination) may be and still be taken onto it, metres.
-constexpr float kPlaceReach = 2.0f;
-constexpr float kDestinationReach = 2.0f;
+constexpr float PlaceReach = 2.0f;
+constexpr float DestinationReach = 2.0f;
 // A transform this far from where the crowd put it was moved by someone else.
-constexpr float kOutsideMove = 1e-3f;
-constexpr float kTurnSpeedThreshold = 0.1f;
-constexpr int kMaxStraightPath = 256;
+constexpr float OutsideMove = 1e-3f;
+constexpr float TurnSpeedThreshold = 0.1f;
+constexpr int MaxStraightPath = 256;
 
 glm::vec3 ToGlm(const float* v) { return {v[0], v[1], v[2]}; }
 
@@ -63,7 +63,7 @@ void NavCrowd::Reset(dtNavMesh* mesh, PolyBounds* bounds, float floorOffset) {
   _floorOffset = floorOffset;
   if (!mesh) return;
   _crowd = dtAllocCrowd();
-  if (!_crowd || !_crowd->init(kMaxAgents, kMaxAgentRadius, mesh)) {
+  if (!_crowd || !_crowd->init(MaxAgents, MaxAgentRadius, mesh)) {
     Log::Error("Navigation: could not set up the crowd");
     dtFreeCrowd(_crowd);
     _crowd = nullptr;
@@ -81,15 +81,15 @@ bool NavCrowd::Place(NavMeshAgent& agent, const glm::vec3& position) {
   agent._writtenPosition = position;
   if (!_crowd) return false;
   const float center[3] = {position.x, position.y + _floorOffset, position.z};
-  const float extents[3] = {kPlaceReach, kPlaceReach + _floorOffset, kPlaceReach};
+  const float extents[3] = {PlaceReach, PlaceReach + _floorOffset, PlaceReach};
   float nearest[3];
   const dtPolyRef ref = FindNearestPoly(*_crowd->getNavMeshQuery(), *_bounds, center, extents, *_crowd->getFilter(0), nearest);
   const glm::vec3 floor = ToGlm(nearest) - glm::vec3(0, _floorOffset, 0);
-  if (!ref || glm::distance(floor, position) > kPlaceReach) return false;
+  if (!ref || glm::distance(floor, position) > PlaceReach) return false;
   const dtCrowdAgentParams params = ParamsOf(agent, false);
   agent._crowdIndex = _crowd->addAgent(nearest, &params);
   if (agent._crowdIndex < 0) {
-    Log::Warning("Navigation: the crowd is full (" + std::to_string(kMaxAgents) + " agents); " +
+    Log::Warning("Navigation: the crowd is full (" + std::to_string(MaxAgents) + " agents); " +
                  agent.GetGameObject().Name() + " stays off the mesh");
     return false;
   }
@@ -121,7 +121,7 @@ bool NavCrowd::Resume(NavMeshAgent& agent) {
   const int index = agent._parkedIndex;
   agent._parkedIndex = -1;
   if (!_crowd || index < 0) return false;
-  if (glm::distance(agent.GetTransform().Position(), agent._writtenPosition) > kOutsideMove) {
+  if (glm::distance(agent.GetTransform().Position(), agent._writtenPosition) > OutsideMove) {
     _crowd->removeAgent(index);
     return false;
   }
@@ -146,7 +146,7 @@ void NavCrowd::Release(NavMeshAgent& agent) {
 bool NavCrowd::RequestMove(NavMeshAgent& agent, const glm::vec3& target) {
   if (!_crowd || agent._crowdIndex < 0) return false;
   const float center[3] = {target.x, target.y + _floorOffset, target.z};
-  const float extents[3] = {kDestinationReach, kDestinationReach + _floorOffset, kDestinationReach};
+  const float extents[3] = {DestinationReach, DestinationReach + _floorOffset, DestinationReach};
   float nearest[3];
   const dtPolyRef ref = FindNearestPoly(*_crowd->getNavMeshQuery(), *_bounds, center, extents, *_crowd->getFilter(0), nearest);
   const bool requested = ref && _crowd->requestMoveTarget(agent._crowdIndex, ref, nearest);
@@ -191,11 +191,11 @@ float NavCrowd::PathLeft(const NavMeshAgent& agent, float enough) const {
   if (ag->ncorners == 0) length = dtVdist(ag->npos, ag->corridor.getTarget());
   if (cornersReachEnd || length > enough) return length;
 
-  float corners[kMaxStraightPath * 3];
+  float corners[MaxStraightPath * 3];
   int count = 0;
   _crowd->getNavMeshQuery()->findStraightPath(ag->npos, ag->corridor.getTarget(), ag->corridor.getPath(),
                                               ag->corridor.getPathCount(), corners, nullptr, nullptr, &count,
-                                              kMaxStraightPath);
+                                              MaxStraightPath);
   length = 0.0f;
   for (int i = 1; i < count; ++i) length += dtVdist(&corners[(i - 1) * 3], &corners[i * 3]);
   return length;
@@ -212,7 +212,7 @@ void NavCrowd::Update(float deltaTime, const std::vector<NavMeshAgent*>& agents)
 
 void NavCrowd::FollowOutsideMoves(NavMeshAgent& agent) {
   const glm::vec3 position = agent.GetTransform().Position();
-  if (glm::distance(position, agent._writtenPosition) <= kOutsideMove) return;
+  if (glm::distance(position, agent._writtenPosition) <= OutsideMove) return;
   Remove(agent);
   Place(agent, position);
 }
@@ -236,7 +236,7 @@ void NavCrowd::WriteBack(NavMeshAgent& agent, float deltaTime) {
   Transform& transform = agent.GetTransform();
   transform.SetPosition(ToGlm(ag->npos) - glm::vec3(0, _floorOffset, 0));
   const glm::vec3 flat(agent._velocity.x, 0.0f, agent._velocity.z);
-  if (agent.UpdateRotation() && glm::length(flat) > kTurnSpeedThreshold) {
+  if (agent.UpdateRotation() && glm::length(flat) > TurnSpeedThreshold) {
     const glm::quat facing = LookRotation(glm::normalize(flat));
     transform.SetRotation(RotateTowards(transform.Rotation(), facing, agent.AngularSpeed() * deltaTime));
   }

@@ -18,10 +18,10 @@
 
 namespace engine {
 namespace {
-constexpr int kLayersPerTile = 4;
-constexpr int kMaxObstacles = 1024;
+constexpr int LayersPerTile = 4;
+constexpr int MaxObstacles = 1024;
 // The tile cache builds one tile per update call; this bounds one Apply however many are queued.
-constexpr int kMaxUpdatesPerApply = 4096;
+constexpr int MaxUpdatesPerApply = 4096;
 }  // namespace
 
 dtStatus IdentityCompressor::compress(const unsigned char* buffer, const int bufferSize, unsigned char* compressed,
@@ -42,7 +42,7 @@ dtStatus IdentityCompressor::decompress(const unsigned char* compressed, const i
 
 void FlagPolygons::process(dtNavMeshCreateParams* params, unsigned char* polyAreas, unsigned short* polyFlags) {
   for (int i = 0; i < params->polyCount; ++i) {
-    polyFlags[i] = polyAreas[i] == DT_TILECACHE_WALKABLE_AREA ? kWalkableFlag : 0;
+    polyFlags[i] = polyAreas[i] == DT_TILECACHE_WALKABLE_AREA ? WalkableFlag : 0;
     polyAreas[i] = 0;
   }
   ++tilesBuilt;
@@ -53,7 +53,7 @@ NavTileCache::~NavTileCache() { Release(); }
 bool NavTileCache::Build(const NavGeometry& geometry, const NavConfig& config) {
   Release();
   _config = config;
-  _mesh = CreateTiledMesh(config, kLayersPerTile);
+  _mesh = CreateTiledMesh(config, LayersPerTile);
   _cache = dtAllocTileCache();
   if (!_mesh || !_cache || !InitCache()) {
     Release();
@@ -88,7 +88,7 @@ void NavTileCache::Apply() {
   if (!_cache) return;
   const unsigned long builtBefore = _flagger.tilesBuilt;
   bool upToDate = false;
-  for (int i = 0; i < kMaxUpdatesPerApply && !upToDate; ++i) {
+  for (int i = 0; i < MaxUpdatesPerApply && !upToDate; ++i) {
     if (dtStatusFailed(_cache->update(0, _mesh, &upToDate))) break;
   }
   // A tile that was only removed is no longer visited; one built anew came through the flagger.
@@ -108,8 +108,8 @@ bool NavTileCache::InitCache() {
   params.walkableRadius = _config.settings.agentRadius;
   params.walkableClimb = _config.settings.maxClimb;
   params.maxSimplificationError = 1.3f;
-  params.maxTiles = _config.tilesX * _config.tilesZ * kLayersPerTile;
-  params.maxObstacles = kMaxObstacles;
+  params.maxTiles = _config.tilesX * _config.tilesZ * LayersPerTile;
+  params.maxObstacles = MaxObstacles;
   if (dtStatusFailed(_cache->init(&params, &_alloc, &_compressor, &_flagger))) {
     Log::Error("Navigation: could not set up the tile cache");
     return false;
@@ -122,7 +122,7 @@ void NavTileCache::AddLayers(const NavGeometry& geometry, int tx, int tz) {
   if (!field) return;
   rcHeightfieldLayerSet* layers = rcAllocHeightfieldLayerSet();
   if (layers && rcBuildHeightfieldLayers(&_log, *field, _config.borderSize, _config.walkableHeight, *layers)) {
-    for (int i = 0; i < std::min(layers->nlayers, kLayersPerTile); ++i) AddLayer(layers->layers[i], tx, tz, i);
+    for (int i = 0; i < std::min(layers->nlayers, LayersPerTile); ++i) AddLayer(layers->layers[i], tx, tz, i);
   }
   rcFreeHeightfieldLayerSet(layers);
 }

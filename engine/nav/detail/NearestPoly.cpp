@@ -14,12 +14,12 @@ namespace {
 
 // Half-size of the first, small box, metres (a few cells, and more than an agent climbs), and how
 // much each next box grows.
-constexpr float kFirstReach = 0.8f;
-constexpr float kReachGrowth = 3.0f;
+constexpr float FirstReach = 0.8f;
+constexpr float ReachGrowth = 3.0f;
 // Below this a floor is taken as no nearer than the best: rounding must never pass over a
 // polygon that Detour would take.
-constexpr float kRelativeSlack = 1e-4f;
-constexpr float kAbsoluteSlack = 1e-6f;
+constexpr float RelativeSlack = 1e-4f;
+constexpr float AbsoluteSlack = 1e-6f;
 
 float Gap(float value, float low, float high) { return std::max({low - value, value - high, 0.0f}); }
 
@@ -47,7 +47,7 @@ class NearestPolyQuery {
   static void Add(void* self, const dtMeshTile& tile, const dtPoly& /*poly*/, dtPolyRef ref, const PolyBox& box) {
     const float* center = static_cast<NearestPolyQuery*>(self)->_center;
     const float floor = FloorOfMeasure(tile, box, center);
-    _candidates.push_back({floor * (1 - kRelativeSlack) - kAbsoluteSlack, static_cast<int>(_candidates.size()), ref,
+    _candidates.push_back({floor * (1 - RelativeSlack) - AbsoluteSlack, static_cast<int>(_candidates.size()), ref,
                            tile.header->walkableClimb});
   }
 
@@ -117,7 +117,7 @@ dtPolyRef FindNearestPoly(const dtNavMeshQuery& query, PolyBounds& bounds, const
   // least that far, under or over it at least that far less the climb (every tile of a build has
   // the same). Detour visits a smaller box's polygons in the same order, so a tie goes the same
   // way too.
-  for (float reach = kFirstReach;; reach *= kReachGrowth) {
+  for (float reach = FirstReach;; reach *= ReachGrowth) {
     const float box[3] = {std::min(extents[0], reach), std::min(extents[1], reach), std::min(extents[2], reach)};
     if (box[0] == extents[0] && box[1] == extents[1] && box[2] == extents[2]) break;
     const dtPolyRef ref = Search(query, bounds, center, box, filter, nearest, measure, climb);
@@ -130,7 +130,7 @@ dtPolyRef FindNearestPoly(const dtNavMeshQuery& query, PolyBounds& bounds, const
       const float beyond = std::max(box[1] - climb, 0.0f);
       bound = std::min(bound, beyond * beyond);
     }
-    if (measure < bound * (1 - kRelativeSlack) - kAbsoluteSlack) return ref;
+    if (measure < bound * (1 - RelativeSlack) - AbsoluteSlack) return ref;
   }
   return Search(query, bounds, center, extents, filter, nearest, measure, climb);
 }

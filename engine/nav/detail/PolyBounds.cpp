@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 // As many layered tiles as Detour's own search takes at one grid cell.
-constexpr int kMaxTilesAtCell = 32;
+constexpr int MaxTilesAtCell = 32;
 
 PolyBox BoxOf(const dtMeshTile& tile, const dtPoly& poly) {
   PolyBox box;
@@ -66,10 +66,10 @@ bool PolyBounds::Query(const dtNavMesh& mesh, const float* center, const float* 
   int maxZ = 0;
   mesh.calcTileLoc(low, &minX, &minZ);
   mesh.calcTileLoc(high, &maxX, &maxZ);
-  const dtMeshTile* tiles[kMaxTilesAtCell];
+  const dtMeshTile* tiles[MaxTilesAtCell];
   for (int z = minZ; z <= maxZ; ++z) {
     for (int x = minX; x <= maxX; ++x) {
-      const int count = mesh.getTilesAt(x, z, tiles, kMaxTilesAtCell);
+      const int count = mesh.getTilesAt(x, z, tiles, MaxTilesAtCell);
       for (int t = 0; t < count; ++t) {
         const dtMeshTile& tile = *tiles[t];
         const std::vector<PolyBox>& boxes = TileBoxes(mesh, tile);

@@ -12,7 +12,7 @@ class dtNavMesh;
 namespace engine {
 
 // Every polygon the default query filter should accept carries this flag (zero flags are skipped).
-constexpr unsigned short kWalkableFlag = 1;
+constexpr unsigned short WalkableFlag = 1;
 
 // An empty mesh with room for every tile of `config` and `layersPerTile` layers each; null (logged)
 // when Detour refuses.

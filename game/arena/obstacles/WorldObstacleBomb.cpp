@@ -36,8 +36,8 @@ void WorldObstacleBomb::Start() {
 
 void WorldObstacleBomb::SetLook(const engine::Color& base, const engine::Color& emission) {
   if (!_newCharacterMaterial) return;
-  _newCharacterMaterial->SetColor(engine::Material::kBaseColor, base);
-  _newCharacterMaterial->SetColor(engine::Material::kEmissionColor, emission);
+  _newCharacterMaterial->SetColor(engine::Material::BaseColorProperty, base);
+  _newCharacterMaterial->SetColor(engine::Material::EmissionColorProperty, emission);
 }
 
 std::optional<InfoDamage> WorldObstacleBomb::GetDamage() {
@@ -59,8 +59,7 @@ void WorldObstacleBomb::ActivateBomb() {
     return;
   }
   const float halfFuse = _bomb.timerBomb * 0.5f;
-  _fuse = engine::Tween::ScaleTo(*_bomb.bombTransform, _bomb.needScaleActivate, _bomb.timerBomb)
-              .SetEase(engine::Ease::InQuad)
+  _fuse = engine::Tween::ScaleTo(*_bomb.bombTransform, _bomb.needScaleActivate, _bomb.timerBomb, {.ease = engine::Ease::InQuad})
               .OnUpdate([this, halfFuse] {
                 const auto core = _fuse.Core();
                 if (core && _bomb.bombIndicator && halfFuse > 0) _bomb.bombIndicator->UpdateSize(core->elapsed / halfFuse, false);

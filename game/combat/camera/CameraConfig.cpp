@@ -15,7 +15,7 @@ namespace {
 
 using engine::Ease;
 
-constexpr std::array<std::pair<const char*, Ease>, 22> kEaseNames{{
+constexpr std::array<std::pair<const char*, Ease>, 22> EaseNames{{
     {"Linear", Ease::Linear},         {"InQuad", Ease::InQuad},         {"OutQuad", Ease::OutQuad},
     {"InOutQuad", Ease::InOutQuad},   {"InCubic", Ease::InCubic},       {"OutCubic", Ease::OutCubic},
     {"InOutCubic", Ease::InOutCubic}, {"InExpo", Ease::InExpo},         {"OutExpo", Ease::OutExpo},
@@ -27,7 +27,7 @@ constexpr std::array<std::pair<const char*, Ease>, 22> kEaseNames{{
 }};
 
 Ease EaseByName(const std::string& name) {
-  for (const auto& [easeName, ease] : kEaseNames) {
+  for (const auto& [easeName, ease] : EaseNames) {
     if (name == easeName) return ease;
   }
   throw std::invalid_argument("AnimType: unknown easing \"" + name + "\"");

@@ -18,11 +18,11 @@ namespace {
 
 // The corridor from the lens to the fighter's chest, probed with spheres that are widest at the
 // lens: something close to it fills much of the screen even when it stands a little aside.
-constexpr float kChestHeight = 1.0f;
-constexpr float kRadiusAtLens = 1.6f;
-constexpr float kRadiusAtFighter = 0.7f;
-constexpr int kProbes = 7;
-constexpr float kLastProbe = 0.85f;  // short of the fighter, whose own parts are never hidden
+constexpr float ChestHeight = 1.0f;
+constexpr float RadiusAtLens = 1.6f;
+constexpr float RadiusAtFighter = 0.7f;
+constexpr int Probes = 7;
+constexpr float LastProbe = 0.85f;  // short of the fighter, whose own parts are never hidden
 
 bool SameHierarchy(const engine::Transform& a, const engine::Transform& b) {
   return &a == &b || a.IsChildOf(b) || b.IsChildOf(a);
@@ -39,12 +39,12 @@ std::vector<engine::MeshRenderer*> CloseViewClearance::FindOccluders() const {
   if (!target || rig->CurrentView() != CameraFollow::View::Close) return found;
 
   const glm::vec3 lens = GetTransform().Position();
-  const glm::vec3 chest = target->Position() + glm::vec3(0, kChestHeight, 0);
+  const glm::vec3 chest = target->Position() + glm::vec3(0, ChestHeight, 0);
   engine::PhysicsWorld& physics = GetGameObject().GetScene().System<engine::PhysicsWorld>();
   std::vector<engine::GameObject*> owners;
-  for (int probe = 0; probe < kProbes; ++probe) {
-    const float along = kLastProbe * static_cast<float>(probe) / static_cast<float>(kProbes - 1);
-    const float radius = glm::mix(kRadiusAtLens, kRadiusAtFighter, along);
+  for (int probe = 0; probe < Probes; ++probe) {
+    const float along = LastProbe * static_cast<float>(probe) / static_cast<float>(Probes - 1);
+    const float radius = glm::mix(RadiusAtLens, RadiusAtFighter, along);
     for (engine::Collider* collider : physics.OverlapSphere(glm::mix(lens, chest, along), radius, _occluderLayers,
                                                             engine::QueryTriggers::Ignore)) {
       // A fighter's parts hang under its body; an obstacle is one object with its collider.

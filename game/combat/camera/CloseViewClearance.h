@@ -38,7 +38,7 @@ class CloseViewClearance final : public engine::Component {
   void ShowAll();
 
   engine::Ref<CameraFollow> _rig;
-  uint32_t _occluderLayers = engine::kAllLayers;
+  uint32_t _occluderLayers = engine::AllLayers;
   std::vector<engine::Ref<engine::MeshRenderer>> _hidden;
 };
 

@@ -46,8 +46,8 @@ void Skin::Tint(engine::MeshRenderer& renderer, const engine::Color& color, cons
   for (engine::Material* material : renderer.Materials()) {
     if (SourceMaterialName(material->Name()) != _parts.characterMaterial->Name()) continue;
     _newCharacterMaterial = material;
-    material->SetColor(engine::Material::kBaseColor, color);
-    material->SetColor(engine::Material::kEmissionColor, emissionColor);
+    material->SetColor(engine::Material::BaseColorProperty, color);
+    material->SetColor(engine::Material::EmissionColorProperty, emissionColor);
   }
 }
 

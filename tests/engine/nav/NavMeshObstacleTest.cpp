@@ -14,8 +14,8 @@ using engine::NavMeshObstacle;
 
 namespace {
 
-const glm::vec3 kSouth(0, 0, -4);
-const glm::vec3 kNorth(0, 0, 4);
+const glm::vec3 South(0, 0, -4);
+const glm::vec3 North(0, 0, 4);
 
 std::optional<float> PathLength(const NavMesh& mesh, const glm::vec3& from, const glm::vec3& to) {
   const auto path = mesh.FindPath(from, to);
@@ -53,10 +53,10 @@ TEST_F(NavMeshObstacleTest, SwitchingAWallOffOpensThePath) {
     SCOPED_TRACE(c.how);
     NavMeshObstacle* wall = nullptr;
     NavMesh& mesh = Island([&](engine::Scene& scene) { wall = test::CreateWall(scene, {0, 0, 0}, {20, 2, 0.4f}); });
-    EXPECT_FALSE(mesh.FindPath(kSouth, kNorth)) << "the wall cuts the island in two";
+    EXPECT_FALSE(mesh.FindPath(South, North)) << "the wall cuts the island in two";
     c.switchOff(*wall);
     app.Step(2);  // a destroy lands at the end of the frame, the carving in the next update
-    const std::optional<float> length = PathLength(mesh, kSouth, kNorth);
+    const std::optional<float> length = PathLength(mesh, South, North);
     ASSERT_TRUE(length);
     EXPECT_NEAR(*length, 8.0f, 0.1f);
   }
@@ -70,7 +70,7 @@ TEST_F(NavMeshObstacleTest, CarvesWhetherItStandsBeforeOrAfterTheBuild) {
     });
     if (!beforeBuild) test::CreateWall(app.ActiveScene(), {-1, 0, 0}, {6, 2, 0.4f});
     app.Step();
-    const std::optional<float> length = PathLength(mesh, kSouth, kNorth);
+    const std::optional<float> length = PathLength(mesh, South, North);
     ASSERT_TRUE(length);
     EXPECT_GT(*length, 9.0f) << "round the wall's end";
   }
@@ -81,9 +81,9 @@ TEST_F(NavMeshObstacleTest, MovingAnObstacleCarvesItWhereItNowStands) {
   NavMesh& mesh = Island([&](engine::Scene& scene) { wall = test::CreateWall(scene, {0, 0, 0}, {20, 2, 0.4f}); });
   wall->GetTransform().SetPosition({0, 1, 4});
   app.Step();
-  EXPECT_NEAR(PathLength(mesh, kSouth, {0, 0, 2}).value_or(0), 6.0f, 0.1f);
-  EXPECT_FALSE(mesh.SamplePosition(kNorth, 0.5f));
-  EXPECT_FALSE(mesh.FindPath(kSouth, {0, 0, 6}));
+  EXPECT_NEAR(PathLength(mesh, South, {0, 0, 2}).value_or(0), 6.0f, 0.1f);
+  EXPECT_FALSE(mesh.SamplePosition(North, 0.5f));
+  EXPECT_FALSE(mesh.FindPath(South, {0, 0, 6}));
 }
 
 TEST_F(NavMeshObstacleTest, FootprintFollowsShapeTurnAndScale) {

@@ -17,7 +17,7 @@
 
 using engine::Collider;
 using engine::GameObject;
-using engine::kAllLayers;
+using engine::AllLayers;
 using engine::PhysicsWorld;
 using engine::QueryTriggers;
 using engine::Scene;
@@ -25,7 +25,7 @@ using engine::Transform;
 
 namespace {
 
-constexpr int kCrateLayer = 3;
+constexpr int CrateLayer = 3;
 
 // A crate (box of size 2 at the origin, its own layer), a coin (trigger), a fighter whose
 // shield is a collider on a child object, and a balloon: a body whose one collider floats two
@@ -35,7 +35,7 @@ class PhysicsQueryTest : public ::testing::Test {
   void SetUp() override {
     app.LoadScene("s", [](Scene& scene) {
       GameObject* crate = scene.CreateObject("crate");
-      crate->SetLayer(kCrateLayer);
+      crate->SetLayer(CrateLayer);
       crate->AddComponent<engine::BoxCollider>(glm::vec3(2.0f));
 
       GameObject* coin = scene.CreateObject("coin");
@@ -78,20 +78,20 @@ TEST_F(PhysicsQueryTest, OverlapSphereFindsRealOverlapsOnTheMaskedLayers) {
     QueryTriggers triggers;
     std::vector<std::string> expected;
   };
-  const uint32_t notCrates = kAllLayers & ~(1u << kCrateLayer);
+  const uint32_t notCrates = AllLayers & ~(1u << CrateLayer);
   const Case cases[] = {
       // The corner (1, 1, 1) is 0.35 from (1.2, 1.2, 1.2): inside the bounding box, off the box.
-      {"near a corner", {1.2f, 1.2f, 1.2f}, 0.3f, kAllLayers, QueryTriggers::Include, {}},
-      {"on a corner", {1.2f, 1.2f, 1.2f}, 0.4f, kAllLayers, QueryTriggers::Include, {"crate"}},
+      {"near a corner", {1.2f, 1.2f, 1.2f}, 0.3f, AllLayers, QueryTriggers::Include, {}},
+      {"on a corner", {1.2f, 1.2f, 1.2f}, 0.4f, AllLayers, QueryTriggers::Include, {"crate"}},
       {"crate layer masked out", {0, 0, 0}, 1.0f, notCrates, QueryTriggers::Include, {}},
-      {"only the crate layer", {0, 0, 0}, 6.0f, 1u << kCrateLayer, QueryTriggers::Include, {"crate"}},
-      {"trigger included", {5, 0, 0}, 0.1f, kAllLayers, QueryTriggers::Include, {"coin"}},
-      {"trigger ignored", {5, 0, 0}, 0.1f, kAllLayers, QueryTriggers::Ignore, {}},
-      {"a body's child collider is itself", {10, 0, 1.9f}, 0.3f, kAllLayers, QueryTriggers::Include, {"shield"}},
-      {"a body's colliders once each", {10, 0, 0.75f}, 0.5f, kAllLayers, QueryTriggers::Include,
+      {"only the crate layer", {0, 0, 0}, 6.0f, 1u << CrateLayer, QueryTriggers::Include, {"crate"}},
+      {"trigger included", {5, 0, 0}, 0.1f, AllLayers, QueryTriggers::Include, {"coin"}},
+      {"trigger ignored", {5, 0, 0}, 0.1f, AllLayers, QueryTriggers::Ignore, {}},
+      {"a body's child collider is itself", {10, 0, 1.9f}, 0.3f, AllLayers, QueryTriggers::Include, {"shield"}},
+      {"a body's colliders once each", {10, 0, 0.75f}, 0.5f, AllLayers, QueryTriggers::Include,
        {"fighter", "shield"}},
-      {"a body's one collider where it floats", {20, 2.4f, 0}, 0.2f, kAllLayers, QueryTriggers::Include, {"balloon"}},
-      {"not at that body's origin", {20, 0, 0}, 0.5f, kAllLayers, QueryTriggers::Include, {}},
+      {"a body's one collider where it floats", {20, 2.4f, 0}, 0.2f, AllLayers, QueryTriggers::Include, {"balloon"}},
+      {"not at that body's origin", {20, 0, 0}, 0.5f, AllLayers, QueryTriggers::Include, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -120,7 +120,7 @@ TEST_F(PhysicsQueryTest, RaycastHitsTheNearestSolidColliderOnTheMask) {
   EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);
 
   EXPECT_FALSE(World().Raycast({0, 5, 0}, {0, -1, 0}, 3.5f, hit)) << "beyond the distance";
-  EXPECT_FALSE(World().Raycast({0, 5, 0}, {0, -1, 0}, 10, hit, kAllLayers & ~(1u << kCrateLayer)));
+  EXPECT_FALSE(World().Raycast({0, 5, 0}, {0, -1, 0}, 10, hit, AllLayers & ~(1u << CrateLayer)));
 
   ASSERT_TRUE(World().Raycast({10, 0, 5}, {0, 0, -1}, 10, hit)) << "straight at the fighter's shield";
   EXPECT_EQ(hit.collider->GetGameObject().Name(), "shield");
@@ -131,14 +131,14 @@ TEST_F(PhysicsQueryTest, RaycastHitsTheNearestSolidColliderOnTheMask) {
   EXPECT_NEAR(hit.point.y, 2.5f, 1e-3f);
 
   EXPECT_FALSE(World().Raycast({5, 5, 0}, {0, -1, 0}, 10, hit)) << "triggers are ignored unless asked";
-  EXPECT_TRUE(World().Raycast({5, 5, 0}, {0, -1, 0}, 10, hit, kAllLayers, QueryTriggers::Include));
+  EXPECT_TRUE(World().Raycast({5, 5, 0}, {0, -1, 0}, 10, hit, AllLayers, QueryTriggers::Include));
 }
 
 }  // namespace
 
 TEST_F(PhysicsQueryTest, TouchingFindsWhatAStepWouldPairATriggerJustSwitchedOnWith) {
-  constexpr int kNoCratesLayer = 5;
-  World().SetLayerCollision(kNoCratesLayer, kCrateLayer, false);
+  constexpr int NoCratesLayer = 5;
+  World().SetLayerCollision(NoCratesLayer, CrateLayer, false);
   struct Case {
     const char* name;
     bool onTheFighter;
@@ -151,7 +151,7 @@ TEST_F(PhysicsQueryTest, TouchingFindsWhatAStepWouldPairATriggerJustSwitchedOnWi
       {"a fighter's blade in its own shield", true, {10, 0, 1.5f}, 0, {}},
       {"a loose trigger in the crate", false, {0.5f, 0, 0}, 0, {}},
       {"a loose trigger on the fighter", false, {10, 0, 0}, 0, {"fighter"}},
-      {"a fighter's blade on a layer that skips crates", true, {0.5f, 0, 0}, kNoCratesLayer, {}},
+      {"a fighter's blade on a layer that skips crates", true, {0.5f, 0, 0}, NoCratesLayer, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -173,20 +173,20 @@ TEST_F(PhysicsQueryTest, TouchingFindsWhatAStepWouldPairATriggerJustSwitchedOnWi
 TEST(LatheHullTest, HoldsTheVolumeOfTheHullOfTheLathesPoints) {
   // An island's ground: a hexagonal top, a thin rim band and a cliff leaning in below it.
   const std::vector<glm::vec2> rings = {{4.5f, -0.6f}, {5, -0.05f}, {5, 0}, {0, 0}};
-  constexpr int kSides = 6;
+  constexpr int Sides = 6;
   const glm::vec3 apart(100, 0, 0);
   for (const glm::vec3 scale : {glm::vec3(1), glm::vec3(1.5f, 2, 1.2f)}) {
     SCOPED_TRACE(scale.y);
     test::TestApp app;
     app.LoadScene("s", [&](Scene& scene) {
       GameObject* lathe = scene.CreateObject("lathe");
-      lathe->AddComponent<engine::LatheHullCollider>(rings, kSides);
+      lathe->AddComponent<engine::LatheHullCollider>(rings, Sides);
       lathe->GetTransform().SetLocalScale(scale);
       GameObject* hull = scene.CreateObject("hull");
       hull->GetTransform().SetPosition(apart);
       hull->GetTransform().SetLocalScale(scale);
       hull->AddComponent<engine::ConvexMeshCollider>(
-          std::make_shared<engine::MeshData>(engine::MeshBuilders::Lathe(rings, kSides)));
+          std::make_shared<engine::MeshData>(engine::MeshBuilders::Lathe(rings, Sides)));
     });
     PhysicsWorld& world = app.ActiveScene().System<PhysicsWorld>();
     int inside = 0;

@@ -24,7 +24,7 @@ using engine::SphereCollider;
 
 namespace {
 
-constexpr float kStep = 0.02f;
+constexpr float StepSeconds = 0.02f;
 
 GameObject* AddBox(Scene& scene, const char* name, const glm::vec3& position, const glm::vec3& size) {
   GameObject* box = scene.CreateObject(name);
@@ -63,13 +63,21 @@ void AddRoundIslandOverFloor(Scene& scene, float radius) {
   AddBox(scene, "floor", {0, -10.5f, 0}, {40, 1, 40});
 }
 
+// Gives a fighter a shield on a child object, which makes its body a compound of both.
+Rigidbody* WithShield(Scene& scene, Rigidbody* fighter) {
+  GameObject* shield = scene.CreateObject("shield", &fighter->GetTransform());
+  shield->GetTransform().SetLocalPosition({0, 1.2f, 0.8f});
+  shield->AddComponent<SphereCollider>(0.3f);
+  return fighter;
+}
+
 // Moves its object by code at a constant speed, as a tween or an animation would.
 class Conveyor : public engine::Component {
  public:
   explicit Conveyor(glm::vec3 velocity) : _velocity(velocity) {}
 
  protected:
-  void FixedUpdate() override { GetTransform().Translate(_velocity * kStep); }
+  void FixedUpdate() override { GetTransform().Translate(_velocity * StepSeconds); }
 
  private:
   glm::vec3 _velocity;
@@ -93,6 +101,13 @@ TEST(RigidbodyTest, DroppedBodiesComeToRestOnTheGroundBelow) {
        [](Scene& s) { return test::AddFighterCapsule(s, {3.5f, 1.0f, 0}); }, 0.0f},
       {"fighter capsule on a round island", [](Scene& s) { AddRoundIslandOverFloor(s, 5.0f); },
        [](Scene& s) { return test::AddFighterCapsule(s, {3.0f, 1.0f, -2.0f}); }, 0.0f},
+      {"fighter capsule with a shield on a child (one compound body) on a round island",
+       [](Scene& s) { AddRoundIslandOverFloor(s, 5.0f); },
+       [](Scene& s) { return WithShield(s, test::AddFighterCapsule(s, {-1.0f, 1.0f, 2.0f})); }, 0.0f},
+      {"fighter capsule on a box", [](Scene& s) { AddBox(s, "ground", {0, 0, 0}, {4, 1, 4}); },
+       [](Scene& s) { return test::AddFighterCapsule(s, {0.5f, 1.5f, 0}); }, 0.5f},
+      {"fighter capsule with a shield on a box", [](Scene& s) { AddBox(s, "ground", {0, 0, 0}, {4, 1, 4}); },
+       [](Scene& s) { return WithShield(s, test::AddFighterCapsule(s, {0.5f, 1.5f, 0})); }, 0.5f},
       {"fighter capsule standing over a round island's rim slides off",
        [](Scene& s) { AddRoundIslandOverFloor(s, 5.0f); },
        [](Scene& s) { return test::AddFighterCapsule(s, {5.35f, 0.0f, 0}); }, -10.0f},
@@ -155,8 +170,8 @@ TEST(RigidbodyTest, ForceModesScaleByMassOnlyWhereTheyShould) {
     float speedAtMass4;
   };
   const Case cases[] = {
-      {ForceMode::Force, 10 * kStep, 10 * kStep / 4},
-      {ForceMode::Acceleration, 10 * kStep, 10 * kStep},
+      {ForceMode::Force, 10 * StepSeconds, 10 * StepSeconds / 4},
+      {ForceMode::Acceleration, 10 * StepSeconds, 10 * StepSeconds},
       {ForceMode::Impulse, 10, 10.0f / 4},
       {ForceMode::VelocityChange, 10, 10},
   };
@@ -171,7 +186,7 @@ TEST(RigidbodyTest, ForceModesScaleByMassOnlyWhereTheyShould) {
     });
     light->AddForce({10, 0, 0}, c.mode);
     heavy->AddForce({10, 0, 0}, c.mode);
-    app.ActiveScene().System<PhysicsWorld>().FixedStep(kStep);
+    app.ActiveScene().System<PhysicsWorld>().FixedStep(StepSeconds);
     EXPECT_NEAR(light->Velocity().x, c.speedAtMass1, 1e-4f);
     EXPECT_NEAR(heavy->Velocity().x, c.speedAtMass4, 1e-4f);
   }

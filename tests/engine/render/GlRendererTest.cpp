@@ -108,10 +108,10 @@ TEST_F(GlRendererTest, WorldDrawsWhereTheCameraProjectsItAndTheUiDrawsOnTop) {
 // Copies of one mesh share draw calls; each must still land at its own place in its own colours,
 // more copies than one call takes included.
 TEST_F(GlRendererTest, CopiesOfOneMeshEachDrawAtTheirPlaceInTheirColours) {
-  constexpr int kColumns = 5, kRows = 4;  // twenty copies: more than one call's worth
+  constexpr int Columns = 5, Rows = 4;  // twenty copies: more than one call's worth
   const auto colourOf = [](int i) { return Color{0.1f + 0.03f * static_cast<float>(i), 0.7f - 0.03f * static_cast<float>(i), 0.0f, 1}; };
   const auto glowOf = [](int i) { return Color{0, 0, (i % 3) * 0.25f, 1}; };
-  const auto placeOf = [](int i) { return glm::vec3(static_cast<float>(i % kColumns) * 2 - 4, 0, static_cast<float>(i / kColumns) * 2 - 3); };
+  const auto placeOf = [](int i) { return glm::vec3(static_cast<float>(i % Columns) * 2 - 4, 0, static_cast<float>(i / Columns) * 2 - 3); };
   engine::Camera* camera = nullptr;
   app.LoadScene("copies", [&](engine::Scene& scene) {
     engine::Environment environment;
@@ -120,11 +120,11 @@ TEST_F(GlRendererTest, CopiesOfOneMeshEachDrawAtTheirPlaceInTheirColours) {
     environment.ambient = {1, 1, 1, 1};  // no light: a top face shows its base colour as it is
     scene.System<engine::RenderSettings>().SetEnvironment(environment);
     const engine::MeshPtr box = engine::Mesh::Create(engine::MeshBuilders::Box({1, 1, 1}));
-    for (int i = 0; i < kColumns * kRows; ++i) {
+    for (int i = 0; i < Columns * Rows; ++i) {
       auto* copy = scene.CreateObject("Box" + std::to_string(i));
       copy->GetTransform().SetPosition(placeOf(i));
       auto material = engine::Material::Create("Box", colourOf(i));
-      material->SetColor(engine::Material::kEmissionColor, glowOf(i));
+      material->SetColor(engine::Material::EmissionColorProperty, glowOf(i));
       copy->AddComponent<engine::MeshRenderer>(box, material);
     }
     auto* eye = scene.CreateObject("Camera");
@@ -135,12 +135,12 @@ TEST_F(GlRendererTest, CopiesOfOneMeshEachDrawAtTheirPlaceInTheirColours) {
   app.Step();
   const engine::PixelImage image = renderer->RenderToImage(app.GetEngine());
   if (const char* keep = std::getenv("BLADEISLE_RENDER_SHOTS")) image.WritePng(std::string(keep) + "/copies.png");
-  for (int i = 0; i < kColumns * kRows; ++i) {
+  for (int i = 0; i < Columns * Rows; ++i) {
     const glm::ivec2 top = ToPixel(*camera, placeOf(i) + glm::vec3(0, 0.5f, 0));
     const Color expected = colourOf(i) + glowOf(i);
     EXPECT_TRUE(Near(image.At(top.x, top.y), {expected.r, expected.g, expected.b, 1}, 0.04f)) << "copy " << i << " at " << top.x << "," << top.y;
   }
-  EXPECT_LT(renderer->LastStats().drawCalls, kColumns * kRows) << "copies of one mesh share calls";
+  EXPECT_LT(renderer->LastStats().drawCalls, Columns * Rows) << "copies of one mesh share calls";
 }
 
 // Chinese and Japanese come from the fallback font through the glyph cache: they must reach the

@@ -37,7 +37,7 @@ TEST_F(MeshRendererTest, InstancesAreOwnCopiesNamedAfterTheSharedMaterial) {
   ASSERT_EQ(all.size(), 2u);
   EXPECT_EQ(all[1]->Name(), "BombGlow (Instance)");
 
-  instance->SetColor(Material::kBaseColor, {1, 1, 0, 1});
+  instance->SetColor(Material::BaseColorProperty, {1, 1, 0, 1});
   EXPECT_EQ(body->BaseColor(), Color(0.2f, 0.2f, 0.2f, 1)) << "the template's material is untouched";
   EXPECT_EQ(renderer->DrawMaterial(0), instance);
   EXPECT_EQ(renderer->DrawMaterial(5), all[1]) << "extra sub-meshes reuse the last slot";
@@ -48,13 +48,13 @@ TEST_F(MeshRendererTest, InstancesAreOwnCopiesNamedAfterTheSharedMaterial) {
 
 TEST_F(MeshRendererTest, MissingPropertiesReadAsDefaultsWithAWarning) {
   engine::LogCapture log;
-  EXPECT_TRUE(body->HasProperty(Material::kEmissionColor));
+  EXPECT_TRUE(body->HasProperty(Material::EmissionColorProperty));
   EXPECT_FALSE(body->HasProperty("_Glossiness"));
   EXPECT_EQ(body->GetColor("_TintColor"), engine::Colors::White);
   EXPECT_FLOAT_EQ(body->GetFloat("_Glossiness"), 0);
   EXPECT_TRUE(log.Contains("Material 'BombBody' has no colour property '_TintColor'"));
-  body->SetFloat(Material::kSmoothness, 0.5f);
-  EXPECT_FLOAT_EQ(body->GetFloat(Material::kSmoothness), 0.5f);
+  body->SetFloat(Material::Smoothness, 0.5f);
+  EXPECT_FLOAT_EQ(body->GetFloat(Material::Smoothness), 0.5f);
 }
 
 TEST_F(MeshRendererTest, FeedsWorldTrianglesToNavigationOnlyWhenAskedAndActive) {

@@ -7,9 +7,9 @@
 #include <glm/vec2.hpp>
 
 #include "engine/render/RenderSettings.h"
-#include "engine/render/gl/GlInstances.h"
-#include "engine/render/gl/GlProgram.h"
-#include "engine/render/gl/GlResources.h"
+#include "engine/render/detail/GlInstances.h"
+#include "engine/render/detail/GlProgram.h"
+#include "engine/render/detail/GlResources.h"
 
 namespace engine {
 class Camera;
@@ -18,7 +18,7 @@ class MeshRenderer;
 class ParticleSystem;
 }  // namespace engine
 
-namespace engine::gl {
+namespace engine::detail {
 
 // The drawable contents of the loaded scenes, gathered once per frame.
 struct SceneContents {
@@ -89,4 +89,4 @@ class ScenePass {
   InstanceDrawer _instances;
 };
 
-}  // namespace engine::gl
+}  // namespace engine::detail

@@ -1,17 +1,17 @@
-#include "engine/render/gl/GlResources.h"
+#include "engine/render/detail/GlResources.h"
 
 #include <vector>
 
 #include "engine/core/Log.h"
 
-namespace engine::gl {
+namespace engine::detail {
 namespace {
 
-constexpr int kFloatsPerVertex = 12;  // position 3, normal 3, uv 2, colour 4
+constexpr int FloatsPerVertex = 12;  // position 3, normal 3, uv 2, colour 4
 
 std::vector<float> Interleave(const MeshData& data) {
   std::vector<float> vertices;
-  vertices.reserve(data.positions.size() * kFloatsPerVertex);
+  vertices.reserve(data.positions.size() * FloatsPerVertex);
   const bool hasUv = data.uvs.size() == data.positions.size();
   const bool hasColor = data.colors.size() == data.positions.size();
   for (size_t i = 0; i < data.positions.size(); ++i) {
@@ -173,4 +173,4 @@ void TargetCache::Sweep() {
   }
 }
 
-}  // namespace engine::gl
+}  // namespace engine::detail

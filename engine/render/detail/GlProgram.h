@@ -16,7 +16,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-namespace engine::gl {
+namespace engine::detail {
 
 class Program {
  public:
@@ -60,4 +60,4 @@ class Program {
 // #version line, for building variants of one shader.
 std::string WithDefines(const char* source, std::initializer_list<const char*> defines);
 
-}  // namespace engine::gl
+}  // namespace engine::detail

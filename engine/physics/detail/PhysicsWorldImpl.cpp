@@ -1,12 +1,12 @@
-#include "engine/physics/internal/PhysicsWorldImpl.h"
+#include "engine/physics/detail/PhysicsWorldImpl.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "engine/physics/internal/BulletMath.h"
-#include "engine/physics/internal/CapsuleContactAlgorithm.h"
-#include "engine/physics/internal/LatheHullShape.h"
-#include "engine/physics/internal/ShapeBuilder.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/CapsuleContactAlgorithm.h"
+#include "engine/physics/detail/LatheHullShape.h"
+#include "engine/physics/detail/ShapeBuilder.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -94,7 +94,7 @@ int PhysicsLayerOf(const GameObject& object) {
 }
 
 PhysicsWorld::Impl::Impl(PhysicsWorld& ownerWorld, Scene& ownerScene) : owner(ownerWorld), scene(ownerScene) {
-  layers.fill(kAllLayers);
+  layers.fill(AllLayers);
   world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
   // Static colliders only move when code moves them, and then they are refreshed one by one.
   world.setForceUpdateAllAabbs(false);
@@ -405,7 +405,7 @@ void PhysicsWorld::Impl::CollectContacts() {
     if (!a || !b || (!a->trigger && !b->trigger)) continue;
     for (int j = 0; j < manifold->getNumContacts(); ++j) {
       const btManifoldPoint& point = manifold->getContactPoint(j);
-      if (point.getDistance() > kTouchTolerance) continue;
+      if (point.getDistance() > TouchTolerance) continue;
       Collider* first = Resolve(*a, nullptr, point.m_index0);
       Collider* second = Resolve(*b, nullptr, point.m_index1);
       if (first && second && first != second) found.push_back(ContactPair::Of(*first, *second));

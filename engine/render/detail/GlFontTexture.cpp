@@ -1,8 +1,8 @@
-#include "engine/render/gl/GlFontTexture.h"
+#include "engine/render/detail/GlFontTexture.h"
 
 #include "engine/render/FontAtlas.h"
 
-namespace engine::gl {
+namespace engine::detail {
 
 FontTexture::~FontTexture() {
   if (_id) glDeleteTextures(1, &_id);
@@ -30,4 +30,4 @@ void FontTexture::Sync(const FontAtlas& atlas) {
   }
 }
 
-}  // namespace engine::gl
+}  // namespace engine::detail

@@ -1,4 +1,4 @@
-#include "engine/physics/internal/ContactTracker.h"
+#include "engine/physics/detail/ContactTracker.h"
 
 #include <algorithm>
 

@@ -8,16 +8,16 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/internal/ContactTracker.h"
-#include "engine/physics/internal/PhysicsState.h"
+#include "engine/physics/detail/ContactTracker.h"
+#include "engine/physics/detail/PhysicsState.h"
 
 namespace engine {
 
-using LayerMatrix = std::array<uint32_t, kPhysicsLayerCount>;
+using LayerMatrix = std::array<uint32_t, PhysicsLayerCount>;
 
 // A contact point counts as real touch up to this gap (metres); Bullet also keeps points of
 // shapes that are merely close.
-inline constexpr btScalar kTouchTolerance = 1e-4f;
+inline constexpr btScalar TouchTolerance = 1e-4f;
 
 // Decides which collision objects may pair at all: the layer matrix, never two colliders of one
 // body, never two colliders without a body, and solid pairs only when something can move.

@@ -1,4 +1,4 @@
-#include "engine/physics/internal/LatheHullShape.h"
+#include "engine/physics/detail/LatheHullShape.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,7 +54,7 @@ bool FindCapsuleLatheHullContact(const btCapsuleShape& capsule, const btTransfor
   btVector3 low, high;
   btScalar top = 0;
   if (!lathe || !UprightCapsuleEnds(capsule, capsulePose, lathePose, 1, low, high) ||
-      !lathe->OverTopFace(low.x(), low.z(), top) || low.y() - top < kCapsuleCoreContact) {
+      !lathe->OverTopFace(low.x(), low.z(), top) || low.y() - top < CapsuleCoreContact) {
     return false;
   }
   // Everything of the hull lies at or below its top, so straight down onto the top is nearest.

@@ -12,7 +12,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
 
-namespace engine::gl {
+namespace engine::detail {
 
 struct GpuMesh {
   GLuint vao = 0;
@@ -66,4 +66,4 @@ void DescribeFloatAttributes(std::initializer_list<int> sizes);
 // A 2D texture, linear filtered and clamped; `format` GL_RED or GL_RGBA, 8 bits a channel.
 GLuint CreateTexture(int width, int height, GLenum format, const void* pixels);
 
-}  // namespace engine::gl
+}  // namespace engine::detail

@@ -11,10 +11,10 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/render/detail/GlFontTexture.h"
+#include "engine/render/detail/GlProgram.h"
+#include "engine/render/detail/GlResources.h"
 #include "engine/ui/UiDrawList.h"
-#include "engine/render/gl/GlFontTexture.h"
-#include "engine/render/gl/GlProgram.h"
-#include "engine/render/gl/GlResources.h"
 
 namespace engine {
 class Camera;
@@ -22,7 +22,7 @@ class NameTag;
 struct NameTagStyle;
 }  // namespace engine
 
-namespace engine::gl {
+namespace engine::detail {
 
 class UiPass {
  public:
@@ -91,4 +91,4 @@ class UiPass {
   std::vector<PlacedTag> _placedTags;  // kept between frames: no allocation per frame
 };
 
-}  // namespace engine::gl
+}  // namespace engine::detail

@@ -1,4 +1,4 @@
-#include "engine/tween/TweenCore.h"
+#include "engine/tween/detail/TweenCore.h"
 
 #include <limits>
 
@@ -6,6 +6,15 @@
 #include "engine/scene/GameObject.h"
 
 namespace engine::detail {
+
+void TweenCore::Configure(const TweenDef& def) {
+  ease = def.ease;
+  delay = def.delay;
+  loops = def.loops < 0 ? -1 : def.loops;
+  loopType = def.loopType;
+  realtime = def.realtime;
+  id = def.id;
+}
 
 float TweenCore::TotalLength() const {
   if (loops < 0) return std::numeric_limits<float>::infinity();

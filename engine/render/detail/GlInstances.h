@@ -1,6 +1,6 @@
 #pragma once
 // Many copies of one sub-mesh in one draw call: each copy's transform and colours reach the
-// program as uniform arrays indexed by gl_InstanceID, up to kMaxInstances a call. A fighter is
+// program as uniform arrays indexed by gl_InstanceID, up to MaxInstances a call. A fighter is
 // some twenty small parts, a crowd hundreds of them, and a software rasteriser pays for every
 // call on the main thread. GL-side only.
 
@@ -15,13 +15,13 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/render/gl/GlProgram.h"
+#include "engine/render/detail/GlProgram.h"
 
-namespace engine::gl {
+namespace engine::detail {
 
 // Sized so that a lit call's arrays (nine vectors a copy) stay within the 256 uniform vectors
 // every GL ES 3.0 vertex stage has.
-inline constexpr int kMaxInstances = 16;
+inline constexpr int MaxInstances = 16;
 
 struct Instance {
   glm::mat4 model{1.0f};
@@ -49,4 +49,4 @@ class InstanceDrawer {
   std::vector<glm::vec3> _emissions;
 };
 
-}  // namespace engine::gl
+}  // namespace engine::detail

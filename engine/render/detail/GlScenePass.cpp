@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlScenePass.h"
+#include "engine/render/detail/GlScenePass.h"
 
 #include <algorithm>
 #include <string>
@@ -13,16 +13,16 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/gl/GlShaderSources.h"
+#include "engine/render/detail/GlShaderSources.h"
 #include "engine/scene/GameObject.h"
 
-namespace engine::gl {
+namespace engine::detail {
 namespace {
 
-constexpr float kMaxShadowRadius = 45.0f;
-constexpr int kParticleFloats = 10;  // centre 3, corner 2, size 1, colour 4
+constexpr float MaxShadowRadius = 45.0f;
+constexpr int ParticleFloats = 10;  // centre 3, corner 2, size 1, colour 4
 
-const std::string kInstancing = "MAX_INSTANCES " + std::to_string(kMaxInstances);
+const std::string Instancing = "MAX_INSTANCES " + std::to_string(MaxInstances);
 
 bool Visible(const MeshRenderer& renderer, const Camera& camera) {
   if (!(camera.CullingMask() & (1u << (renderer.GetGameObject().Layer() & 31)))) return false;
@@ -50,12 +50,12 @@ ScenePass::~ScenePass() {
 }
 
 bool ScenePass::Init() {
-  const std::string litVertex = WithDefines(shaders::kLitVertex, {kInstancing.c_str()});
-  if (!_lit.Build("lit", litVertex.c_str(), shaders::kLitFragment) ||
-      !_litShadowed.Build("lit shadowed", litVertex.c_str(), WithDefines(shaders::kLitFragment, {"RECEIVE_SHADOWS"}).c_str()) ||
-      !_depth.Build("depth", WithDefines(shaders::kDepthVertex, {kInstancing.c_str()}).c_str(), shaders::kDepthFragment) ||
-      !_sky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) ||
-      !_particle.Build("particle", shaders::kParticleVertex, shaders::kParticleFragment)) {
+  const std::string litVertex = WithDefines(shaders::LitVertex, {Instancing.c_str()});
+  if (!_lit.Build("lit", litVertex.c_str(), shaders::LitFragment) ||
+      !_litShadowed.Build("lit shadowed", litVertex.c_str(), WithDefines(shaders::LitFragment, {"RECEIVE_SHADOWS"}).c_str()) ||
+      !_depth.Build("depth", WithDefines(shaders::DepthVertex, {Instancing.c_str()}).c_str(), shaders::DepthFragment) ||
+      !_sky.Build("sky", shaders::SkyVertex, shaders::SkyFragment) ||
+      !_particle.Build("particle", shaders::ParticleVertex, shaders::ParticleFragment)) {
     return false;
   }
   _seaMesh = Mesh::Create(MeshBuilders::Disc(1.0f, 64), "Sea");
@@ -91,7 +91,7 @@ glm::mat4 ScenePass::RenderShadowMap(const SceneContents& scene, MeshCache& mesh
   for (MeshRenderer* renderer : scene.renderers) {
     if (!renderer->CastShadows() && !renderer->ReceiveShadows()) continue;
     const Bounds b = renderer->WorldBounds();
-    if (glm::length(b.Extents()) > kMaxShadowRadius * 2) continue;  // a backdrop, not a caster
+    if (glm::length(b.Extents()) > MaxShadowRadius * 2) continue;  // a backdrop, not a caster
     if (any) {
       casters.Encapsulate(b);
     } else {
@@ -101,7 +101,7 @@ glm::mat4 ScenePass::RenderShadowMap(const SceneContents& scene, MeshCache& mesh
   }
   if (!any) return glm::mat4(1.0f);
   const glm::vec3 centre = casters.Center();
-  const float radius = std::clamp(glm::length(casters.Extents()), 1.0f, kMaxShadowRadius);
+  const float radius = std::clamp(glm::length(casters.Extents()), 1.0f, MaxShadowRadius);
   const glm::vec3 direction = scene.light->GetTransform().Forward();
   const glm::vec3 up = std::abs(direction.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
   const glm::mat4 view = glm::lookAt(centre - direction * radius * 2.0f, centre, up);
@@ -315,7 +315,7 @@ void ScenePass::DrawParticles(const View& view, const SceneContents& scene, Pass
                         GL_ONE_MINUS_SRC_ALPHA);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_particleVertices.size() * sizeof(float)), _particleVertices.data(),
                  GL_STREAM_DRAW);
-    const auto vertexCount = static_cast<GLsizei>(_particleVertices.size() / kParticleFloats);
+    const auto vertexCount = static_cast<GLsizei>(_particleVertices.size() / ParticleFloats);
     glDrawArrays(GL_TRIANGLES, 0, vertexCount);
     stats.particles += vertexCount / 6;
     ++stats.drawCalls;
@@ -324,4 +324,4 @@ void ScenePass::DrawParticles(const View& view, const SceneContents& scene, Pass
   glEnable(GL_CULL_FACE);
 }
 
-}  // namespace engine::gl
+}  // namespace engine::detail

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/tween/TweenCore.h"
+#include "engine/tween/detail/TweenCore.h"
 
 namespace engine::detail {
 

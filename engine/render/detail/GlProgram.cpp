@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlProgram.h"
+#include "engine/render/detail/GlProgram.h"
 
 #include <vector>
 
@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 
-namespace engine::gl {
+namespace engine::detail {
 namespace {
 
 GLuint Compile(const std::string& name, GLenum type, const char* source) {
@@ -98,4 +98,4 @@ std::string WithDefines(const char* source, std::initializer_list<const char*> d
   return text;
 }
 
-}  // namespace engine::gl
+}  // namespace engine::detail

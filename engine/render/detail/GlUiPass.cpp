@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlUiPass.h"
+#include "engine/render/detail/GlUiPass.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,17 +14,17 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/TextLayout.h"
-#include "engine/render/gl/GlShaderSources.h"
+#include "engine/render/detail/GlShaderSources.h"
 
-namespace engine::gl {
+namespace engine::detail {
 namespace {
 
-constexpr int kFloatsPerVertex = 16;  // position 2, uv 2, colour 4, local 2, shape 4, fill 2
-constexpr int kAtlasSize = 1024;
-constexpr int kSpriteCell = 128;
-constexpr float kTextEdge = 128.0f / 255.0f;
+constexpr int FloatsPerVertex = 16;  // position 2, uv 2, colour 4, local 2, shape 4, fill 2
+constexpr int AtlasSize = 1024;
+constexpr int SpriteCell = 128;
+constexpr float TextEdge = 128.0f / 255.0f;
 // The display face is drawn a little heavier than its outline: titles must read at a glance.
-constexpr float kDisplayEmbolden = 0.05f;
+constexpr float DisplayEmbolden = 0.05f;
 
 float FillCode(UiFillMethod fill) {
   switch (fill) {
@@ -54,8 +54,8 @@ UiPass::~UiPass() {
 bool UiPass::Init() {
   const char* kinds[kKindCount] = {"UI_SHAPES", "UI_SPRITE", "UI_TEXT_REGULAR", "UI_TEXT_BOLD", "UI_TEXTURE"};
   for (int kind = 0; kind < kKindCount; ++kind) {
-    const std::string fragment = WithDefines(shaders::kUiFragment, {kinds[kind]});
-    if (!_programs[kind].Build(std::string("ui ") + kinds[kind], shaders::kUiVertex, fragment.c_str())) return false;
+    const std::string fragment = WithDefines(shaders::UiFragment, {kinds[kind]});
+    if (!_programs[kind].Build(std::string("ui ") + kinds[kind], shaders::UiVertex, fragment.c_str())) return false;
   }
   glGenVertexArrays(1, &_vao);
   glBindVertexArray(_vao);
@@ -71,14 +71,14 @@ void UiPass::RefreshSprites() {
   const uint64_t version = SpriteLibrary::Version();
   if (version == _spriteVersion) return;
   _spriteVersion = version;
-  const int perRow = kAtlasSize / kSpriteCell;
+  const int perRow = AtlasSize / SpriteCell;
   std::vector<SpriteLibrary::Revision> sprites = SpriteLibrary::Revisions();
   if (sprites.size() > static_cast<size_t>(perRow * perRow)) {
     Log::Warning("Sprite atlas is full; '" + sprites[static_cast<size_t>(perRow * perRow)].name +
                  "' and later sprites will not show");
     sprites.resize(static_cast<size_t>(perRow * perRow));
   }
-  if (_spritePixels.empty()) _spritePixels.assign(static_cast<size_t>(kAtlasSize) * kAtlasSize * 4, 0);
+  if (_spritePixels.empty()) _spritePixels.assign(static_cast<size_t>(AtlasSize) * AtlasSize * 4, 0);
   _paintedRevisions.resize(sprites.size(), 0);
   // Sprites keep their cells (registration order only grows), so only new and re-registered ones
   // are painted: painting is the slow part of a start, and the game registers its own sprites
@@ -88,15 +88,15 @@ void UiPass::RefreshSprites() {
     if (_paintedRevisions[index] != sprites[index].version) toPaint.push_back(index);
   }
   std::vector<PixelImage> images(toPaint.size());
-  ParallelFor(toPaint.size(), [&](size_t i) { images[i] = SpriteLibrary::Paint(sprites[toPaint[i]].name, kSpriteCell - 2); });
+  ParallelFor(toPaint.size(), [&](size_t i) { images[i] = SpriteLibrary::Paint(sprites[toPaint[i]].name, SpriteCell - 2); });
   for (size_t i = 0; i < toPaint.size(); ++i) {
     const size_t index = toPaint[i];
     const PixelImage& image = images[i];
-    const int x0 = static_cast<int>(index % perRow) * kSpriteCell + 1;
-    const int y0 = static_cast<int>(index / perRow) * kSpriteCell + 1;
-    for (int y = 0; y < kSpriteCell - 2; ++y) {
-      for (int x = 0; x < kSpriteCell - 2; ++x) {
-        uint8_t* dst = &_spritePixels[(static_cast<size_t>(y0 + y) * kAtlasSize + static_cast<size_t>(x0 + x)) * 4];
+    const int x0 = static_cast<int>(index % perRow) * SpriteCell + 1;
+    const int y0 = static_cast<int>(index / perRow) * SpriteCell + 1;
+    for (int y = 0; y < SpriteCell - 2; ++y) {
+      for (int x = 0; x < SpriteCell - 2; ++x) {
+        uint8_t* dst = &_spritePixels[(static_cast<size_t>(y0 + y) * AtlasSize + static_cast<size_t>(x0 + x)) * 4];
         if (x >= image.width || y >= image.height) {
           std::fill(dst, dst + 4, uint8_t{0});
           continue;
@@ -106,12 +106,12 @@ void UiPass::RefreshSprites() {
         dst[3] = src[3];
       }
     }
-    const float inv = 1.0f / kAtlasSize;
+    const float inv = 1.0f / AtlasSize;
     _spriteUvs[sprites[index].name] = {glm::vec2(x0, y0) * inv, glm::vec2(x0 + image.width, y0 + image.height) * inv};
     _paintedRevisions[index] = sprites[index].version;
   }
   if (_spriteAtlas) glDeleteTextures(1, &_spriteAtlas);
-  _spriteAtlas = CreateTexture(kAtlasSize, kAtlasSize, GL_RGBA, _spritePixels.data());
+  _spriteAtlas = CreateTexture(AtlasSize, AtlasSize, GL_RGBA, _spritePixels.data());
 }
 
 void UiPass::Begin(glm::ivec2 size) {
@@ -145,7 +145,7 @@ void UiPass::AddQuad(const QuadDef& def) {
   const Kind kind = KindOf(def.mode);
   if (_batches.empty() || !SameClip(_batches.back().clip, _clip) || _batches.back().kind != kind ||
       (def.mode == kTexture && _batches.back().texture != def.texture)) {
-    _batches.push_back({_vertices.size() / kFloatsPerVertex, 0, _clip, def.mode == kTexture ? def.texture : 0, kind});
+    _batches.push_back({_vertices.size() / FloatsPerVertex, 0, _clip, def.mode == kTexture ? def.texture : 0, kind});
   }
   const float angle = glm::radians(def.rotationDegrees);
   const float cs = std::cos(angle), sn = std::sin(angle);
@@ -217,7 +217,7 @@ void UiPass::AddGlyphs(const std::vector<UiTextRun>& runs, float fontSize, const
     def.uv = {entry->uvMin, entry->uvMax};
     def.color = colorOverride ? *colorOverride : glyph.color;
     def.mode = glyph.bold ? kTextBold : kTextRegular;
-    def.shapeParam = glyph.bold ? threshold - kDisplayEmbolden : threshold;
+    def.shapeParam = glyph.bold ? threshold - DisplayEmbolden : threshold;
     def.rotationDegrees = rotationDegrees;
     def.pivot = pivot;
     AddQuad(def);
@@ -244,7 +244,7 @@ void UiPass::PrefetchGlyphs(const UiDrawList& list) {
 
 void UiPass::AddText(const UiTextCommand& text) {
   const float size = text.autoShrink ? FitFontSize(text.runs, text.fontSize, text.rect.Size(), text.wrap) : text.fontSize;
-  AddGlyphs(text.runs, size, text.rect, text.align, text.wrap, text.rotationDegrees, kTextEdge, nullptr);
+  AddGlyphs(text.runs, size, text.rect, text.align, text.wrap, text.rotationDegrees, TextEdge, nullptr);
 }
 
 void UiPass::Add(const UiDrawList& list, const TargetCache& targets) {
@@ -309,8 +309,8 @@ void UiPass::AddNameTags(const Camera& camera, const std::vector<NameTag*>& tags
     const UiRect textBox{{left + flagSize.x + gap, anchor.y - lineHeight * 0.5f},
                          {left + flagSize.x + gap + textWidth + 1, anchor.y + lineHeight * 0.5f}};
     const Color outline = faded(tag.OutlineColor());
-    if (outline.a > 0) AddGlyphs(runs, fontSize, textBox, UiTextAlign::MiddleLeft, false, 0, kTextEdge - 0.2f, &outline);
-    AddGlyphs(runs, fontSize, textBox, UiTextAlign::MiddleLeft, false, 0, kTextEdge, nullptr);
+    if (outline.a > 0) AddGlyphs(runs, fontSize, textBox, UiTextAlign::MiddleLeft, false, 0, TextEdge - 0.2f, &outline);
+    AddGlyphs(runs, fontSize, textBox, UiTextAlign::MiddleLeft, false, 0, TextEdge, nullptr);
   }
 }
 
@@ -378,4 +378,4 @@ int UiPass::Flush() {
   return draws;
 }
 
-}  // namespace engine::gl
+}  // namespace engine::detail

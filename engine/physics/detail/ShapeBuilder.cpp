@@ -1,4 +1,4 @@
-#include "engine/physics/internal/ShapeBuilder.h"
+#include "engine/physics/detail/ShapeBuilder.h"
 
 #include <algorithm>
 #include <string>
@@ -7,16 +7,16 @@
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 
 #include "engine/core/Log.h"
-#include "engine/physics/internal/BulletMath.h"
-#include "engine/physics/internal/LatheHullShape.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/LatheHullShape.h"
 
 namespace engine {
 namespace {
 
 // Below this a dimension is treated as this: Bullet's shapes misbehave at zero size.
-constexpr float kMinDimension = 1e-3f;
+constexpr float MinDimension = 1e-3f;
 
-float Dim(float value) { return std::max(value, kMinDimension); }
+float Dim(float value) { return std::max(value, MinDimension); }
 
 // Bullet keeps a box's or cylinder's margin inside its extents; a margin larger than the shape
 // would turn it inside out.
@@ -85,7 +85,7 @@ bool EnsureMeshTree(const std::shared_ptr<const MeshData>& mesh, MeshShapeCache&
 
 // Bullet pads a hull by its margin, which would lift what stands on it off the mesh's surface;
 // the shapes that touch it bring margins of their own.
-constexpr float kHullMargin = 0.0f;
+constexpr float HullMargin = 0.0f;
 
 std::unique_ptr<btCollisionShape> BuildConvexMesh(const ColliderShape& shape, const glm::vec3& scale) {
   if (!shape.mesh || shape.mesh->positions.size() < 4) return nullptr;
@@ -93,7 +93,7 @@ std::unique_ptr<btCollisionShape> BuildConvexMesh(const ColliderShape& shape, co
   for (const glm::vec3& point : shape.mesh->positions) hull->addPoint(ToBt(point * scale), false);
   hull->recalcLocalAabb();
   hull->optimizeConvexHull();
-  hull->setMargin(kHullMargin);
+  hull->setMargin(HullMargin);
   return hull;
 }
 
@@ -104,7 +104,7 @@ std::unique_ptr<btCollisionShape> BuildShape(const ColliderShape& shape, const g
   const glm::vec3 scale = glm::abs(worldScale);
   switch (shape.kind) {
     case ColliderShape::Kind::Box: {
-      const glm::vec3 half = glm::max(glm::abs(shape.size) * scale * 0.5f, glm::vec3(kMinDimension));
+      const glm::vec3 half = glm::max(glm::abs(shape.size) * scale * 0.5f, glm::vec3(MinDimension));
       return WithFittingMargin(std::make_unique<btBoxShape>(ToBt(half)), std::min({half.x, half.y, half.z}));
     }
     case ColliderShape::Kind::Sphere:
@@ -116,14 +116,14 @@ std::unique_ptr<btCollisionShape> BuildShape(const ColliderShape& shape, const g
         Log::Error("MeshCollider on '" + std::string(owner) + "' has no usable triangles; it collides with nothing");
         return nullptr;
       }
-      return std::make_unique<btScaledBvhTriangleMeshShape>(meshCache.shape.get(), ToBt(glm::max(scale, glm::vec3(kMinDimension))));
+      return std::make_unique<btScaledBvhTriangleMeshShape>(meshCache.shape.get(), ToBt(glm::max(scale, glm::vec3(MinDimension))));
     case ColliderShape::Kind::ConvexMesh:
-      if (auto hull = BuildConvexMesh(shape, glm::max(scale, glm::vec3(kMinDimension)))) return hull;
+      if (auto hull = BuildConvexMesh(shape, glm::max(scale, glm::vec3(MinDimension)))) return hull;
       Log::Error("ConvexMeshCollider on '" + std::string(owner) + "' has fewer than four points; it collides with nothing");
       return nullptr;
     case ColliderShape::Kind::LatheHull:
       if (shape.rings.size() >= 2 && shape.sides >= 3) {
-        return std::make_unique<LatheHullShape>(shape.rings, shape.sides, glm::max(scale, glm::vec3(kMinDimension)));
+        return std::make_unique<LatheHullShape>(shape.rings, shape.sides, glm::max(scale, glm::vec3(MinDimension)));
       }
       Log::Error("LatheHullCollider on '" + std::string(owner) + "' needs two rings and three sides; it collides with nothing");
       return nullptr;

@@ -7,7 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/physics/ColliderShape.h"
-#include "engine/physics/internal/PhysicsState.h"
+#include "engine/physics/detail/PhysicsState.h"
 
 namespace engine {
 

@@ -16,7 +16,7 @@
 
 namespace engine {
 
-inline constexpr uint64_t kNeverSynced = std::numeric_limits<uint64_t>::max();
+inline constexpr uint64_t NeverSynced = std::numeric_limits<uint64_t>::max();
 
 // Hung on every Bullet collision object as its user pointer: who it is, for the pair filter, the
 // contact report and the queries.
@@ -58,7 +58,7 @@ struct ColliderState {
   Placement placement = Placement::None;
   Rigidbody* body = nullptr;  // the body it was placed with
   btTransform local = btTransform::getIdentity();  // on a body: pose relative to the Bullet body
-  uint64_t version = kNeverSynced;                 // transform version last pushed
+  uint64_t version = NeverSynced;                 // transform version last pushed
 };
 
 struct BodyState {
@@ -79,7 +79,7 @@ struct BodyState {
   bool inWorld = false;
   bool teleport = false;  // the next push places a kinematic body without giving it speed
   bool awake = true;      // active at the last write-back
-  uint64_t version = kNeverSynced;
+  uint64_t version = NeverSynced;
 };
 
 // Opens colliders and bodies to the physics world's internals.

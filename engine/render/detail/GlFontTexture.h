@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/gl/GlResources.h"
+#include "engine/render/detail/GlResources.h"
 
 namespace engine {
 class FontAtlas;
 }  // namespace engine
 
-namespace engine::gl {
+namespace engine::detail {
 
 class FontTexture {
  public:
@@ -29,4 +29,4 @@ class FontTexture {
   std::vector<uint64_t> _uploaded;  // per page, the revision on the GPU
 };
 
-}  // namespace engine::gl
+}  // namespace engine::detail

@@ -1,16 +1,16 @@
-#include "engine/render/gl/GlInstances.h"
+#include "engine/render/detail/GlInstances.h"
 
 #include <algorithm>
 
 #include <glm/matrix.hpp>
 
-namespace engine::gl {
+namespace engine::detail {
 
 int InstanceDrawer::Draw(Program& program, IndexRange range, std::span<const Instance> instances, bool lit) {
   int calls = 0;
   const auto* firstIndex = reinterpret_cast<const void*>(static_cast<size_t>(range.first) * sizeof(uint32_t));
-  for (size_t start = 0; start < instances.size(); start += kMaxInstances) {
-    const std::span<const Instance> chunk = instances.subspan(start, std::min<size_t>(kMaxInstances, instances.size() - start));
+  for (size_t start = 0; start < instances.size(); start += MaxInstances) {
+    const std::span<const Instance> chunk = instances.subspan(start, std::min<size_t>(MaxInstances, instances.size() - start));
     _models.clear();
     _normalMatrices.clear();
     _baseColors.clear();
@@ -35,4 +35,4 @@ int InstanceDrawer::Draw(Program& program, IndexRange range, std::span<const Ins
   return calls;
 }
 
-}  // namespace engine::gl
+}  // namespace engine::detail

@@ -2,9 +2,9 @@
 // GLSL sources. Written as "#version 330 core" but kept to what GLSL ES 3.00 also has, so a phone
 // port only changes the first line.
 
-namespace engine::gl::shaders {
+namespace engine::detail::shaders {
 
-inline constexpr const char* kLitVertex = R"(#version 330 core
+inline constexpr const char* LitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -36,7 +36,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kLitFragment = R"(#version 330 core
+inline constexpr const char* LitFragment = R"(#version 330 core
 precision highp float;
 in vec3 vWorld;
 in vec3 vNormal;
@@ -97,20 +97,20 @@ void main() {
 }
 )";
 
-inline constexpr const char* kDepthVertex = R"(#version 330 core
+inline constexpr const char* DepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uModels[MAX_INSTANCES];
 uniform mat4 uLightViewProjection;
 void main() { gl_Position = uLightViewProjection * uModels[gl_InstanceID] * vec4(aPosition, 1.0); }
 )";
 
-inline constexpr const char* kDepthFragment = R"(#version 330 core
+inline constexpr const char* DepthFragment = R"(#version 330 core
 precision highp float;
 out vec4 fragColor;
 void main() { fragColor = vec4(1.0); }
 )";
 
-inline constexpr const char* kSkyVertex = R"(#version 330 core
+inline constexpr const char* SkyVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 out vec2 vNdc;
 void main() {
@@ -119,7 +119,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kSkyFragment = R"(#version 330 core
+inline constexpr const char* SkyFragment = R"(#version 330 core
 precision highp float;
 in vec2 vNdc;
 uniform mat4 uInverseViewProjection;
@@ -177,7 +177,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kParticleVertex = R"(#version 330 core
+inline constexpr const char* ParticleVertex = R"(#version 330 core
 layout(location = 0) in vec3 aCenter;
 layout(location = 1) in vec2 aCorner;
 layout(location = 2) in float aSize;
@@ -195,7 +195,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kParticleFragment = R"(#version 330 core
+inline constexpr const char* ParticleFragment = R"(#version 330 core
 precision highp float;
 in vec2 vCorner;
 in vec4 vColor;
@@ -208,7 +208,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kUiVertex = R"(#version 330 core
+inline constexpr const char* UiVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -237,7 +237,7 @@ void main() {
 // Built once per kind of quad (UI_SHAPES: modes 0-2, UI_SPRITE, UI_TEXT_REGULAR, UI_TEXT_BOLD,
 // UI_TEXTURE), each with only its own texture reads: a software rasteriser runs every branch of
 // a shader, and five texture reads a pixel were most of the UI's cost.
-inline constexpr const char* kUiFragment = R"(#version 330 core
+inline constexpr const char* UiFragment = R"(#version 330 core
 precision highp float;
 in vec2 vUv;
 in vec4 vColor;
@@ -303,4 +303,4 @@ void main() {
 }
 )";
 
-}  // namespace engine::gl::shaders
+}  // namespace engine::detail::shaders

@@ -9,7 +9,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/physics/internal/CapsuleContactAlgorithm.h"
+#include "engine/physics/detail/CapsuleContactAlgorithm.h"
 
 namespace engine {
 
