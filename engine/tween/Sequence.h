@@ -2,7 +2,7 @@
 // A handle to a sequence: tweens and callbacks on one timeline, played as one tween (it loops,
 // delays, eases and is killed like one). Placing a tween hands it over to the sequence, so set
 // it up before placing it; placed tweens cannot be killed on their own, only with the sequence,
-// and they run on the sequence's clock (its SetUpdate), not their own.
+// and they run on the sequence's clock (its TweenDef's realtime), not their own.
 
 #include <functional>
 #include <memory>

@@ -15,29 +15,6 @@ bool TweenHandle::IsActive() const {
   return tween && !tween->Finished() && tween->TargetAlive();
 }
 
-TweenHandle& TweenHandle::SetEase(Ease ease) {
-  return With([&](detail::TweenCore& t) { t.ease = ease; });
-}
-
-TweenHandle& TweenHandle::SetDelay(float seconds) {
-  return With([&](detail::TweenCore& t) { t.delay = seconds; });
-}
-
-TweenHandle& TweenHandle::SetLoops(int count, LoopType type) {
-  return With([&](detail::TweenCore& t) {
-    t.loops = count < 0 ? -1 : count;
-    t.loopType = type;
-  });
-}
-
-TweenHandle& TweenHandle::SetUpdate(bool realtime) {
-  return With([&](detail::TweenCore& t) { t.realtime = realtime; });
-}
-
-TweenHandle& TweenHandle::SetId(TweenId id) {
-  return With([&](detail::TweenCore& t) { t.id = std::move(id); });
-}
-
 TweenHandle& TweenHandle::SetTarget(const Object& target) {
   return With([&](detail::TweenCore& t) { t.SetTarget(target); });
 }

@@ -1,13 +1,12 @@
 #pragma once
-// The game's hold on one tween: settings are chained on it right after creation, and it reads
-// as inactive once the tween finished, was killed or lost its target. Copies share the tween;
+// The game's hold on one tween: its target and callbacks are chained on it right after creation
+// (how it plays is its TweenDef), and it reads as inactive once the tween finished, was killed or
+// lost its target. Copies share the tween;
 // an empty handle ignores every call.
 
 #include <functional>
 #include <memory>
 
-#include "engine/tween/Ease.h"
-#include "engine/tween/TweenId.h"
 #include "engine/tween/detail/TweenCore.h"
 
 namespace engine {
@@ -23,14 +22,6 @@ class TweenHandle {
   bool IsActive() const;
   explicit operator bool() const { return IsActive(); }
 
-  TweenHandle& SetEase(Ease ease);
-  // Seconds before the tween starts; its start value is read when the delay is over.
-  TweenHandle& SetDelay(float seconds);
-  // `count` passes in all (-1: endless); a yoyo plays every second pass backwards.
-  TweenHandle& SetLoops(int count, LoopType type = LoopType::Restart);
-  // true: runs on real (unscaled) time, so it plays while the game clock is stopped.
-  TweenHandle& SetUpdate(bool realtime);
-  TweenHandle& SetId(TweenId id);
   // Kill-by-target key; the tween stops silently when `target` is destroyed.
   TweenHandle& SetTarget(const Object& target);
   TweenHandle& SetTarget(const void* key);

@@ -6,13 +6,15 @@
 
 namespace engine {
 
-TweenHandle TweenManager::Add(std::shared_ptr<detail::TweenCore> tween) {
+TweenHandle TweenManager::Add(std::shared_ptr<detail::TweenCore> tween, const TweenDef& def) {
+  tween->Configure(def);
   _tweens.push_back(tween);
   return TweenHandle(tween);
 }
 
-Sequence TweenManager::CreateSequence() {
+Sequence TweenManager::CreateSequence(const TweenDef& def) {
   auto core = std::make_shared<detail::SequenceCore>();
+  core->Configure(def);
   _tweens.push_back(core);
   return Sequence(core);
 }

@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/TweenDef.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/tween/detail/TweenCore.h"
 
@@ -18,8 +19,9 @@ class TweenManager : public EngineSystem {
   // Drives a value from what `getter` reads when the tween starts to `end` over `duration`
   // seconds. T: float, glm::vec2, glm::vec3, glm::vec4 / Color, glm::quat (shortest way round).
   template <class T>
-  TweenHandle To(std::function<T()> getter, std::function<void(const T&)> setter, T end, float duration);
-  Sequence CreateSequence();
+  TweenHandle To(std::function<T()> getter, std::function<void(const T&)> setter, T end, float duration,
+                 const TweenDef& def = {});
+  Sequence CreateSequence(const TweenDef& def = {});
 
   // Kills the tweens on `target` (the key given to SetTarget, or the game object of a target
   // component or transform) and the sequences holding one; returns how many were killed.
@@ -34,7 +36,7 @@ class TweenManager : public EngineSystem {
   void Shutdown() override { _tweens.clear(); }
 
  private:
-  TweenHandle Add(std::shared_ptr<detail::TweenCore> tween);
+  TweenHandle Add(std::shared_ptr<detail::TweenCore> tween, const TweenDef& def);
   template <class Match>
   int KillWhere(Match&& match, bool complete);
 
@@ -42,8 +44,9 @@ class TweenManager : public EngineSystem {
 };
 
 template <class T>
-TweenHandle TweenManager::To(std::function<T()> getter, std::function<void(const T&)> setter, T end, float duration) {
-  return Add(std::make_shared<detail::ValueTween<T>>(std::move(getter), std::move(setter), end, duration));
+TweenHandle TweenManager::To(std::function<T()> getter, std::function<void(const T&)> setter, T end, float duration,
+                             const TweenDef& def) {
+  return Add(std::make_shared<detail::ValueTween<T>>(std::move(getter), std::move(setter), end, duration), def);
 }
 
 }  // namespace engine

@@ -71,8 +71,7 @@ void GUIScreen::AppearAlpha() {
   if (engine::RectTransform* panel = _panelScreenTransform.Get()) panel->GetGameObject().SetActive(true);
   group->SetAlpha(0.0f);
   engine::Ref<engine::CanvasGroup> target(group);
-  _effect = engine::Tween::FadeTo(*group, 1.0f, EffectDuration)
-                .SetUpdate(true)
+  _effect = engine::Tween::FadeTo(*group, 1.0f, EffectDuration, {.realtime = true})
                 .OnComplete(Guarded([target](GUIScreen& screen) {
                   target->SetAlpha(1.0f);
                   screen.EndEffect();
@@ -84,17 +83,14 @@ void GUIScreen::AppearScale() {
   if (!panel) {
     engine::Transform& transform = GetTransform();
     transform.SetLocalScale(glm::vec3(0.0f));
-    _effect = engine::Tween::ScaleTo(transform, 1.0f, EffectDuration)
-                  .SetEase(engine::Ease::OutExpo)
-                  .SetUpdate(true)
+    _effect = engine::Tween::ScaleTo(transform, 1.0f, EffectDuration, {.ease = engine::Ease::OutExpo, .realtime = true})
                   .OnComplete([&transform] { transform.SetLocalScale(glm::vec3(1.0f)); });
     return;
   }
   engine::Transform& panelTransform = panel->GetTransform();
   engine::Tween::Kill(&panelTransform);
   panelTransform.SetLocalScale(glm::vec3(0.0f));
-  _effect = engine::Tween::ScaleTo(panelTransform, 1.0f, EffectDuration)
-                .SetUpdate(true)
+  _effect = engine::Tween::ScaleTo(panelTransform, 1.0f, EffectDuration, {.realtime = true})
                 .OnComplete(Guarded([&panelTransform](GUIScreen& screen) {
                   panelTransform.SetLocalScale(glm::vec3(1.0f));
                   screen.EndEffect();
@@ -111,8 +107,7 @@ void GUIScreen::DisappearAlpha() {
   }
   if (engine::RectTransform* panel = _panelScreenTransform.Get()) panel->GetGameObject().SetActive(false);
   engine::Ref<engine::CanvasGroup> target(group);
-  _effect = engine::Tween::FadeTo(*group, 0.0f, EffectDuration)
-                .SetUpdate(true)
+  _effect = engine::Tween::FadeTo(*group, 0.0f, EffectDuration, {.realtime = true})
                 .OnComplete(Guarded([target](GUIScreen& screen) {
                   target->SetAlpha(0.0f);
                   screen.Deactivate();
@@ -122,16 +117,13 @@ void GUIScreen::DisappearAlpha() {
 void GUIScreen::DisappearScale() {
   engine::RectTransform* panel = _panelScreenTransform.Get();
   if (!panel) {
-    _effect = engine::Tween::ScaleTo(GetTransform(), 0.0f, EffectDuration)
-                  .SetEase(engine::Ease::OutExpo)
-                  .SetUpdate(true)
+    _effect = engine::Tween::ScaleTo(GetTransform(), 0.0f, EffectDuration, {.ease = engine::Ease::OutExpo, .realtime = true})
                   .OnComplete(Guarded([](GUIScreen& screen) { screen.Deactivate(); }));
     return;
   }
   engine::Transform& panelTransform = panel->GetTransform();
   engine::Tween::Kill(&panelTransform);
-  _effect = engine::Tween::ScaleTo(panelTransform, 0.0f, EffectDuration)
-                .SetUpdate(true)
+  _effect = engine::Tween::ScaleTo(panelTransform, 0.0f, EffectDuration, {.realtime = true})
                 .OnComplete(Guarded([](GUIScreen& screen) { screen.Deactivate(); }));
 }
 
@@ -140,9 +132,9 @@ engine::TweenHandle GUIScreen::FadeOwnGraphics(float alpha) {
   if (graphics.empty()) return {};
   engine::Ref<engine::Graphic> first(graphics.front());
   return engine::Tween::To<float>([first] { return first ? first->GetColor().a : 0.0f; },
-                                  [this](const float& value) { SetOwnGraphicsAlpha(value); }, alpha, EffectDuration)
-      .SetTarget(*this)
-      .SetUpdate(true);
+                                  [this](const float& value) { SetOwnGraphicsAlpha(value); }, alpha, EffectDuration,
+                                  {.realtime = true})
+      .SetTarget(*this);
 }
 
 void GUIScreen::SetOwnGraphicsAlpha(float alpha) {

@@ -19,8 +19,8 @@ constexpr btScalar ParallelTolerance = 1e-6f;
 
 }  // namespace
 
-bool UprightCapsuleEnds(const btCapsuleShape& capsule, const btTransform& capsulePose, const btTransform& frame,
-                        int up, btVector3& low, btVector3& high) {
+bool UprightCapsuleEnds(const btCapsuleShape& capsule, const btTransform& capsulePose, const btTransform& frame, int up,
+                        btVector3& low, btVector3& high) {
   const btVector3 halfAxis = capsulePose.getBasis().getColumn(capsule.getUpAxis()) * capsule.getHalfHeight();
   const btVector3 endA = frame.invXform(capsulePose.getOrigin() + halfAxis);
   const btVector3 endB = frame.invXform(capsulePose.getOrigin() - halfAxis);
@@ -35,9 +35,8 @@ bool UprightCapsuleEnds(const btCapsuleShape& capsule, const btTransform& capsul
   return true;
 }
 
-bool FindCapsuleCylinderContact(const btCapsuleShape& capsule, const btTransform& capsulePose,
-                                const btCollisionShape& other, const btTransform& cylinderPose,
-                                CapsuleContact& contact) {
+bool FindCapsuleCylinderContact(const btCapsuleShape& capsule, const btTransform& capsulePose, const btCollisionShape& other,
+                                const btTransform& cylinderPose, CapsuleContact& contact) {
   const auto& cylinder = static_cast<const btCylinderShape&>(other);
   // In the cylinder's frame, where its core is the upright disc stack |across| <= radius,
   // |along| <= half height (Bullet's cylinder takes its radius from the first axis across).
@@ -133,18 +132,16 @@ bool FindCapsuleBoxContact(const btCapsuleShape& capsule, const btTransform& cap
 }
 
 CapsuleContactAlgorithm::CapsuleContactAlgorithm(const btCollisionAlgorithmConstructionInfo& info,
-                                                 const btCollisionObjectWrapper* body0,
-                                                 const btCollisionObjectWrapper* body1, bool swapped,
-                                                 CapsuleContactFinder finder)
+                                                 const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
+                                                 bool swapped, CapsuleContactFinder finder)
     : btActivatingCollisionAlgorithm(info, body0, body1), _finder(finder), _manifold(info.m_manifold), _swapped(swapped) {}
 
 CapsuleContactAlgorithm::~CapsuleContactAlgorithm() {
   if (_ownsManifold && _manifold) m_dispatcher->releaseManifold(_manifold);
 }
 
-void CapsuleContactAlgorithm::processCollision(const btCollisionObjectWrapper* body0,
-                                               const btCollisionObjectWrapper* body1, const btDispatcherInfo& info,
-                                               btManifoldResult* result) {
+void CapsuleContactAlgorithm::processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
+                                               const btDispatcherInfo& info, btManifoldResult* result) {
   const btCollisionObjectWrapper* capsuleWrap = _swapped ? body1 : body0;
   const btCollisionObjectWrapper* otherWrap = _swapped ? body0 : body1;
   if (!_manifold) {
@@ -158,8 +155,8 @@ void CapsuleContactAlgorithm::processCollision(const btCollisionObjectWrapper* b
   const bool otherSecond = _manifold->getBody0() == capsuleWrap->getCollisionObject();
   const auto& capsule = static_cast<const btCapsuleShape&>(*capsuleWrap->getCollisionShape());
   CapsuleContact contact;
-  if (_finder(capsule, capsuleWrap->getWorldTransform(), *otherWrap->getCollisionShape(),
-              otherWrap->getWorldTransform(), contact)) {
+  if (_finder(capsule, capsuleWrap->getWorldTransform(), *otherWrap->getCollisionShape(), otherWrap->getWorldTransform(),
+              contact)) {
     if (otherSecond) {
       result->addContactPoint(contact.normalOnOther, contact.pointOnOther, contact.distance);
     } else {
@@ -174,9 +171,8 @@ void CapsuleContactAlgorithm::processCollision(const btCollisionObjectWrapper* b
   if (_ownsManifold) result->refreshContactPoints();
 }
 
-void CapsuleContactAlgorithm::SearchWithGjk(const btCollisionObjectWrapper* first,
-                                            const btCollisionObjectWrapper* second, const btDispatcherInfo& info,
-                                            btManifoldResult* result) const {
+void CapsuleContactAlgorithm::SearchWithGjk(const btCollisionObjectWrapper* first, const btCollisionObjectWrapper* second,
+                                            const btDispatcherInfo& info, btManifoldResult* result) const {
   const auto* shapeA = static_cast<const btConvexShape*>(first->getCollisionShape());
   const auto* shapeB = static_cast<const btConvexShape*>(second->getCollisionShape());
   btVoronoiSimplexSolver simplex;
@@ -195,15 +191,14 @@ void CapsuleContactAlgorithm::getAllContactManifolds(btManifoldArray& manifolds)
   if (_manifold && _ownsManifold) manifolds.push_back(_manifold);
 }
 
-btCollisionAlgorithm* CapsuleContactAlgorithm::CreateFunc::CreateCollisionAlgorithm(
-    btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* body0,
-    const btCollisionObjectWrapper* body1) {
+btCollisionAlgorithm* CapsuleContactAlgorithm::CreateFunc::CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
+                                                                                    const btCollisionObjectWrapper* body0,
+                                                                                    const btCollisionObjectWrapper* body1) {
   void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(CapsuleContactAlgorithm));
   return new (memory) CapsuleContactAlgorithm(info, body0, body1, m_swapped, finder);
 }
 
-void CapsuleContactAlgorithm::Register(btCollisionDispatcher& dispatcher, int otherShapeType,
-                                       CapsuleContactFinder finder) {
+void CapsuleContactAlgorithm::Register(btCollisionDispatcher& dispatcher, int otherShapeType, CapsuleContactFinder finder) {
   // Needed for as long as any dispatcher that was given them; the map never moves its entries.
   static std::map<int, std::pair<CreateFunc, CreateFunc>> createFuncs;
   auto& [capsuleFirst, otherFirst] = createFuncs[otherShapeType];

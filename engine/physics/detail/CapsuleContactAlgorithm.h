@@ -6,9 +6,9 @@
 // each one is. The shape's finder answers first; where it declines (a slanted capsule, cores that
 // overlap, a capsule past the flat part) GJK runs as Bullet would run it.
 
-#include <btBulletCollisionCommon.h>
 #include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionCreateFunc.h>
+#include <btBulletCollisionCommon.h>
 
 namespace engine::detail {
 
@@ -21,21 +21,19 @@ struct CapsuleContact {
 // The closest points of the two surfaces as Bullet's shapes define them (each a core swept by its
 // margin), or false to leave the pair to GJK.
 using CapsuleContactFinder = bool (*)(const btCapsuleShape& capsule, const btTransform& capsulePose,
-                                      const btCollisionShape& other, const btTransform& otherPose,
-                                      CapsuleContact& contact);
+                                      const btCollisionShape& other, const btTransform& otherPose, CapsuleContact& contact);
 
 // Cores closer than this are left to GJK and its penetration search, as Bullet would.
 inline constexpr btScalar CapsuleCoreContact = 1e-4f;
 
 // The ends of the capsule's core segment in `frame`, the lower along the frame's axis `up` first,
 // or false when the segment is not parallel to that axis.
-bool UprightCapsuleEnds(const btCapsuleShape& capsule, const btTransform& capsulePose, const btTransform& frame,
-                        int up, btVector3& low, btVector3& high);
+bool UprightCapsuleEnds(const btCapsuleShape& capsule, const btTransform& capsulePose, const btTransform& frame, int up,
+                        btVector3& low, btVector3& high);
 
 // A capsule against a cylinder whose axis is parallel to its own, anywhere around it.
-bool FindCapsuleCylinderContact(const btCapsuleShape& capsule, const btTransform& capsulePose,
-                                const btCollisionShape& cylinder, const btTransform& cylinderPose,
-                                CapsuleContact& contact);
+bool FindCapsuleCylinderContact(const btCapsuleShape& capsule, const btTransform& capsulePose, const btCollisionShape& cylinder,
+                                const btTransform& cylinderPose, CapsuleContact& contact);
 
 // A capsule against a box, at any slant.
 bool FindCapsuleBoxContact(const btCapsuleShape& capsule, const btTransform& capsulePose, const btCollisionShape& box,
@@ -49,8 +47,7 @@ class CapsuleContactAlgorithm final : public btActivatingCollisionAlgorithm {
 
   void processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
                         const btDispatcherInfo& info, btManifoldResult* result) override;
-  btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
-                                 btManifoldResult*) override {
+  btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&, btManifoldResult*) override {
     return 1;
   }
   void getAllContactManifolds(btManifoldArray& manifolds) override;
@@ -67,8 +64,8 @@ class CapsuleContactAlgorithm final : public btActivatingCollisionAlgorithm {
     CapsuleContactFinder finder = nullptr;
   };
 
-  void SearchWithGjk(const btCollisionObjectWrapper* first, const btCollisionObjectWrapper* second,
-                     const btDispatcherInfo& info, btManifoldResult* result) const;
+  void SearchWithGjk(const btCollisionObjectWrapper* first, const btCollisionObjectWrapper* second, const btDispatcherInfo& info,
+                     btManifoldResult* result) const;
 
   CapsuleContactFinder _finder;
   btPersistentManifold* _manifold = nullptr;

@@ -7,6 +7,15 @@
 
 namespace engine::detail {
 
+void TweenCore::Configure(const TweenDef& def) {
+  ease = def.ease;
+  delay = def.delay;
+  loops = def.loops < 0 ? -1 : def.loops;
+  loopType = def.loopType;
+  realtime = def.realtime;
+  id = def.id;
+}
+
 float TweenCore::TotalLength() const {
   if (loops < 0) return std::numeric_limits<float>::infinity();
   return delay + static_cast<float>(loops) * CycleDuration();

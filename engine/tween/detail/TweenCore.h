@@ -12,13 +12,12 @@
 #include <glm/vec4.hpp>
 
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenDef.h"
 #include "engine/tween/TweenId.h"
 
 namespace engine {
 
 class Object;
-
-enum class LoopType { Restart, Yoyo };
 
 namespace detail {
 
@@ -47,6 +46,9 @@ class TweenCore {
   void SetTarget(const Object& target) { SetTarget(&target, target); }
   // A plain key without a lifetime.
   void SetTargetKey(const void* key);
+
+  // Takes the settings of `def`, before the tween first plays.
+  void Configure(const TweenDef& def);
 
   Ease ease = DefaultEase;
   float delay = 0;

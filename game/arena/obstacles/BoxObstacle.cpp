@@ -14,7 +14,7 @@ void BoxObstacle::Awake() {
 std::optional<InfoDamage> BoxObstacle::GetDamage() {
   _isDeath = true;
   if (_collider) _collider->SetEnabled(false);
-  engine::Tween::ScaleTo(GetTransform(), BrokenScale, ShrinkSeconds).SetEase(engine::Ease::OutBack);
+  engine::Tween::ScaleTo(GetTransform(), BrokenScale, ShrinkSeconds, {.ease = engine::Ease::OutBack});
   return _infoDamage;
 }
 

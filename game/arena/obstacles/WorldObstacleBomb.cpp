@@ -59,8 +59,7 @@ void WorldObstacleBomb::ActivateBomb() {
     return;
   }
   const float halfFuse = _bomb.timerBomb * 0.5f;
-  _fuse = engine::Tween::ScaleTo(*_bomb.bombTransform, _bomb.needScaleActivate, _bomb.timerBomb)
-              .SetEase(engine::Ease::InQuad)
+  _fuse = engine::Tween::ScaleTo(*_bomb.bombTransform, _bomb.needScaleActivate, _bomb.timerBomb, {.ease = engine::Ease::InQuad})
               .OnUpdate([this, halfFuse] {
                 const auto core = _fuse.Core();
                 if (core && _bomb.bombIndicator && halfFuse > 0) _bomb.bombIndicator->UpdateSize(core->elapsed / halfFuse, false);

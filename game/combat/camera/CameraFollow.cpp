@@ -74,25 +74,22 @@ void CameraFollow::SetHelperOffset(float value) {
       std::clamp(_helperOffset + config.KoefAddHelperOffset() * value, config.HelperMinOffset(), config.HelperMaxOffset());
   _zoomTween.Kill();
   _zoomTween = engine::Tween::To<float>([this] { return _helperOffset; }, [this](const float& v) { _helperOffset = v; },
-                                        end, config.SmoothSpeedKoef())
-                   .SetEase(config.AnimType())
+                                        end, config.SmoothSpeedKoef(), {.ease = config.AnimType()})
                    .SetTarget(*this);
 }
 
-engine::TweenHandle CameraFollow::TweenOffset(const glm::vec3& end, float duration) {
+engine::TweenHandle CameraFollow::TweenOffset(const glm::vec3& end, float duration, engine::TweenId id) {
   return engine::Tween::To<glm::vec3>([this] { return _offset; }, [this](const glm::vec3& v) { _offset = v; }, end,
-                                      duration)
-      .SetEase(Config().AnimType())
+                                      duration, {.ease = Config().AnimType(), .id = std::move(id)})
       .SetTarget(*this);
 }
 
 void CameraFollow::StartAnim() {
   engine::Tween::KillById("startPos");
   engine::Tween::KillById("startPosRot");
-  engine::Tween::RotateTo(GetTransform(), engine::EulerToQuat(Config().WinRotation()), Config().WinAnimDuration())
-      .SetEase(Config().AnimType())
-      .SetId("startAnimRot");
-  TweenOffset(Config().WinOffset(), Config().WinAnimDuration()).SetId("startAnim");
+  engine::Tween::RotateTo(GetTransform(), engine::EulerToQuat(Config().WinRotation()), Config().WinAnimDuration(),
+                          {.ease = Config().AnimType(), .id = "startAnimRot"});
+  TweenOffset(Config().WinOffset(), Config().WinAnimDuration(), "startAnim");
   _view = View::Close;
 }
 
@@ -113,10 +110,9 @@ void CameraFollow::HideFireworks() {
 void CameraFollow::ToStartPos() {
   engine::Tween::KillById("startAnim");
   engine::Tween::KillById("startAnimRot");
-  TweenOffset(_startOffset, 1).SetId("startPos");
-  engine::Tween::RotateTo(GetTransform(), engine::EulerToQuat(Config().Rotation()), 1)
-      .SetEase(Config().AnimType())
-      .SetId("startPosRot");
+  TweenOffset(_startOffset, 1, "startPos");
+  engine::Tween::RotateTo(GetTransform(), engine::EulerToQuat(Config().Rotation()), 1,
+                          {.ease = Config().AnimType(), .id = "startPosRot"});
   HideFireworks();
   _view = View::Play;
 }

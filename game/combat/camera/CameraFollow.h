@@ -60,7 +60,7 @@ class CameraFollow final : public TargetFollower {
  private:
   void ReleaseWeapon();
   glm::vec3 FittedOffset() const;
-  engine::TweenHandle TweenOffset(const glm::vec3& end, float duration);
+  engine::TweenHandle TweenOffset(const glm::vec3& end, float duration, engine::TweenId id);
 
   // The tuning in use: the asset given or found at the start, else the defaults.
   const CameraConfig& Config() const;

@@ -34,9 +34,7 @@ void AppearObject::Slide(glm::vec2 position, bool shown) {
   engine::RectTransform* rect = _rectTransform.Get();
   if (!rect) return;
   engine::Ref<AppearObject> self(this);
-  engine::Tween::AnchorPosTo(*rect, position, _moveDuration)
-      .SetEase(engine::Ease::Linear)
-      .SetUpdate(true)
+  engine::Tween::AnchorPosTo(*rect, position, _moveDuration, {.ease = engine::Ease::Linear, .realtime = true})
       .OnComplete([self, shown] {
         AppearObject* appear = self.Get();
         if (appear && appear->_onComplete) appear->_onComplete(shown);
@@ -50,7 +48,7 @@ void AppearObject::Appear(bool changeAlpha, bool setSiblingIndex) {
   engine::CanvasGroup* group = _canvasGroup.Get();
   if (changeAlpha && group) {
     engine::Ref<engine::CanvasGroup> groupRef(group);
-    engine::Tween::FadeTo(*group, 1.0f, AlphaShare * _moveDuration).SetUpdate(true).OnComplete([groupRef] {
+    engine::Tween::FadeTo(*group, 1.0f, AlphaShare * _moveDuration, {.realtime = true}).OnComplete([groupRef] {
       if (engine::CanvasGroup* faded = groupRef.Get()) faded->SetBlocksRaycasts(true);
     });
   }
@@ -63,7 +61,7 @@ void AppearObject::Hide(bool changeAlpha) {
   engine::CanvasGroup* group = _canvasGroup.Get();
   if (group) group->SetBlocksRaycasts(false);
   Slide(_hideLocalPosition, false);
-  if (changeAlpha && group) engine::Tween::FadeTo(*group, 0.0f, AlphaShare * _moveDuration).SetUpdate(true);
+  if (changeAlpha && group) engine::Tween::FadeTo(*group, 0.0f, AlphaShare * _moveDuration, {.realtime = true});
 }
 
 void AppearObject::HideForce(bool changeAlpha) {

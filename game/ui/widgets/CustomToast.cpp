@@ -48,11 +48,10 @@ void CustomToast::Show(const std::string& message) {
   if (!group) return;
   engine::Tween::Kill(group);
   group->SetAlpha(0.0f);
-  _sequence = engine::Tween::CreateSequence()
+  _sequence = engine::Tween::CreateSequence({.realtime = true})
                   .Append(engine::Tween::FadeTo(*group, 1.0f, _animaTime))
                   .AppendInterval(_showTime)
-                  .Append(engine::Tween::FadeTo(*group, 0.0f, _animaTime))
-                  .SetUpdate(true);
+                  .Append(engine::Tween::FadeTo(*group, 0.0f, _animaTime));
 }
 
 }  // namespace game

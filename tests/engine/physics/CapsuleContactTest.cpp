@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <btBulletCollisionCommon.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+#include <btBulletCollisionCommon.h>
 
 #include <cmath>
 #include <vector>
@@ -14,8 +14,8 @@
 
 namespace {
 
-btPointCollector BulletsOwnSearch(const btConvexShape& capsule, const btTransform& capsulePose,
-                                  const btConvexShape& cylinder, const btTransform& cylinderPose) {
+btPointCollector BulletsOwnSearch(const btConvexShape& capsule, const btTransform& capsulePose, const btConvexShape& cylinder,
+                                  const btTransform& cylinderPose) {
   btVoronoiSimplexSolver simplex;
   btGjkEpaPenetrationDepthSolver penetration;
   btGjkPairDetector search(&capsule, &cylinder, &simplex, &penetration);
@@ -27,9 +27,7 @@ btPointCollector BulletsOwnSearch(const btConvexShape& capsule, const btTransfor
   return result;
 }
 
-btTransform Pose(const btVector3& at, const btQuaternion& turn = btQuaternion::getIdentity()) {
-  return btTransform(turn, at);
-}
+btTransform Pose(const btVector3& at, const btQuaternion& turn = btQuaternion::getIdentity()) { return btTransform(turn, at); }
 
 struct Case {
   const char* name;
@@ -84,8 +82,7 @@ TEST(CapsuleContactTest, AgainstACylinderItIsBulletsOwnOrLeftToIt) {
           {"pressed against the side", &fighter, Pose({15.3f, -0.5f, 0}), &island, islandPose, true, false},
           {"hanging over the rim", &fighter, Pose({10.7f, 0.88f, 10.7f}, Yaw), &island, islandPose, true},
           {"under the bottom face", &fighter, Pose({2, -2.905f, 2}), &island, islandPose, true},
-          {"on a turned drum's side", &fighterAlongX, Pose({4, 2.2f, -2.0f}, roll), &drum, Pose({4, 2, -3}, roll),
-           true, false},
+          {"on a turned drum's side", &fighterAlongX, Pose({4, 2.2f, -2.0f}, roll), &drum, Pose({4, 2, -3}, roll), true, false},
           {"slanted: left to the search", &fighter, Pose({3, 0.85f, 0}, Slant), &island, islandPose, false},
           {"sunk to its core: left to the search", &fighter, Pose({3, 0.3f, 0}), &island, islandPose, false},
       });
@@ -98,17 +95,17 @@ TEST(CapsuleContactTest, AgainstABoxItIsBulletsOwnAtAnySlant) {
   const btTransform tipPose = Pose({1, 1.2f, -2}, btQuaternion(btVector3(0.3f, 1, 0.2f).normalized(), 0.9f));
   const auto beside = [&](const btVector3& local, const btQuaternion& turn) { return Pose(tipPose(local), turn); };
   const btQuaternion slant(btVector3(1, 0, 1).normalized(), 0.6f);
-  ExpectBulletsOwnContacts(
-      &engine::detail::FindCapsuleBoxContact,
-      {
-          {"upright beside the broad face", &fighter, beside({0, 0, 0.5f}, Yaw), &tip, tipPose, true, false},
-          {"over the top end", &fighter, beside({0.05f, 1.22f, 0}, Yaw), &tip, tipPose, true},
-          {"slanted past an edge", &fighter, beside({0.6f, 0.2f, 0.45f}, slant), &tip, tipPose, true},
-          {"slanted past a corner", &fighter, beside({-0.55f, -1.2f, 0.5f}, slant), &tip, tipPose, true},
-          {"lying along the broad face", &fighter, Pose(tipPose({0, 0, 0.45f}), tipPose.getRotation()), &tip,
-           tipPose, true, false},
-          {"through the tip: left to the search", &fighter, beside({0, 0.2f, 0}, slant), &tip, tipPose, false},
-      });
+  ExpectBulletsOwnContacts(&engine::detail::FindCapsuleBoxContact,
+                           {
+                               {"upright beside the broad face", &fighter, beside({0, 0, 0.5f}, Yaw), &tip, tipPose, true, false},
+                               {"over the top end", &fighter, beside({0.05f, 1.22f, 0}, Yaw), &tip, tipPose, true},
+                               {"slanted past an edge", &fighter, beside({0.6f, 0.2f, 0.45f}, slant), &tip, tipPose, true},
+                               {"slanted past a corner", &fighter, beside({-0.55f, -1.2f, 0.5f}, slant), &tip, tipPose, true},
+                               {"lying along the broad face", &fighter, Pose(tipPose({0, 0, 0.45f}), tipPose.getRotation()), &tip,
+                                tipPose, true, false},
+                               {"through the tip: left to the search", &fighter, beside({0, 0.2f, 0}, slant), &tip, tipPose,
+                                false},
+                           });
 }
 
 // The game's island ground: a 24-sided lathe (top, rim band, cliff band), stretched to 12 by 10
@@ -128,15 +125,13 @@ TEST(CapsuleContactTest, OnALatheHullsFlatTopItIsBulletsOwnAndElsewhereLeftToIt)
   ExpectBulletsOwnContacts(
       &engine::detail::FindCapsuleLatheHullContact,
       {
-          {"standing a little sunk into the top", &fighter, Pose(groundPose({3, 0.88f, -2}), Yaw), &ground,
-           groundPose, true},
+          {"standing a little sunk into the top", &fighter, Pose(groundPose({3, 0.88f, -2}), Yaw), &ground, groundPose, true},
           {"just above the top", &fighter, Pose(groundPose({-6, 0.95f, 4})), &ground, groundPose, true},
           {"near the side of the top", &fighter, acrossSide(0.98f, 0.89f), &ground, groundPose, true},
-          {"just past the side, inside the corners' circle: left to the search", &fighter, acrossSide(1.005f, 0.89f),
-           &ground, groundPose, false},
+          {"just past the side, inside the corners' circle: left to the search", &fighter, acrossSide(1.005f, 0.89f), &ground,
+           groundPose, false},
           {"slanted: left to the search", &fighter, Pose(groundPose({3, 0.85f, 0}), Slant), &ground, groundPose, false},
-          {"sunk to its core: left to the search", &fighter, Pose(groundPose({3, 0.3f, 0})), &ground, groundPose,
-           false},
+          {"sunk to its core: left to the search", &fighter, Pose(groundPose({3, 0.3f, 0})), &ground, groundPose, false},
       });
 }
 

@@ -63,6 +63,14 @@ void AddRoundIslandOverFloor(Scene& scene, float radius) {
   AddBox(scene, "floor", {0, -10.5f, 0}, {40, 1, 40});
 }
 
+// Gives a fighter a shield on a child object, which makes its body a compound of both.
+Rigidbody* WithShield(Scene& scene, Rigidbody* fighter) {
+  GameObject* shield = scene.CreateObject("shield", &fighter->GetTransform());
+  shield->GetTransform().SetLocalPosition({0, 1.2f, 0.8f});
+  shield->AddComponent<SphereCollider>(0.3f);
+  return fighter;
+}
+
 // Moves its object by code at a constant speed, as a tween or an animation would.
 class Conveyor : public engine::Component {
  public:
@@ -93,6 +101,13 @@ TEST(RigidbodyTest, DroppedBodiesComeToRestOnTheGroundBelow) {
        [](Scene& s) { return test::AddFighterCapsule(s, {3.5f, 1.0f, 0}); }, 0.0f},
       {"fighter capsule on a round island", [](Scene& s) { AddRoundIslandOverFloor(s, 5.0f); },
        [](Scene& s) { return test::AddFighterCapsule(s, {3.0f, 1.0f, -2.0f}); }, 0.0f},
+      {"fighter capsule with a shield on a child (one compound body) on a round island",
+       [](Scene& s) { AddRoundIslandOverFloor(s, 5.0f); },
+       [](Scene& s) { return WithShield(s, test::AddFighterCapsule(s, {-1.0f, 1.0f, 2.0f})); }, 0.0f},
+      {"fighter capsule on a box", [](Scene& s) { AddBox(s, "ground", {0, 0, 0}, {4, 1, 4}); },
+       [](Scene& s) { return test::AddFighterCapsule(s, {0.5f, 1.5f, 0}); }, 0.5f},
+      {"fighter capsule with a shield on a box", [](Scene& s) { AddBox(s, "ground", {0, 0, 0}, {4, 1, 4}); },
+       [](Scene& s) { return WithShield(s, test::AddFighterCapsule(s, {0.5f, 1.5f, 0})); }, 0.5f},
       {"fighter capsule standing over a round island's rim slides off",
        [](Scene& s) { AddRoundIslandOverFloor(s, 5.0f); },
        [](Scene& s) { return test::AddFighterCapsule(s, {5.35f, 0.0f, 0}); }, -10.0f},

@@ -22,8 +22,8 @@ class TweenTest : public ::testing::Test {
   }
 
   // A float tween from the current `value` to `end`, recording completions.
-  TweenHandle FloatTo(float end, float duration) {
-    return Tween::To<float>([this] { return value; }, [this](const float& v) { value = v; }, end, duration)
+  TweenHandle FloatTo(float end, float duration, const engine::TweenDef& def = {}) {
+    return Tween::To<float>([this] { return value; }, [this](const float& v) { value = v; }, end, duration, def)
         .OnComplete([this] { ++completions; });
   }
 
@@ -35,7 +35,7 @@ class TweenTest : public ::testing::Test {
 
 TEST_F(TweenTest, PlaysOverItsDurationLandsExactlyAndCompletesOnce) {
   int updates = 0;
-  TweenHandle handle = FloatTo(10, 1).SetEase(engine::Ease::Linear).OnUpdate([&] { ++updates; });
+  TweenHandle handle = FloatTo(10, 1, {.ease = engine::Ease::Linear}).OnUpdate([&] { ++updates; });
   app.RunFor(0.5f);
   EXPECT_NEAR(value, 5, 0.2f);
   EXPECT_TRUE(handle.IsActive());
@@ -49,7 +49,7 @@ TEST_F(TweenTest, PlaysOverItsDurationLandsExactlyAndCompletesOnce) {
 }
 
 TEST_F(TweenTest, DelayWaitsAndTheStartValueIsReadWhenItEnds) {
-  FloatTo(10, 1).SetDelay(0.5f).SetEase(engine::Ease::Linear);
+  FloatTo(10, 1, {.ease = engine::Ease::Linear, .delay = 0.5f});
   app.RunFor(0.25f);
   EXPECT_EQ(value, 0) << "nothing moves during the delay";
   value = 4;  // changed while waiting: the tween starts from here
@@ -76,9 +76,8 @@ TEST_F(TweenTest, LoopsRestartOrGoBackAndForth) {
   for (const Case& c : cases) {
     test::TestApp local;
     float v = 0;
-    Tween::To<float>([&] { return v; }, [&](const float& x) { v = x; }, 10, 1)
-        .SetEase(engine::Ease::Linear)
-        .SetLoops(c.loops, c.type);
+    Tween::To<float>([&] { return v; }, [&](const float& x) { v = x; }, 10, 1,
+                     {.ease = engine::Ease::Linear, .loops = c.loops, .loopType = c.type});
     local.RunFor(c.at);
     EXPECT_NEAR(v, c.expected, 0.25f) << "loops " << c.loops << " yoyo " << (c.type == engine::LoopType::Yoyo)
                                       << " at " << c.at;
@@ -86,7 +85,7 @@ TEST_F(TweenTest, LoopsRestartOrGoBackAndForth) {
 }
 
 TEST_F(TweenTest, EndlessLoopsKeepPlayingUntilKilled) {
-  TweenHandle handle = FloatTo(1, 0.2f).SetLoops(-1, engine::LoopType::Yoyo);
+  TweenHandle handle = FloatTo(1, 0.2f, {.loops = -1, .loopType = engine::LoopType::Yoyo});
   app.RunFor(5);
   EXPECT_TRUE(handle.IsActive());
   EXPECT_EQ(completions, 0);
@@ -115,10 +114,10 @@ TEST_F(TweenTest, KillStopsWhereItIsAndCompletesOnlyWhenAsked) {
 }
 
 TEST_F(TweenTest, KillByIdReachesOnlyThatId) {
-  TweenHandle named = FloatTo(1, 1).SetId("fade");
+  TweenHandle named = FloatTo(1, 1, {.id = "fade"});
   float other = 0;
   TweenHandle numbered =
-      Tween::To<float>([&] { return other; }, [&](const float& v) { other = v; }, 1, 1).SetId(7);
+      Tween::To<float>([&] { return other; }, [&](const float& v) { other = v; }, 1, 1, {.id = 7});
   app.Step();
   EXPECT_EQ(Tween::KillById(7), 1);
   EXPECT_TRUE(named.IsActive());
@@ -131,7 +130,7 @@ TEST_F(TweenTest, KillByIdReachesOnlyThatId) {
 TEST_F(TweenTest, RealTimeTweensPlayWhileTheGameClockIsStopped) {
   float game = 0, real = 0;
   Tween::To<float>([&] { return game; }, [&](const float& v) { game = v; }, 1, 0.5f);
-  Tween::To<float>([&] { return real; }, [&](const float& v) { real = v; }, 1, 0.5f).SetUpdate(true);
+  Tween::To<float>([&] { return real; }, [&](const float& v) { real = v; }, 1, 0.5f, {.realtime = true});
   engine::Time::SetTimeScale(0);
   app.RunFor(1);
   EXPECT_EQ(game, 0);
@@ -154,7 +153,7 @@ TEST_F(TweenTest, TweensOfADestroyedObjectStopSilently) {
 TEST_F(TweenTest, RotationsTakeTheShortWayRound) {
   auto& transform = object->GetTransform();
   transform.SetLocalEulerAngles({0, 350, 0});
-  Tween::LocalRotateTo(transform, engine::EulerToQuat({0, 10, 0}), 1).SetEase(engine::Ease::Linear);
+  Tween::LocalRotateTo(transform, engine::EulerToQuat({0, 10, 0}), 1, {.ease = engine::Ease::Linear});
   app.RunFor(0.5f);
   const float yaw = transform.LocalEulerAngles().y;
   EXPECT_TRUE(yaw < 2 || yaw > 358) << "went through 0, not 180: " << yaw;
