@@ -15,8 +15,8 @@
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/DeviceServices.h"
 #include "engine/platform/Input.h"
-#include "engine/platform/notifications/DesktopNotifier.h"
 #include "engine/platform/SdlInput.h"
+#include "engine/platform/notifications/DesktopNotifier.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 
@@ -45,8 +45,8 @@ class FramePacer {
 std::string NoWindowMessage(const std::string& error, const char* argv0) {
   const char* launcher = std::getenv("BLADEISLE_COMMAND");
   const std::string command = launcher && *launcher ? launcher : argv0;
-  return "bladeisle: no window could be opened (" + error + "); try " + command +
-         " --headless, or xvfb-run " + command + " for a window without a display";
+  return "bladeisle: no window could be opened (" + error + "); try " + command + " --headless, or xvfb-run " + command +
+         " for a window without a display";
 }
 
 int RunDesktop(const RunOptions& options, const char* argv0) {
@@ -67,8 +67,8 @@ int RunDesktop(const RunOptions& options, const char* argv0) {
   }
   // Only the played game reaches the desktop: headless runs keep their reminders to themselves.
   engine::DeviceServices& device = engine::DeviceServices::Instance();
-  device.SetNotificationBackend(std::make_unique<engine::DesktopNotifier>(
-      engine::Application::ProductName(), engine::DataDirectory::Path() / "reminders.lock"));
+  device.SetNotificationBackend(std::make_unique<engine::DesktopNotifier>(engine::Application::ProductName(),
+                                                                          engine::DataDirectory::Path() / "reminders.lock"));
   device.SetRumbleMotor(&input);
   FramePacer pacer;
   RunFrames(

@@ -22,8 +22,8 @@ bool LimitReached(const RunOptions& options, const engine::Engine& engine, int64
 
 }  // namespace
 
-int64_t RunFrames(engine::Engine& engine, const RunOptions& options, PreparedRun& run,
-                  const std::function<void()>& beforeFrame, const std::function<void()>& afterFrame) {
+int64_t RunFrames(engine::Engine& engine, const RunOptions& options, PreparedRun& run, const std::function<void()>& beforeFrame,
+                  const std::function<void()>& afterFrame) {
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
   int64_t frames = 0;

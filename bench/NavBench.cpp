@@ -20,9 +20,8 @@ struct Island {
   engine::NavMeshSurface* surface = nullptr;
 
   Island(float radius, int crates) {
-    app.LoadScene("bench", [&](engine::Scene& scene) {
-      surface = test::CreateNavIsland(scene, {.radius = radius, .crates = crates});
-    });
+    app.LoadScene("bench",
+                  [&](engine::Scene& scene) { surface = test::CreateNavIsland(scene, {.radius = radius, .crates = crates}); });
     surface->BuildNavMesh();
   }
   NavMesh& Mesh() { return app.ActiveScene().System<NavMesh>(); }

@@ -194,7 +194,13 @@ void BM_JapaneseMenuFirstFrame(benchmark::State& state) {
   engine::SystemLanguage::SetOverride("");
 }
 // Against the same frame with every glyph cached, the difference is what rasterising costs.
-BENCHMARK(BM_JapaneseMenuFirstFrame)->Arg(1)->Arg(0)->ArgName("emptyGlyphCache")->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_JapaneseMenuFirstFrame)
+    ->Arg(1)
+    ->Arg(0)
+    ->ArgName("emptyGlyphCache")
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // A page of wrapped Japanese and Chinese text filling the screen, about 1,500 characters.
 void BM_FullScreenTextPage(benchmark::State& state) {
@@ -204,8 +210,9 @@ void BM_FullScreenTextPage(benchmark::State& state) {
   engine::GlRenderer renderer(*window);
   std::string page;
   for (int paragraph = 0; paragraph < 16; ++paragraph) {
-    page += "刀の島へようこそ！止まると剣を振るよ。敵をたおしてコインを集め、武器とスキンをアンロックしよう。"
-            "欢迎来到刀锋岛！停下来就会挥剑，击败敌人，收集金币。\n";
+    page +=
+        "刀の島へようこそ！止まると剣を振るよ。敵をたおしてコインを集め、武器とスキンをアンロックしよう。"
+        "欢迎来到刀锋岛！停下来就会挥剑，击败敌人，收集金币。\n";
   }
   renderer.SetUiSource([&page](engine::UiDrawList& list) {
     engine::UiDrawCommand command;

@@ -240,8 +240,7 @@ void Engine::DestroyComponentNow(Component& component) {
   object.ForgetLookups();
 }
 
-void Engine::ScheduleInvoke(const Component& owner, const std::string& name, double dueGameTime,
-                            std::function<void()> action) {
+void Engine::ScheduleInvoke(const Component& owner, const std::string& name, double dueGameTime, std::function<void()> action) {
   _invokes.push_back({Ref<const Component>(&owner), name, dueGameTime, std::move(action)});
 }
 

@@ -83,8 +83,7 @@ class Engine {
   void QueueStart(Component& component);
   void RequestDestroy(GameObject& object);
   void RequestDestroy(Component& component);
-  void ScheduleInvoke(const Component& owner, const std::string& name, double dueGameTime,
-                      std::function<void()> action);
+  void ScheduleInvoke(const Component& owner, const std::string& name, double dueGameTime, std::function<void()> action);
   void CancelInvoke(const Component& owner, const std::string* name);
   bool IsInvoking(const Component& owner, const std::string& name) const;
   // Runs the disable and destroy hooks of the object and its subtree and deletes them now.

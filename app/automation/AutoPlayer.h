@@ -18,7 +18,7 @@
 namespace engine {
 class Engine;
 class Input;
-}
+}  // namespace engine
 
 namespace app {
 

@@ -8,9 +8,7 @@ std::optional<AutoplayPolicy> ParseAutoplayPolicy(std::string_view name) {
   return std::nullopt;
 }
 
-const char* AutoplayPolicyName(AutoplayPolicy policy) {
-  return policy == AutoplayPolicy::Casual ? "casual" : "sensible";
-}
+const char* AutoplayPolicyName(AutoplayPolicy policy) { return policy == AutoplayPolicy::Casual ? "casual" : "sensible"; }
 
 std::optional<game::TypeUpgradeEnum> UpgradeToBuy(AutoplayPolicy policy, int64_t money,
                                                   const game::UpgradeController::Offer& speed,

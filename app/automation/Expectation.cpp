@@ -48,7 +48,9 @@ std::optional<std::string> CheckExpectation(const nlohmann::json& state, const s
   nlohmann::json expected = nlohmann::json::parse(value, nullptr, false);
   if (expected.is_discarded()) expected = value;  // a bare word is a string
   if (Compare(*actual, op, expected)) return std::nullopt;
-  const auto shown = [](const nlohmann::json& json) { return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); };
+  const auto shown = [](const nlohmann::json& json) {
+    return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  };
   return "expected " + path + " " + op + " " + shown(expected) + ", but it is " + shown(*actual);
 }
 

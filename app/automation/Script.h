@@ -14,7 +14,7 @@ struct ScriptStep {
   enum class Kind { Wait, Frames, Tap, Play, Joystick, Release, KeyEscape, Dump, Expect, Fight };
   Kind kind;
   int line = 0;
-  double number = 0;  // seconds to wait, frames to run
+  double number = 0;   // seconds to wait, frames to run
   float x = 0, y = 0;  // joystick
   std::string text;    // button name, dump file, expected path
   std::string op;      // expect: == != < <= > >=

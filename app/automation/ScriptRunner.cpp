@@ -63,10 +63,8 @@ bool ScriptRunner::Run(const ScriptStep& step, engine::Engine& engine) {
       if (!_stepStarted) _framesLeft = static_cast<int64_t>(step.number);
       _stepStarted = true;
       return _framesLeft-- <= 0;
-    case Kind::Tap:
-      return Tap(step);
-    case Kind::Play:
-      return Play(step, engine);
+    case Kind::Tap: return Tap(step);
+    case Kind::Play: return Play(step, engine);
     case Kind::Joystick:
       engine.GetInput().SetAxis("Horizontal", ScriptAxisSource, step.x);
       engine.GetInput().SetAxis("Vertical", ScriptAxisSource, step.y);
@@ -79,12 +77,9 @@ bool ScriptRunner::Run(const ScriptStep& step, engine::Engine& engine) {
       engine.GetInput().SetKey(engine::Key::Escape, true);
       _releaseEscape = true;
       return true;
-    case Kind::Dump:
-      return Dump(step);
-    case Kind::Expect:
-      return Expect(step);
-    case Kind::Fight:
-      return Fight(step, engine);
+    case Kind::Dump: return Dump(step);
+    case Kind::Expect: return Expect(step);
+    case Kind::Fight: return Fight(step, engine);
   }
   return true;
 }
@@ -126,8 +121,8 @@ bool ScriptRunner::Play(const ScriptStep& step, engine::Engine& engine) {
   engine::Button* play = ui.FindButton(step.text);
   if (play && std::find(reachable.begin(), reachable.end(), play) != reachable.end()) return ui.Click(*play);
   if (now < _waitUntil) return false;
-  Fail(step, "the menu did not come up within " + std::to_string(static_cast<int>(LongestBoot)) +
-                 " s of accepting the privacy policy");
+  Fail(step,
+       "the menu did not come up within " + std::to_string(static_cast<int>(LongestBoot)) + " s of accepting the privacy policy");
   return false;
 }
 

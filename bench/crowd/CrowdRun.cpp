@@ -22,9 +22,7 @@ constexpr int MeasuredFrames = 1000;
 constexpr int RegistryEvery = 3;
 constexpr int BakeRepeats = 5;
 
-double NowMs() {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+double NowMs() { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
 // Nearest-rank percentile of a sorted list.
 double Percentile(const std::vector<double>& sorted, double q) {
@@ -188,8 +186,7 @@ nlohmann::ordered_json RunCrowd(int fighters, const SceneRules& rules) {
   out["mean_dist"] = walked / std::max<size_t>(1, base.travelled.size());
   out["path_queries"] = now.pathQueries - base.counters.pathQueries;
   out["path_failed"] = now.pathFailed - base.counters.pathFailed;
-  out["chase_frac"] = static_cast<double>(now.chaseFrames - base.counters.chaseFrames) /
-                      std::max(1, MeasuredFrames * spawned);
+  out["chase_frac"] = static_cast<double>(now.chaseFrames - base.counters.chaseFrames) / std::max(1, MeasuredFrames * spawned);
   out["fell"] = now.fell;
   out["bake_ms_min"] = *std::min_element(bakes.begin(), bakes.end());
   out["bake_in_game"] = true;

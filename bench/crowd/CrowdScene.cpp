@@ -31,11 +31,11 @@ constexpr float ObstacleSpacing = 2;
 constexpr int IslandSegments = 64;
 
 constexpr float Speed = 5;
-constexpr float TurnRate = 10;          // 1/s toward the direction of motion
+constexpr float TurnRate = 10;           // 1/s toward the direction of motion
 constexpr float WaypointReached = 0.3f;  // horizontal metres
 constexpr float RepathInterval = 0.5f;
-constexpr float ContactRange = 1.2f;    // centre to centre, horizontal: arrived at the chased one
-constexpr float DisengageTime = 1;      // after arriving: wander and ignore chases this long
+constexpr float ContactRange = 1.2f;  // centre to centre, horizontal: arrived at the chased one
+constexpr float DisengageTime = 1;    // after arriving: wander and ignore chases this long
 constexpr float ChaseRange = 8;
 constexpr float FallHeight = -10;
 constexpr float NearestMeshReach = 2;
@@ -49,7 +49,8 @@ class IslandGround final : public engine::Component, public engine::GeometrySour
     for (const glm::vec3& p : _mesh.positions) out.positions.push_back(GetTransform().TransformPoint(p));
     // The navigation builder reads faces the other way round from MeshData (see MeshRenderer).
     for (size_t i = 0; i + 2 < _mesh.indices.size(); i += 3) {
-      out.indices.insert(out.indices.end(), {first + _mesh.indices[i], first + _mesh.indices[i + 2], first + _mesh.indices[i + 1]});
+      out.indices.insert(out.indices.end(),
+                         {first + _mesh.indices[i], first + _mesh.indices[i + 2], first + _mesh.indices[i + 1]});
     }
   }
 

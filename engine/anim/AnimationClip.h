@@ -23,7 +23,7 @@ struct AnimationClip {
 
   std::string name{};
   float duration = 1;  // seconds at speed 1; must be positive
-  Sampler sample{};  // empty: the clip poses nothing
+  Sampler sample{};    // empty: the clip poses nothing
   std::vector<AnimationEvent> events{};
 };
 

@@ -39,8 +39,7 @@ class Animator final : public Component {
   enum class TimeMode { Game, Unscaled };
 
   // A broken controller is logged (one line per mistake) and plays nothing.
-  explicit Animator(std::shared_ptr<const AnimatorController> controller = nullptr,
-                    TimeMode timeMode = TimeMode::Game);
+  explicit Animator(std::shared_ptr<const AnimatorController> controller = nullptr, TimeMode timeMode = TimeMode::Game);
 
   // Starts the new controller's default state with its parameters at their defaults.
   void SetController(std::shared_ptr<const AnimatorController> controller);

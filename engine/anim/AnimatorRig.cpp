@@ -71,8 +71,8 @@ void AnimatorRig::Apply(Transform& root, const Pose* from, const Pose& to, float
     if (!IsLive(node.object)) Rebind(root, node);
     if (!node.object) continue;
     const auto resolve = [&node](const NodePose* p) {
-      return Trs{p && p->position ? *p->position : node.restPosition,
-                 p && p->rotation ? *p->rotation : node.restRotation, p && p->scale ? *p->scale : node.restScale};
+      return Trs{p && p->position ? *p->position : node.restPosition, p && p->rotation ? *p->rotation : node.restRotation,
+                 p && p->scale ? *p->scale : node.restScale};
     };
     Trs pose = resolve(to.Find(node.name));
     if (from) {

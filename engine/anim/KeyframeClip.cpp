@@ -37,8 +37,7 @@ KeyframeClip& KeyframeClip::Event(float time, std::string name) {
   return *this;
 }
 
-KeyframeClip& KeyframeClip::AddTrack(std::string node, Channel channel, std::vector<Keyframe> keys,
-                                     Interpolation interpolation) {
+KeyframeClip& KeyframeClip::AddTrack(std::string node, Channel channel, std::vector<Keyframe> keys, Interpolation interpolation) {
   if (keys.empty()) {
     Log::Warning("KeyframeClip: track of node '" + node + "' has no keys; it is left out");
     return *this;

@@ -31,7 +31,8 @@ struct Keyframe {
 class KeyframeClip {
  public:
   KeyframeClip& Position(std::string node, std::vector<Keyframe> keys, Interpolation interpolation = Interpolation::Smooth);
-  KeyframeClip& Rotation(std::string node, std::vector<Keyframe> eulerDegrees, Interpolation interpolation = Interpolation::Smooth);
+  KeyframeClip& Rotation(std::string node, std::vector<Keyframe> eulerDegrees,
+                         Interpolation interpolation = Interpolation::Smooth);
   KeyframeClip& Scale(std::string node, std::vector<Keyframe> keys, Interpolation interpolation = Interpolation::Smooth);
   KeyframeClip& Event(float time, std::string name);
 

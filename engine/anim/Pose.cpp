@@ -17,9 +17,7 @@ const NodePose* Pose::Find(std::string_view node) const {
   return found != _entries.end() ? &found->second : nullptr;
 }
 
-void Pose::SetEulerAngles(std::string_view node, const glm::vec3& degrees) {
-  Node(node).rotation = EulerToQuat(degrees);
-}
+void Pose::SetEulerAngles(std::string_view node, const glm::vec3& degrees) { Node(node).rotation = EulerToQuat(degrees); }
 
 void Pose::Clear() {
   for (Entry& entry : _entries) entry.second = NodePose{};

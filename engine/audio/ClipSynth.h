@@ -27,12 +27,12 @@ struct ToneDef {
   float hz = 440;
   float endHz = 0;        // the pitch sweeps exponentially to this over the whole tone; 0 = no sweep
   float duration = 0.2f;  // seconds from the start to the release; the tone lasts duration + release
-  Envelope envelope{};  // braced so designated initializers may leave it out
+  Envelope envelope{};    // braced so designated initializers may leave it out
   float volume = 0.5f;
-  float duty = 0.5f;         // the high share of a square wave's period
-  float lowpassHz = 0;       // 0 = no low-pass
-  float lowpassEndHz = 0;    // the cut-off sweeps to this; 0 = no sweep
-  float highpassHz = 0;      // 0 = no high-pass
+  float duty = 0.5f;       // the high share of a square wave's period
+  float lowpassHz = 0;     // 0 = no low-pass
+  float lowpassEndHz = 0;  // the cut-off sweeps to this; 0 = no sweep
+  float highpassHz = 0;    // 0 = no high-pass
   float vibratoHz = 0;
   float vibratoSemitones = 0;
   uint32_t seed = 1;  // the noise generator's seed

@@ -107,8 +107,7 @@ struct SdlMixerBackend::Impl {
       Mix_FreeChunk(cached.chunk);
     }
     const std::vector<uint8_t> wav = ToWav(clip);
-    cached = {Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1), clip.name,
-              clip.samples.size()};
+    cached = {Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1), clip.name, clip.samples.size()};
     if (!cached.chunk) Log::Warning("Audio: clip \"" + clip.name + "\" could not be converted: " + Mix_GetError());
     return cached.chunk;
   }

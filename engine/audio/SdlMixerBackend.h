@@ -12,9 +12,9 @@ namespace engine {
 
 struct AudioDeviceDef {
   int frequency = 44100;
-  int channels = 2;        // stereo
+  int channels = 2;  // stereo
   int bufferSamples = 1024;
-  int mixChannels = 32;    // grows when every channel is busy
+  int mixChannels = 32;  // grows when every channel is busy
 };
 
 class SdlMixerBackend final : public AudioBackend {

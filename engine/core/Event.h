@@ -30,12 +30,16 @@ class Event {
     _entries.push_back({_nextId++, key, std::move(callback)});
   }
 
-  void Unsubscribe(Id id) { Remove([id](const Entry& e) { return e.id == id; }); }
+  void Unsubscribe(Id id) {
+    Remove([id](const Entry& e) { return e.id == id; });
+  }
   void Unsubscribe(const void* key) {
     if (key != nullptr) Remove([key](const Entry& e) { return e.key == key; });
   }
 
-  void Clear() { Remove([](const Entry&) { return true; }); }
+  void Clear() {
+    Remove([](const Entry&) { return true; });
+  }
 
   bool HasSubscribers() const {
     for (const auto& entry : _entries) {

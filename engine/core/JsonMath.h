@@ -29,8 +29,7 @@ void from_json(const nlohmann::json& j, vec<L, T, Q>& v) {
     return;
   }
   if (!j.is_array() || j.size() != static_cast<size_t>(L)) {
-    throw nlohmann::json::type_error::create(
-        302, "expected an array of " + std::to_string(L) + " numbers", &j);
+    throw nlohmann::json::type_error::create(302, "expected an array of " + std::to_string(L) + " numbers", &j);
   }
   for (length_t i = 0; i < L; ++i) v[i] = j.at(static_cast<size_t>(i)).template get<T>();
 }

@@ -54,8 +54,8 @@ void LenientReader::Fraction(const nlohmann::json& object, const char* key, floa
   if (clamped != number) Replaced(key, *value, "is out of range", std::to_string(field));
 }
 
-std::optional<int64_t> LenientReader::ReadWhole(const nlohmann::json& value, const char* key, int64_t fallback,
-                                                int64_t min, int64_t max) {
+std::optional<int64_t> LenientReader::ReadWhole(const nlohmann::json& value, const char* key, int64_t fallback, int64_t min,
+                                                int64_t max) {
   const std::string range = "is out of range " + std::to_string(min) + " to " + std::to_string(max);
   if (value.is_number_unsigned() && value.get<uint64_t>() > static_cast<uint64_t>(max)) {
     Replaced(key, value, range, std::to_string(max));
@@ -105,8 +105,7 @@ void LenientReader::Nested(const char* key, const std::function<void()>& read) {
   _path.resize(length);
 }
 
-void LenientReader::Replaced(const char* key, const nlohmann::json& value, const std::string& problem,
-                             const std::string& used) {
+void LenientReader::Replaced(const char* key, const nlohmann::json& value, const std::string& problem, const std::string& used) {
   Note(key, Shown(value) + " " + problem + "; " + used + " is used");
 }
 

@@ -95,7 +95,8 @@ class LenientReader {
 
   // The value as one of `known`, or nothing: for list elements, which are dropped rather than replaced.
   template <class Known>
-  static auto ChoiceOf(const nlohmann::json& value, const Known& known) -> std::optional<std::decay_t<decltype(*std::begin(known))>> {
+  static auto ChoiceOf(const nlohmann::json& value, const Known& known)
+      -> std::optional<std::decay_t<decltype(*std::begin(known))>> {
     if (!value.is_number_integer()) return std::nullopt;
     for (const auto candidate : known) {
       const auto number = static_cast<int64_t>(candidate);

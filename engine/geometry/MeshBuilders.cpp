@@ -6,8 +6,8 @@
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
-#include <glm/trigonometric.hpp>
 #include <glm/matrix.hpp>
+#include <glm/trigonometric.hpp>
 
 namespace engine::MeshBuilders {
 namespace {
@@ -96,8 +96,7 @@ MeshData Subdivide(const MeshData& mesh) {
     const glm::vec3 b = mesh.positions[mesh.indices[t + 1]];
     const glm::vec3 c = mesh.positions[mesh.indices[t + 2]];
     const float radius = glm::length(a);
-    const glm::vec3 ab = glm::normalize(a + b) * radius, bc = glm::normalize(b + c) * radius,
-                    ca = glm::normalize(c + a) * radius;
+    const glm::vec3 ab = glm::normalize(a + b) * radius, bc = glm::normalize(b + c) * radius, ca = glm::normalize(c + a) * radius;
     for (const auto& tri : {std::array{a, ab, ca}, std::array{ab, b, bc}, std::array{ca, bc, c}, std::array{ab, bc, ca}}) {
       const uint32_t base = static_cast<uint32_t>(out.positions.size());
       out.positions.insert(out.positions.end(), tri.begin(), tri.end());
@@ -187,11 +186,11 @@ MeshData Sphere(float radius, int segments, int rings) {
 
 MeshData IcoSphere(float radius, int subdivisions) {
   const float t = (1.0f + std::sqrt(5.0f)) * 0.5f;
-  const glm::vec3 corners[12] = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0}, {0, -1, t}, {0, 1, t},
-                                 {0, -1, -t}, {0, 1, -t}, {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
-  const int faces[20][3] = {{0, 11, 5}, {0, 5, 1}, {0, 1, 7}, {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
-                            {11, 10, 2}, {10, 7, 6}, {7, 1, 8}, {3, 9, 4}, {3, 4, 2}, {3, 2, 6}, {3, 6, 8},
-                            {3, 8, 9}, {4, 9, 5}, {2, 4, 11}, {6, 2, 10}, {8, 6, 7}, {9, 8, 1}};
+  const glm::vec3 corners[12] = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+                                 {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
+  const int faces[20][3] = {{0, 11, 5},  {0, 5, 1},  {0, 1, 7},  {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
+                            {11, 10, 2}, {10, 7, 6}, {7, 1, 8},  {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
+                            {3, 8, 9},   {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
   MeshData mesh;
   for (const glm::vec3& c : corners) mesh.positions.push_back(glm::normalize(c) * radius);
   for (const auto& f : faces) {
@@ -233,9 +232,7 @@ MeshData Cylinder(float radius, float height, int segments) {
   return Lathe({{0, -h}, {radius, -h}, {radius, h}, {0, h}}, segments);
 }
 
-MeshData Cone(float radius, float height, int segments) {
-  return Lathe({{0, 0}, {radius, 0}, {0, height}}, segments);
-}
+MeshData Cone(float radius, float height, int segments) { return Lathe({{0, 0}, {radius, 0}, {0, height}}, segments); }
 
 MeshData Disc(float radius, int segments) { return Lathe({{radius, 0}, {0, 0}}, segments); }
 

@@ -9,13 +9,13 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/time/Time.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/detail/NavGeometry.h"
 #include "engine/nav/detail/NavMeshImpl.h"
 #include "engine/nav/detail/NearestPoly.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -131,8 +131,7 @@ std::optional<std::vector<glm::vec3>> NavMesh::FindPath(const glm::vec3& from, c
   dtPolyRef polys[MaxPathPolys];
   int polyCount = 0;
   const dtStatus status = query.findPath(startRef, endRef, startPos, endPos, &filter, polys, &polyCount, MaxPathPolys);
-  if (dtStatusFailed(status) || dtStatusDetail(status, DT_PARTIAL_RESULT) || polyCount == 0 ||
-      polys[polyCount - 1] != endRef) {
+  if (dtStatusFailed(status) || dtStatusDetail(status, DT_PARTIAL_RESULT) || polyCount == 0 || polys[polyCount - 1] != endRef) {
     return std::nullopt;
   }
   float corners[MaxPathPolys * 3];

@@ -17,8 +17,8 @@ using detail::NavCrowd;
 namespace {
 float NonNegative(float value, const char* what, const NavMeshAgent& agent) {
   if (value >= 0) return value;
-  Log::Warning(std::string("NavMeshAgent on ") + agent.GetGameObject().Name() + ": " + what + " " +
-               std::to_string(value) + " is negative; using 0");
+  Log::Warning(std::string("NavMeshAgent on ") + agent.GetGameObject().Name() + ": " + what + " " + std::to_string(value) +
+               " is negative; using 0");
   return 0.0f;
 }
 }  // namespace

@@ -29,8 +29,8 @@ Collider::~Collider() {
 void Collider::OnEnable() {
   const int layer = GetGameObject().Layer();
   if (!IsPhysicsLayer(layer)) {
-    Log::Error("Collider on '" + GetGameObject().Name() + "': layer " + std::to_string(layer) +
-               " is outside 0.." + std::to_string(PhysicsLayerCount - 1) + "; it counts as layer 0");
+    Log::Error("Collider on '" + GetGameObject().Name() + "': layer " + std::to_string(layer) + " is outside 0.." +
+               std::to_string(PhysicsLayerCount - 1) + "; it counts as layer 0");
   }
   GetGameObject().GetScene().System<PhysicsWorld>().Register(*this);
 }

@@ -12,8 +12,7 @@ namespace engine {
 
 class MeshCollider final : public Collider {
  public:
-  explicit MeshCollider(std::shared_ptr<const MeshData> mesh = nullptr)
-      : Collider(ColliderShape::Kind::Mesh, glm::vec3(0.0f)) {
+  explicit MeshCollider(std::shared_ptr<const MeshData> mesh = nullptr) : Collider(ColliderShape::Kind::Mesh, glm::vec3(0.0f)) {
     SetMesh(std::move(mesh));
   }
 

@@ -24,7 +24,6 @@ namespace {
 
 using A = PhysicsAccess;
 
-
 // Collects the colliders a probe sphere really touches.
 class OverlapCallback final : public btCollisionWorld::ContactResultCallback {
  public:
@@ -144,8 +143,8 @@ void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
 
 void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
   if (!IsPhysicsLayer(layerA) || !IsPhysicsLayer(layerB)) {
-    Log::Error("SetLayerCollision: layers are 0.." + std::to_string(PhysicsLayerCount - 1) + ", got " +
-               std::to_string(layerA) + " and " + std::to_string(layerB));
+    Log::Error("SetLayerCollision: layers are 0.." + std::to_string(PhysicsLayerCount - 1) + ", got " + std::to_string(layerA) +
+               " and " + std::to_string(layerB));
     return;
   }
   if (LayersCollide(layerA, layerB) == collide) return;

@@ -44,8 +44,8 @@ void Rigidbody::OnEnable() {
 
 void Rigidbody::CheckMass() const {
   if (_def.mass >= MinMass || _def.isKinematic) return;
-  Log::Error("Rigidbody on '" + GetGameObject().Name() + "': mass must be at least " + std::to_string(MinMass) +
-             ", got " + std::to_string(_def.mass) + "; using " + std::to_string(MinMass));
+  Log::Error("Rigidbody on '" + GetGameObject().Name() + "': mass must be at least " + std::to_string(MinMass) + ", got " +
+             std::to_string(_def.mass) + "; using " + std::to_string(MinMass));
 }
 
 void Rigidbody::OnDisable() {

@@ -31,8 +31,8 @@ struct BodyDef {
   float mass = 1.0f;
   bool isKinematic = false;
   bool useGravity = true;
-  float drag = 0.0f;          // per second: each step keeps 1 / (1 + drag * step) of the velocity
-  float angularDrag = 0.05f;  // the same for spin
+  float drag = 0.0f;                               // per second: each step keeps 1 / (1 + drag * step) of the velocity
+  float angularDrag = 0.05f;                       // the same for spin
   glm::bvec3 freezeRotation{false, false, false};  // about the world axes; fighters freeze x and z
 };
 

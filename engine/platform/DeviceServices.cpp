@@ -14,8 +14,8 @@
 
 namespace engine {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LocalNotification, id, title, text, channel, smallIcon, largeIcon,
-                                                number, autoCancel, fireTime, repeatHours)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LocalNotification, id, title, text, channel, smallIcon, largeIcon, number,
+                                                autoCancel, fireTime, repeatHours)
 
 namespace {
 
@@ -108,8 +108,8 @@ const NotificationChannel* DeviceServices::FindChannel(const std::string& id) co
 
 void DeviceServices::Schedule(LocalNotification notification) {
   if (!notification.channel.empty() && !FindChannel(notification.channel)) {
-    Log::Warning("Notification " + std::to_string(notification.id) + " uses the unregistered channel \"" +
-                 notification.channel + "\"");
+    Log::Warning("Notification " + std::to_string(notification.id) + " uses the unregistered channel \"" + notification.channel +
+                 "\"");
   }
   std::erase_if(_scheduled, [&](const LocalNotification& known) { return known.id == notification.id; });
   if (_backend) _backend->HandOver(notification, _now());

@@ -35,10 +35,10 @@ struct LocalNotification {
   std::string channel;
   std::string smallIcon;
   std::string largeIcon;
-  int number = 0;          // the badge count
-  bool autoCancel = false; // dismissed when tapped
-  int64_t fireTime = 0;    // seconds since 1970 (UTC)
-  double repeatHours = 0;  // 0: fires once
+  int number = 0;           // the badge count
+  bool autoCancel = false;  // dismissed when tapped
+  int64_t fireTime = 0;     // seconds since 1970 (UTC)
+  double repeatHours = 0;   // 0: fires once
 
   // The repeat interval in whole seconds; 0 for a one-time notification.
   int64_t RepeatSeconds() const;

@@ -80,7 +80,7 @@ class SdlInput final : public RumbleMotor {
     int pointerId;
     glm::vec2 position;
   };
-  std::map<int64_t, Finger> _fingers;  // by SDL finger id
+  std::map<int64_t, Finger> _fingers;     // by SDL finger id
   std::map<uint32_t, glm::vec2> _sticks;  // pad instance -> raw left stick, y down
   std::map<uint32_t, _SDL_GameController*> _controllers;
 };

@@ -52,8 +52,8 @@ std::unique_ptr<Window> Window::Create(const WindowDef& def, std::string* error)
   if (def.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (def.hidden) flags |= SDL_WINDOW_HIDDEN;
   if (def.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window->_impl->window =
-      SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width, def.height, flags);
+  window->_impl->window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width,
+                                           def.height, flags);
   if (!window->_impl->window) return fail("Cannot open a window");
   window->_impl->fullscreen = def.fullscreen;
   window->_impl->context = SDL_GL_CreateContext(window->_impl->window);

@@ -69,9 +69,7 @@ glm::mat4 Camera::ViewMatrix() const {
   return glm::inverse(world);
 }
 
-glm::mat4 Camera::ProjectionMatrix() const {
-  return glm::perspectiveLH_NO(glm::radians(_fieldOfView), Aspect(), _near, _far);
-}
+glm::mat4 Camera::ProjectionMatrix() const { return glm::perspectiveLH_NO(glm::radians(_fieldOfView), Aspect(), _near, _far); }
 
 glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
   const glm::vec4 view = ViewMatrix() * glm::vec4(world, 1.0f);

@@ -93,7 +93,8 @@ Font& Font::Bold() {
     bold->_impl->emboldensFallbacks = true;
     std::shared_ptr<Font> display = Font::Load(DisplayPath);
     if (!display) {
-      Log::Warning(std::string("No display font at ") + DisplayPath + " (install fonts-comfortaa); bold text uses DejaVu Sans Bold");
+      Log::Warning(std::string("No display font at ") + DisplayPath +
+                   " (install fonts-comfortaa); bold text uses DejaVu Sans Bold");
       return bold;
     }
     // What the display face lacks (symbols, Chinese, Japanese) comes from DejaVu Sans Bold and
@@ -189,8 +190,8 @@ bool Font::Rasterize(uint32_t codepoint, float emSize, float spread, GlyphBitmap
   const stbtt_fontinfo& info = face.font->_impl->info;
   const float scale = stbtt_ScaleForMappingEmToPixels(&info, emSize);
   int w = 0, h = 0, xoff = 0, yoff = 0;
-  unsigned char* field =
-      stbtt_GetGlyphSDF(&info, scale, face.index, static_cast<int>(spread), 128, 128.0f / spread, &w, &h, &xoff, &yoff);
+  unsigned char* field = stbtt_GetGlyphSDF(&info, scale, face.index, static_cast<int>(spread), 128, 128.0f / spread, &w, &h,
+                                           &xoff, &yoff);
   out.offset = {static_cast<float>(xoff), static_cast<float>(yoff)};
   out.width = field ? w : 0;
   out.height = field ? h : 0;

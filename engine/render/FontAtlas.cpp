@@ -111,7 +111,8 @@ FontAtlas::Page* FontAtlas::PageWithRoom(int width, int height, glm::ivec2& at) 
   } else {
     size_t oldest = _pages.size();
     for (size_t i = 0; i < _pages.size(); ++i) {
-      if (_pages[i].lastUsedFrame < _frame && (oldest == _pages.size() || _pages[i].lastUsedFrame < _pages[oldest].lastUsedFrame)) {
+      if (_pages[i].lastUsedFrame < _frame &&
+          (oldest == _pages.size() || _pages[i].lastUsedFrame < _pages[oldest].lastUsedFrame)) {
         oldest = i;
       }
     }

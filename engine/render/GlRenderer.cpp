@@ -178,8 +178,7 @@ bool GlRenderer::CaptureCameraPng(Camera& camera, int width, int height, const s
   camera.SetTargetTexture(texture);
   detail::RenderTarget& target = _impl->targets.Get(texture);
   detail::PassStats pass;
-  _impl->scenePass.Render(camera, {target.width, target.height}, target.framebuffer, _impl->Gather(*engine), _impl->meshes,
-                          pass);
+  _impl->scenePass.Render(camera, {target.width, target.height}, target.framebuffer, _impl->Gather(*engine), _impl->meshes, pass);
   const PixelImage image = ReadBack(target);
   camera.SetTargetTexture(previous);
   texture.reset();

@@ -16,9 +16,7 @@ class Renderer {
   // Writes the current picture (world, name tags and UI) as a PNG. False when nothing is drawn.
   virtual bool CapturePng(const std::string& /*path*/) { return false; }
   // Writes what `camera` sees, at width x height pixels, as a PNG.
-  virtual bool CaptureCameraPng(Camera& /*camera*/, int /*width*/, int /*height*/, const std::string& /*path*/) {
-    return false;
-  }
+  virtual bool CaptureCameraPng(Camera& /*camera*/, int /*width*/, int /*height*/, const std::string& /*path*/) { return false; }
 };
 
 class NullRenderer final : public Renderer {

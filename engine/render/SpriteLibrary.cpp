@@ -5,9 +5,9 @@
 #include <mutex>
 
 #include <glm/common.hpp>
-#include <glm/vec3.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
+#include <glm/vec3.hpp>
 
 namespace engine {
 namespace {
@@ -73,7 +73,8 @@ Color PaintLock(glm::vec2 p) {
 }
 
 Color PaintArrow(glm::vec2 p) {
-  const float head = Polygon(p, {{0, 0.95f}, {0.8f, 0.05f}, {0.3f, 0.05f}, {0.3f, -0.9f}, {-0.3f, -0.9f}, {-0.3f, 0.05f}, {-0.8f, 0.05f}});
+  const float head =
+      Polygon(p, {{0, 0.95f}, {0.8f, 0.05f}, {0.3f, 0.05f}, {0.3f, -0.9f}, {-0.3f, -0.9f}, {-0.3f, 0.05f}, {-0.8f, 0.05f}});
   return Fill(head, White);
 }
 
@@ -87,8 +88,8 @@ Color PaintSkull(glm::vec2 p) {
 }
 
 Color PaintCrown(glm::vec2 p) {
-  const float body = Polygon(p, {{-0.85f, -0.55f}, {0.85f, -0.55f}, {0.95f, 0.55f}, {0.45f, 0.05f}, {0, 0.7f},
-                                 {-0.45f, 0.05f}, {-0.95f, 0.55f}});
+  const float body = Polygon(
+      p, {{-0.85f, -0.55f}, {0.85f, -0.55f}, {0.95f, 0.55f}, {0.45f, 0.05f}, {0, 0.7f}, {-0.45f, 0.05f}, {-0.95f, 0.55f}});
   Color c = Fill(body, Gold);
   c = Over(Fill(Box(p, {0, -0.7f}, {0.85f, 0.12f}), DarkGold), c);
   for (glm::vec2 tip : {glm::vec2(-0.95f, 0.62f), glm::vec2(0, 0.78f), glm::vec2(0.95f, 0.62f)}) {
@@ -116,21 +117,38 @@ struct Library {
   uint64_t version = 1;
   Library() {
     entries = {
-        {"circle", [](glm::vec2 p) { return Fill(Circle(p, {0, 0}, 1.0f), White); }},
-        {"ring", [](glm::vec2 p) { return Fill(std::abs(Circle(p, {0, 0}, 0.85f)) - 0.13f, White); }},
+        {"circle",
+         [](glm::vec2 p) {
+           return Fill(Circle(p, {0, 0}, 1.0f), White);
+         }},
+        {"ring",
+         [](glm::vec2 p) {
+           return Fill(std::abs(Circle(p, {0, 0}, 0.85f)) - 0.13f, White);
+         }},
         {"coin", PaintCoin},
-        {"star", [](glm::vec2 p) { return Fill(Polygon(p, StarPoints(1.0f, 0.42f, {0, -0.06f})), Gold); }},
+        {"star",
+         [](glm::vec2 p) {
+           return Fill(Polygon(p, StarPoints(1.0f, 0.42f, {0, -0.06f})), Gold);
+         }},
         {"lock", PaintLock},
         {"arrow", PaintArrow},
         {"skull", PaintSkull},
         {"crown", PaintCrown},
         {"heart", PaintHeart},
-        {"triangle", [](glm::vec2 p) { return Fill(Polygon(p, {{0, 0.9f}, {0.9f, -0.7f}, {-0.9f, -0.7f}}), White); }},
-        {"check", [](glm::vec2 p) {
-           return Fill(std::min(Segment(p, {-0.6f, 0}, {-0.15f, -0.5f}, 0.14f), Segment(p, {-0.15f, -0.5f}, {0.7f, 0.55f}, 0.14f)), White);
+        {"triangle",
+         [](glm::vec2 p) {
+           return Fill(Polygon(p, {{0, 0.9f}, {0.9f, -0.7f}, {-0.9f, -0.7f}}), White);
          }},
-        {"cross", [](glm::vec2 p) {
-           return Fill(std::min(Segment(p, {-0.6f, -0.6f}, {0.6f, 0.6f}, 0.16f), Segment(p, {-0.6f, 0.6f}, {0.6f, -0.6f}, 0.16f)), White);
+        {"check",
+         [](glm::vec2 p) {
+           return Fill(std::min(Segment(p, {-0.6f, 0}, {-0.15f, -0.5f}, 0.14f),
+                                Segment(p, {-0.15f, -0.5f}, {0.7f, 0.55f}, 0.14f)),
+                       White);
+         }},
+        {"cross",
+         [](glm::vec2 p) {
+           return Fill(std::min(Segment(p, {-0.6f, -0.6f}, {0.6f, 0.6f}, 0.16f), Segment(p, {-0.6f, 0.6f}, {0.6f, -0.6f}, 0.16f)),
+                       White);
          }},
     };
   }

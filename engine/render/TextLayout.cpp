@@ -49,8 +49,12 @@ class LineBuilder {
     const float advance = Advance(c);
     const float kern = advance - Font::Get(_runs[c.run].bold).Advance(c.codepoint, _options.fontSize);
     if (!IsSpace(c.codepoint)) {
-      _out.glyphs.push_back({c.codepoint, _runs[c.run].bold, _runs[c.run].color, {_x + kern, Baseline()},
-                             static_cast<int>(_out.lineWidths.size()), c.source});
+      _out.glyphs.push_back({c.codepoint,
+                             _runs[c.run].bold,
+                             _runs[c.run].color,
+                             {_x + kern, Baseline()},
+                             static_cast<int>(_out.lineWidths.size()),
+                             c.source});
       _inkWidth = _x + advance;
     }
     _x += advance;
@@ -146,8 +150,7 @@ TextLayout LayoutText(const std::vector<UiTextRun>& runs, const TextLayoutOption
   return out;
 }
 
-TextLayout LayoutTextInBox(const std::vector<UiTextRun>& runs, float fontSize, glm::vec2 boxSize, UiTextAlign align,
-                           bool wrap) {
+TextLayout LayoutTextInBox(const std::vector<UiTextRun>& runs, float fontSize, glm::vec2 boxSize, UiTextAlign align, bool wrap) {
   TextLayout layout = LayoutText(runs, {fontSize, wrap ? boxSize.x : 0.0f, 1.0f});
   const glm::vec2 factors = AlignFraction(align);
   const float top = (boxSize.y - layout.size.y) * factors.y;

@@ -43,8 +43,7 @@ struct TextLayoutOptions {
 // Lines placed from the top left with no alignment.
 TextLayout LayoutText(const std::vector<UiTextRun>& runs, const TextLayoutOptions& options);
 // Laid out inside a box of `boxSize` (wrapping to its width when `wrap`) and aligned there.
-TextLayout LayoutTextInBox(const std::vector<UiTextRun>& runs, float fontSize, glm::vec2 boxSize, UiTextAlign align,
-                           bool wrap);
+TextLayout LayoutTextInBox(const std::vector<UiTextRun>& runs, float fontSize, glm::vec2 boxSize, UiTextAlign align, bool wrap);
 // The largest size up to `fontSize` (in steps of about 4%, down to `minSize`) whose layout fits
 // the box.
 float FitFontSize(const std::vector<UiTextRun>& runs, float fontSize, glm::vec2 boxSize, bool wrap, float minSize = 4);

@@ -19,8 +19,7 @@ class Ref {
 
   // From an object that is itself the owner of its liveness (a component or game object).
   template <class U>
-    requires std::derived_from<U, Object> && std::convertible_to<U*, T*>
-  Ref(U* object) : _ptr(object) {
+  requires std::derived_from<U, Object> && std::convertible_to<U*, T*> Ref(U* object) : _ptr(object) {
     if (object) _life = object->LifeToken();
   }
 
@@ -28,8 +27,7 @@ class Ref {
   Ref(T* pointer, const Object& owner) : _ptr(pointer), _life(owner.LifeToken()) {}
 
   template <class U>
-    requires std::convertible_to<U*, T*>
-  Ref(const Ref<U>& other) : _ptr(other._ptr), _life(other._life) {}
+  requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : _ptr(other._ptr), _life(other._life) {}
 
   T* Get() const { return _ptr && !_life.expired() ? _ptr : nullptr; }
   T* operator->() const { return Get(); }

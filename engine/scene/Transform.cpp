@@ -144,9 +144,7 @@ void Transform::SetLocalScale(const glm::vec3& scale) {
 
 glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorld()[3]); }
 
-glm::quat Transform::Rotation() const {
-  return _parent ? glm::normalize(_parent->Rotation() * _localRotation) : _localRotation;
-}
+glm::quat Transform::Rotation() const { return _parent ? glm::normalize(_parent->Rotation() * _localRotation) : _localRotation; }
 
 glm::vec3 Transform::LossyScale() const { return _parent ? _parent->LossyScale() * _localScale : _localScale; }
 
@@ -178,9 +176,7 @@ const glm::mat4& Transform::LocalToWorld() const {
 
 glm::mat4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
 
-glm::vec3 Transform::TransformPoint(const glm::vec3& point) const {
-  return glm::vec3(LocalToWorld() * glm::vec4(point, 1.0f));
-}
+glm::vec3 Transform::TransformPoint(const glm::vec3& point) const { return glm::vec3(LocalToWorld() * glm::vec4(point, 1.0f)); }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& point) const {
   return glm::vec3(WorldToLocal() * glm::vec4(point, 1.0f));
@@ -188,9 +184,7 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& point) const {
 
 glm::vec3 Transform::TransformDirection(const glm::vec3& direction) const { return Rotation() * direction; }
 
-glm::vec3 Transform::InverseTransformDirection(const glm::vec3& direction) const {
-  return glm::inverse(Rotation()) * direction;
-}
+glm::vec3 Transform::InverseTransformDirection(const glm::vec3& direction) const { return glm::inverse(Rotation()) * direction; }
 
 void Transform::LookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp) {
   const glm::vec3 direction = worldPoint - Position();

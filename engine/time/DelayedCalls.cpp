@@ -18,9 +18,7 @@ DelayedCallRunner& Runner() {
 }
 }  // namespace
 
-void InvokeDelayed(std::function<void()> action, float delaySeconds) {
-  Runner().Schedule(std::move(action), delaySeconds);
-}
+void InvokeDelayed(std::function<void()> action, float delaySeconds) { Runner().Schedule(std::move(action), delaySeconds); }
 
 void DelayedCallRunner::Schedule(std::function<void()> action, float delaySeconds) {
   if (!action) return;

@@ -86,9 +86,7 @@ inline detail::RoutineAwaiter EndOfFrame() { return detail::RoutineAwaiter(Routi
 // Waits until `seconds` of game time (scaled; stands still at time scale 0) have passed.
 inline detail::RoutineAwaiter Seconds(float seconds) { return detail::RoutineAwaiter(RoutineWait::GameSeconds, seconds); }
 // Waits until `seconds` of real time have passed.
-inline detail::RoutineAwaiter SecondsRealtime(float seconds) {
-  return detail::RoutineAwaiter(RoutineWait::RealSeconds, seconds);
-}
+inline detail::RoutineAwaiter SecondsRealtime(float seconds) { return detail::RoutineAwaiter(RoutineWait::RealSeconds, seconds); }
 // Waits until the condition holds, testing it once per frame.
 inline detail::RoutineAwaiter Until(std::function<bool()> condition) {
   return detail::RoutineAwaiter(RoutineWait::Until, 0, std::move(condition));

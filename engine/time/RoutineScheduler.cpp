@@ -39,9 +39,8 @@ void RoutineScheduler::StopAll(const Component& owner) {
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-  return handle.id != 0 && std::any_of(_entries.begin(), _entries.end(), [&](const Entry& e) {
-           return e.id == handle.id && !e.finished;
-         });
+  return handle.id != 0 &&
+         std::any_of(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.id == handle.id && !e.finished; });
 }
 
 size_t RoutineScheduler::Count() const {

@@ -7,16 +7,16 @@ namespace engine {
 
 // Read by Time's accessors; the engine owns one and advances it once per frame.
 struct TimeState {
-  double gameTime = 0;        // seconds of game time since start (scaled, stands still at scale 0)
-  double realTime = 0;        // seconds of real time since start, read at the frame's start
-  float deltaTime = 0;        // game seconds of this frame
-  float realDeltaTime = 0;    // real seconds of this frame
+  double gameTime = 0;      // seconds of game time since start (scaled, stands still at scale 0)
+  double realTime = 0;      // seconds of real time since start, read at the frame's start
+  float deltaTime = 0;      // game seconds of this frame
+  float realDeltaTime = 0;  // real seconds of this frame
   float timeScale = 1;
   float fixedDeltaTime = 0.02f;
   double fixedTime = 0;
   float maximumDeltaTime = 1.0f / 3.0f;  // longer frames are cut, so a stall never floods physics
   uint64_t frameCount = 0;
-  int targetFrameRate = -1;              // -1: as fast as possible (vsync in the window)
+  int targetFrameRate = -1;  // -1: as fast as possible (vsync in the window)
   bool inFixedStep = false;
 
   // The frames a second to pace (or, on the virtual clock, to step) at: the target, else 60.

@@ -62,8 +62,7 @@ TweenHandle Tween::AnchorPosTo(RectTransform& rect, glm::vec2 anchoredPosition, 
 
 TweenHandle Tween::ColorTo(Graphic& graphic, Color color, float duration, const TweenDef& def) {
   return OnComponent(
-      graphic, color, duration, def, [](Graphic& g) { return g.GetColor(); },
-      [](Graphic& g, const Color& c) { g.SetColor(c); });
+      graphic, color, duration, def, [](Graphic& g) { return g.GetColor(); }, [](Graphic& g, const Color& c) { g.SetColor(c); });
 }
 
 TweenHandle Tween::FadeTo(Graphic& graphic, float alpha, float duration, const TweenDef& def) {

@@ -66,9 +66,8 @@ bool TweenManager::IsTweening(const void* target) const {
 }
 
 int TweenManager::PlayingCount() const {
-  return static_cast<int>(std::count_if(_tweens.begin(), _tweens.end(), [](const auto& t) {
-    return !t->nested && !t->Finished() && t->TargetAlive();
-  }));
+  return static_cast<int>(std::count_if(_tweens.begin(), _tweens.end(),
+                                        [](const auto& t) { return !t->nested && !t->Finished() && t->TargetAlive(); }));
 }
 
 }  // namespace engine

@@ -26,9 +26,7 @@ struct CanvasRect {
   glm::vec2 max{0.0f};
   glm::vec2 Size() const { return max - min; }
   glm::vec2 Center() const { return (min + max) * 0.5f; }
-  bool Contains(glm::vec2 point) const {
-    return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
-  }
+  bool Contains(glm::vec2 point) const { return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y; }
 };
 
 // Where a rect lands in the window: the unrotated box around its centre, turned clockwise by

@@ -7,10 +7,9 @@
 namespace engine {
 namespace {
 constexpr std::pair<std::string_view, Color> NamedColors[] = {
-    {"black", {0, 0, 0, 1}},       {"blue", {0, 0, 1, 1}},        {"cyan", {0, 1, 1, 1}},
-    {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"green", {0, 0.5f, 0, 1}},
-    {"lime", {0, 1, 0, 1}},        {"magenta", {1, 0, 1, 1}},     {"orange", {1, 0.65f, 0, 1}},
-    {"purple", {0.5f, 0, 0.5f, 1}}, {"red", {1, 0, 0, 1}},         {"white", {1, 1, 1, 1}},
+    {"black", {0, 0, 0, 1}},           {"blue", {0, 0, 1, 1}},         {"cyan", {0, 1, 1, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}},
+    {"grey", {0.5f, 0.5f, 0.5f, 1}},   {"green", {0, 0.5f, 0, 1}},     {"lime", {0, 1, 0, 1}}, {"magenta", {1, 0, 1, 1}},
+    {"orange", {1, 0.65f, 0, 1}},      {"purple", {0.5f, 0, 0.5f, 1}}, {"red", {1, 0, 0, 1}},  {"white", {1, 1, 1, 1}},
     {"yellow", {1, 0.92f, 0.016f, 1}},
 };
 

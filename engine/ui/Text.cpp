@@ -43,8 +43,8 @@ std::string Text::LinkAt(glm::vec2 windowPoint) const {
   const float descent = Font::Regular().Descent(size);
   for (const PlacedGlyph& glyph : layout.glyphs) {
     const float advance = Font::Get(glyph.bold).Advance(glyph.codepoint, size);
-    const bool inside = local.x >= glyph.pen.x && local.x < glyph.pen.x + advance &&
-                        local.y >= glyph.pen.y - ascent && local.y < glyph.pen.y + descent;
+    const bool inside = local.x >= glyph.pen.x && local.x < glyph.pen.x + advance && local.y >= glyph.pen.y - ascent &&
+                        local.y < glyph.pen.y + descent;
     if (!inside || glyph.source >= offsets.size()) continue;
     const size_t byte = offsets[glyph.source];
     for (const UiTextLink& link : parsed.links) {

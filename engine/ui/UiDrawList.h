@@ -24,16 +24,26 @@ enum class UiFillMethod { None, Horizontal, Vertical, Radial360 };
 
 struct UiQuadCommand {
   UiRect rect;
-  Color color{1.0f};       // alpha already multiplied by the canvas groups above it
+  Color color{1.0f};  // alpha already multiplied by the canvas groups above it
   UiShape shape = UiShape::Rect;
-  float cornerRadius = 0.0f;  // window pixels, for RoundedRect
-  std::string sprite;         // a named procedural or rendered image, for Sprite
+  float cornerRadius = 0.0f;     // window pixels, for RoundedRect
+  std::string sprite;            // a named procedural or rendered image, for Sprite
   float rotationDegrees = 0.0f;  // clockwise around the rect's centre
   UiFillMethod fillMethod = UiFillMethod::None;
-  float fillAmount = 1.0f;    // 0..1 of the rect shown, for progress bars and timers
+  float fillAmount = 1.0f;  // 0..1 of the rect shown, for progress bars and timers
 };
 
-enum class UiTextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class UiTextAlign {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 
 // Where an alignment puts a block in the free space: 0 left/top, 0.5 centre, 1 right/bottom.
 inline glm::vec2 AlignFraction(UiTextAlign align) {

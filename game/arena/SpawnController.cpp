@@ -33,7 +33,6 @@ glm::quat Yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), glm:
 
 float RandomYaw() { return engine::Random::Range(-180.0f, 180.0f); }
 
-
 }  // namespace
 
 void SpawnController::SetNodes(engine::Transform* world, engine::Transform* objects, engine::Transform* characters,
@@ -44,8 +43,8 @@ void SpawnController::SetNodes(engine::Transform* world, engine::Transform* obje
   _spawnLayerMask = spawnLayerMask;
 }
 
-void SpawnController::Init(const LevelConfig* levelConfig, const WorldConfig* worldConfig,
-                           const ObjectsConfig* objectsConfig, int idLevel) {
+void SpawnController::Init(const LevelConfig* levelConfig, const WorldConfig* worldConfig, const ObjectsConfig* objectsConfig,
+                           int idLevel) {
   _levelConfig = levelConfig;
   _worldConfig = worldConfig;
   _objectsConfig = objectsConfig;
@@ -93,9 +92,7 @@ engine::Transform* SpawnController::Island() const {
   return island ? &island->GetTransform() : nullptr;
 }
 
-CharactersController* SpawnController::Registry() const {
-  return LevelServices::Find<CharactersController>();
-}
+CharactersController* SpawnController::Registry() const { return LevelServices::Find<CharactersController>(); }
 
 void SpawnController::GenerateNewPlatform(float size) {
   engine::GameObject* island = engine::Templates::Instantiate(_currentObjectsLocationConfig->Platform(),
@@ -126,16 +123,15 @@ void SpawnController::CreateObjects() {
 }
 
 engine::GameObject* SpawnController::CreateObstacle(const std::string& name, const glm::vec3& position) {
-  engine::GameObject* object =
-      engine::Templates::Instantiate(name, position, glm::quat(1, 0, 0, 0), _spawnObjectPositionTransform);
+  engine::GameObject* object = engine::Templates::Instantiate(name, position, glm::quat(1, 0, 0, 0),
+                                                              _spawnObjectPositionTransform);
   if (object) _worldObstacles.emplace_back(object);
   return object;
 }
 
 std::string SpawnController::GetObstacle(TypeObject typeObject) const {
   static const std::vector<ObstacleInfo> none;
-  const std::vector<ObstacleInfo>& local =
-      _currentObjectsLocationConfig ? _currentObjectsLocationConfig->ObstaclesInfo() : none;
+  const std::vector<ObstacleInfo>& local = _currentObjectsLocationConfig ? _currentObjectsLocationConfig->ObstaclesInfo() : none;
   if (const ObstacleInfo* info = FindObstacleInfo(local, typeObject)) return info->ObjectObstacle();
   if (_objectsConfig) {
     if (const ObstacleInfo* info = FindObstacleInfo(_objectsConfig->ObstaclesInfo(), typeObject)) {
@@ -173,7 +169,8 @@ glm::vec3 SpawnController::GetBotStartPosition(const glm::vec3& center) const {
   glm::vec3 position = GetNearPosition(center, SafeSpawnRadius());
   if (!player) return position;
   const glm::vec3 from = player->Node().Position();
-  for (int tries = 1; tries < BotStartTries && glm::length(glm::vec2(position.x - from.x, position.z - from.z)) < BotStartGap; ++tries) {
+  for (int tries = 1; tries < BotStartTries && glm::length(glm::vec2(position.x - from.x, position.z - from.z)) < BotStartGap;
+       ++tries) {
     position = GetNearPosition(center, SafeSpawnRadius());
   }
   return position;

@@ -57,13 +57,11 @@ class SpawnController final : public engine::Component, public IBotSpawner {
   // The scene's nodes: the island's parent, the arena centre (parent of obstacles and pickups)
   // and the fighters' parent; all outlive this component. Colliders on `spawnLayerMask` make a
   // place occupied.
-  void SetNodes(engine::Transform* world, engine::Transform* objects, engine::Transform* characters,
-                uint32_t spawnLayerMask);
+  void SetNodes(engine::Transform* world, engine::Transform* objects, engine::Transform* characters, uint32_t spawnLayerMask);
   void SetBotSetup(BotSetup botSetup) { _botSetup = std::move(botSetup); }
 
   // The assets outlive the level.
-  void Init(const LevelConfig* levelConfig, const WorldConfig* worldConfig, const ObjectsConfig* objectsConfig,
-            int idLevel);
+  void Init(const LevelConfig* levelConfig, const WorldConfig* worldConfig, const ObjectsConfig* objectsConfig, int idLevel);
   void Init();
   void GenerateNewPlatform(float size);
   void CreateObjects();

@@ -20,7 +20,6 @@ bool Contains(const std::vector<engine::Ref<T>>& list, const T* item) {
   return std::any_of(list.begin(), list.end(), [item](const engine::Ref<T>& entry) { return entry.Is(item); });
 }
 
-
 }  // namespace
 
 void CharactersController::Init(CameraController* cameraController, const CharactersConfig* charactersConfig) {

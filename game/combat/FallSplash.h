@@ -28,7 +28,7 @@ class FallSplash final : public engine::Component {
 
   struct Parts {
     Character* fighter = nullptr;
-    engine::GameObject* splash = nullptr;         // a particle burst, inactive until the splash
+    engine::GameObject* splash = nullptr;     // a particle burst, inactive until the splash
     std::vector<engine::Transform*> sinking;  // the visuals that go under
   };
   void SetParts(Parts parts) { _parts = std::move(parts); }

@@ -31,11 +31,15 @@ engine::AnimationClip Run() {
       .Rotation("LegL", {{0, {40, 0, 0}}, {0.5f, {-40, 0, 0}}, {1, {40, 0, 0}}})
       .Rotation("LegR", {{0, {-40, 0, 0}}, {0.5f, {40, 0, 0}}, {1, {-40, 0, 0}}})
       .Rotation("ArmL", {{0, {-35, 0, -8}}, {0.5f, {35, 0, -8}}, {1, {-35, 0, -8}}})
-      .Rotation("ArmR", {{0, GuardArm + glm::vec3(10, 0, 0)}, {0.5f, GuardArm - glm::vec3(10, 0, 0)},
+      .Rotation("ArmR", {{0, GuardArm + glm::vec3(10, 0, 0)},
+                         {0.5f, GuardArm - glm::vec3(10, 0, 0)},
                          {1, GuardArm + glm::vec3(10, 0, 0)}})
       .Rotation("Body", {{0, {12, 0, 0}}, {1, {12, 0, 0}}})
-      .Position("Hips", {{0, HipsRest}, {0.25f, HipsRest + glm::vec3(0, 0.06f, 0)}, {0.5f, HipsRest},
-                         {0.75f, HipsRest + glm::vec3(0, 0.06f, 0)}, {1, HipsRest}})
+      .Position("Hips", {{0, HipsRest},
+                         {0.25f, HipsRest + glm::vec3(0, 0.06f, 0)},
+                         {0.5f, HipsRest},
+                         {0.75f, HipsRest + glm::vec3(0, 0.06f, 0)},
+                         {1, HipsRest}})
       .Build("Run", 0.55f);
 }
 
@@ -100,52 +104,73 @@ std::shared_ptr<const engine::AnimatorController> FighterAnimatorController() {
   using P = engine::AnimatorParameterType;
   using Anim = CharacterAnim;
   const std::string ultimate = UltimateCharacterAnim::ULTIMATE_PARAM;
-  static const auto controller = std::make_shared<const engine::AnimatorController>(engine::AnimatorController{
-      .name = "Fighter",
-      .parameters = {{Anim::SPEED_ATTACK_PARAM, P::Float, 1},
-                     {Anim::MOVE_PARAM, P::Bool},
-                     {Anim::ATTACK_PARAM, P::Bool},
-                     {Anim::DEATH_PARAM, P::Bool},
-                     {ultimate, P::Bool},
-                     {Anim::WIN_PARAM, P::Trigger},
-                     {Anim::END_PARAM, P::Trigger},
-                     {Anim::RESET_PARAM, P::Trigger}},
-      .states = {{.name = "Idle", .clip = Idle()},
-                 {.name = "Run", .clip = Run()},
-                 {.name = "Swing", .clip = Swing(), .speedParameter = Anim::SPEED_ATTACK_PARAM, .loop = false},
-                 {.name = "Spin", .clip = Spin()},
-                 {.name = "Death", .clip = Death(), .loop = false},
-                 {.name = "Win", .clip = Win()},
-                 {.name = "EndGame", .clip = EndGame(), .loop = false},
-                 {.name = "StandUp", .clip = StandUp(), .loop = false}},
-      .transitions =
-          {
-              {.to = "Death", .conditions = {AnimatorCondition::If(Anim::DEATH_PARAM)}, .duration = 0.08f},
-              {.to = "Win", .conditions = {AnimatorCondition::If(Anim::WIN_PARAM)}, .duration = 0.2f},
-              {.to = "EndGame", .conditions = {AnimatorCondition::If(Anim::END_PARAM)}, .duration = 0.2f},
-              {.to = "Spin",
-               .conditions = {AnimatorCondition::If(ultimate), AnimatorCondition::IfNot(Anim::DEATH_PARAM)},
-               .duration = 0.1f},
-              {.from = "Spin", .to = "Idle", .conditions = {AnimatorCondition::IfNot(ultimate)}, .duration = 0.1f},
-              {.from = "Idle", .to = "Swing", .conditions = {AnimatorCondition::If(Anim::ATTACK_PARAM)}, .duration = 0.05f},
-              {.from = "Run", .to = "Swing", .conditions = {AnimatorCondition::If(Anim::ATTACK_PARAM)}, .duration = 0.05f},
-              {.from = "Swing",
-               .to = "Run",
-               .conditions = {AnimatorCondition::IfNot(Anim::ATTACK_PARAM), AnimatorCondition::If(Anim::MOVE_PARAM)},
-               .duration = 0.1f},
-              {.from = "Swing", .to = "Idle", .conditions = {AnimatorCondition::IfNot(Anim::ATTACK_PARAM)}, .duration = 0.1f},
-              {.from = "Idle", .to = "Run", .conditions = {AnimatorCondition::If(Anim::MOVE_PARAM)}, .duration = 0.12f},
-              {.from = "Run", .to = "Idle", .conditions = {AnimatorCondition::IfNot(Anim::MOVE_PARAM)}, .duration = 0.12f},
-              {.from = "Death",
-               .to = "StandUp",
-               .conditions = {AnimatorCondition::IfNot(Anim::DEATH_PARAM), AnimatorCondition::If(Anim::RESET_PARAM)}},
-              {.from = "StandUp", .to = "Idle", .exitTime = 1.0f, .duration = 0.1f},
-              // Play resuming after the round stood still (an extra life): without a way out of
-              // the pose no swing clip plays again, and a swing ends only with its clip.
-              {.from = "EndGame", .to = "Idle", .conditions = {AnimatorCondition::If(Anim::RESET_PARAM)}, .duration = 0.1f},
-          },
-      .defaultState = "Idle",
-  });
+  static const auto
+      controller =
+          std::make_shared<const engine::AnimatorController>(
+              engine::AnimatorController{
+                  .name = "Fighter",
+                  .parameters = {{Anim::SPEED_ATTACK_PARAM, P::Float, 1},
+                                 {Anim::MOVE_PARAM, P::Bool},
+                                 {Anim::ATTACK_PARAM, P::Bool},
+                                 {Anim::DEATH_PARAM, P::Bool},
+                                 {ultimate, P::Bool},
+                                 {Anim::WIN_PARAM, P::Trigger},
+                                 {Anim::END_PARAM, P::Trigger},
+                                 {Anim::RESET_PARAM, P::Trigger}},
+                  .states = {{.name = "Idle", .clip = Idle()},
+                             {.name = "Run", .clip = Run()},
+                             {.name = "Swing", .clip = Swing(), .speedParameter = Anim::SPEED_ATTACK_PARAM, .loop = false},
+                             {.name = "Spin", .clip = Spin()},
+                             {.name = "Death", .clip = Death(), .loop = false},
+                             {.name = "Win", .clip = Win()},
+                             {.name = "EndGame", .clip = EndGame(), .loop = false},
+                             {.name = "StandUp", .clip = StandUp(), .loop = false}},
+                  .transitions =
+                      {
+                          {.to = "Death", .conditions = {AnimatorCondition::If(Anim::DEATH_PARAM)}, .duration = 0.08f},
+                          {.to = "Win", .conditions = {AnimatorCondition::If(Anim::WIN_PARAM)}, .duration = 0.2f},
+                          {.to = "EndGame", .conditions = {AnimatorCondition::If(Anim::END_PARAM)}, .duration = 0.2f},
+                          {.to = "Spin",
+                           .conditions = {AnimatorCondition::If(ultimate), AnimatorCondition::IfNot(Anim::DEATH_PARAM)},
+                           .duration = 0.1f},
+                          {.from = "Spin", .to = "Idle", .conditions = {AnimatorCondition::IfNot(ultimate)}, .duration = 0.1f},
+                          {.from = "Idle",
+                           .to = "Swing",
+                           .conditions = {AnimatorCondition::If(Anim::ATTACK_PARAM)},
+                           .duration = 0.05f},
+                          {.from = "Run",
+                           .to = "Swing",
+                           .conditions = {AnimatorCondition::If(Anim::ATTACK_PARAM)},
+                           .duration = 0.05f},
+                          {.from = "Swing",
+                           .to = "Run",
+                           .conditions = {AnimatorCondition::IfNot(Anim::ATTACK_PARAM), AnimatorCondition::If(Anim::MOVE_PARAM)},
+                           .duration = 0.1f},
+                          {.from = "Swing",
+                           .to = "Idle",
+                           .conditions = {AnimatorCondition::IfNot(Anim::ATTACK_PARAM)},
+                           .duration = 0.1f},
+                          {.from = "Idle",
+                           .to = "Run",
+                           .conditions = {AnimatorCondition::If(Anim::MOVE_PARAM)},
+                           .duration = 0.12f},
+                          {.from = "Run",
+                           .to = "Idle",
+                           .conditions = {AnimatorCondition::IfNot(Anim::MOVE_PARAM)},
+                           .duration = 0.12f},
+                          {.from = "Death",
+                           .to = "StandUp",
+                           .conditions = {AnimatorCondition::IfNot(Anim::DEATH_PARAM), AnimatorCondition::If(Anim::RESET_PARAM)}},
+                          {.from = "StandUp", .to = "Idle", .exitTime = 1.0f, .duration = 0.1f},
+                          // Play resuming after the round stood still (an extra life): without a way out of
+                          // the pose no swing clip plays again, and a swing ends only with its clip.
+                          {.from = "EndGame",
+                           .to = "Idle",
+                           .conditions = {AnimatorCondition::If(Anim::RESET_PARAM)},
+                           .duration = 0.1f},
+                      },
+                  .defaultState = "Idle",
+              });
   return controller;
 }
 

@@ -11,10 +11,10 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/time/Time.h"
 #include "game/content/ModelParts.h"
 
 namespace game::content {
@@ -152,8 +152,7 @@ engine::GameObject* BuildFireworks(engine::Transform& parent, const glm::vec3& p
   return root;
 }
 
-engine::GameObject* BuildFireworksStage(engine::Scene& scene, const char* name, const char* texture,
-                                        const glm::vec3& position) {
+engine::GameObject* BuildFireworksStage(engine::Scene& scene, const char* name, const char* texture, const glm::vec3& position) {
   engine::GameObject* stage = scene.CreateObject(name);
   stage->GetTransform().SetLocalPosition(position);
   // The camera sees about 6.5 m across and 11.5 m up at 10 m; the shells rise from its lower edge.
@@ -169,7 +168,7 @@ engine::GameObject* BuildFireworksStage(engine::Scene& scene, const char* name, 
 }
 
 std::vector<engine::GameObject*> BuildFireworksOverlay(engine::Scene& scene, const char* name, const char* texture,
-                                                     const glm::vec3& stagePosition, int canvasOrder) {
+                                                       const glm::vec3& stagePosition, int canvasOrder) {
   engine::GameObject* canvas = engine::CreateUiObject(scene, std::string(name) + "Canvas");
   canvas->AddComponent<engine::Canvas>()->SetSortOrder(canvasOrder);
   engine::GameObject* view = engine::CreateUiObject("FireworksView", &canvas->GetTransform());

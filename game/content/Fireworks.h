@@ -71,11 +71,10 @@ class Fireworks final : public engine::Component {
 engine::GameObject* BuildFireworks(engine::Transform& parent, const glm::vec3& position, float scale, float width);
 // A show far below the island seen by its own camera, drawn into the render texture of that
 // name for a screen to show over itself; the returned stage starts inactive.
-engine::GameObject* BuildFireworksStage(engine::Scene& scene, const char* name, const char* texture,
-                                        const glm::vec3& position);
+engine::GameObject* BuildFireworksStage(engine::Scene& scene, const char* name, const char* texture, const glm::vec3& position);
 // A stage as above and a canvas of that drawing order showing it over the whole window, taking no
 // presses; both start inactive, and both must be shown for the show to be seen.
 std::vector<engine::GameObject*> BuildFireworksOverlay(engine::Scene& scene, const char* name, const char* texture,
-                                                     const glm::vec3& stagePosition, int canvasOrder);
+                                                       const glm::vec3& stagePosition, int canvasOrder);
 
 }  // namespace game::content

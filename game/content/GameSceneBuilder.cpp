@@ -51,7 +51,7 @@ namespace {
 constexpr float CameraLensPitch = 24.0f;  // degrees below the rig's own pitch
 constexpr const char* VictoryFireworksTexture = "victory_fireworks";
 const glm::vec3 VictoryFireworksStage{280, -400, 0};  // far from the island and the shops' stages
-constexpr int VictoryFireworksCanvasOrder = 40;      // over the screens, under the toasts
+constexpr int VictoryFireworksCanvasOrder = 40;       // over the screens, under the toasts
 
 // The coin bar, the level progress and the bonus mark take the top of the screen, the banner its bottom: the
 // name tags keep out of both.
@@ -105,8 +105,8 @@ void BuildSession(engine::Scene& scene) {
   lens->AddComponent<TakeScreenshot>();  // F writes a PNG of the play view
   // The victory's fireworks burst over the whole window, the win screen included, whatever the
   // close-up shows; they go when play starts again.
-  follow->SetWinObjects(content::BuildFireworksOverlay(scene, "VictoryFireworks", VictoryFireworksTexture,
-                                                       VictoryFireworksStage, VictoryFireworksCanvasOrder),
+  follow->SetWinObjects(content::BuildFireworksOverlay(scene, "VictoryFireworks", VictoryFireworksTexture, VictoryFireworksStage,
+                                                       VictoryFireworksCanvasOrder),
                         engine::AudioClips::Find(engine::clips::Fireworks));
   auto* spawn = AddChild<SpawnController>(scene, *session, "SpawnController");
   engine::GameObject* world = scene.CreateObject("World");

@@ -98,8 +98,7 @@ Icon WeaponIcon(TypeWeaponEnum type) {
               {Disc({0, -0.62f}, 0.36f), Color{0.85f, 0.25f, 0.1f, 1}},
               {Disc({0, -0.18f}, 0.27f), Color{0.85f, 0.25f, 0.1f, 1}},
               {Disc({0, -0.42f}, 0.1f), Dark}};
-    case TypeWeaponEnum::Random:
-      break;
+    case TypeWeaponEnum::Random: break;
   }
   return {};
 }
@@ -114,33 +113,43 @@ struct SkinIconLook {
 const std::vector<SkinIconLook>& SkinIconLooks() {
   static const std::vector<SkinIconLook> looks = {
       {TypeSkinEnum::Default, {0.25f, 0.3f, 0.45f, 1}, {{Rect({-0.3f, 0.48f}, {0.3f, 0.58f}), {0.9f, 0.15f, 0.15f, 1}}}},
-      {TypeSkinEnum::SkinBeachDude, {0.2f, 0.75f, 0.7f, 1},
+      {TypeSkinEnum::SkinBeachDude,
+       {0.2f, 0.75f, 0.7f, 1},
        {{Rect({-0.5f, 0.72f}, {0.5f, 0.78f}), {0.95f, 0.82f, 0.45f, 1}},
         {Triangle({-0.25f, 0.77f}, {0.25f, 0.77f}, {0, 1.0f}), {0.95f, 0.82f, 0.45f, 1}},
         {Rect({-0.24f, 0.42f}, {0.24f, 0.52f}), Dark}}},
-      {TypeSkinEnum::SkinDeMorda, {0.4f, 0.15f, 0.45f, 1},
-       {{Rect({-0.38f, 0.72f}, {0.38f, 0.77f}), Dark}, {Disc({0, 0.77f}, 0.22f), Dark}, {Rect({-0.18f, 0.26f}, {0.18f, 0.32f}), Dark}}},
-      {TypeSkinEnum::SkinFlush, {0.85f, 0.1f, 0.1f, 1},
+      {TypeSkinEnum::SkinDeMorda,
+       {0.4f, 0.15f, 0.45f, 1},
+       {{Rect({-0.38f, 0.72f}, {0.38f, 0.77f}), Dark},
+        {Disc({0, 0.77f}, 0.22f), Dark},
+        {Rect({-0.18f, 0.26f}, {0.18f, 0.32f}), Dark}}},
+      {TypeSkinEnum::SkinFlush,
+       {0.85f, 0.1f, 0.1f, 1},
        {{Triangle({-0.3f, 0.55f}, {-0.55f, 0.75f}, {-0.3f, 0.7f}), {1.0f, 0.85f, 0.1f, 1}},
         {Triangle({0.3f, 0.55f}, {0.55f, 0.75f}, {0.3f, 0.7f}), {1.0f, 0.85f, 0.1f, 1}},
         {Triangle({0.06f, -0.05f}, {-0.1f, -0.3f}, {0.1f, -0.3f}), {1.0f, 0.85f, 0.1f, 1}},
         {Triangle({-0.06f, -0.5f}, {0.1f, -0.25f}, {-0.1f, -0.25f}), {1.0f, 0.85f, 0.1f, 1}}}},
-      {TypeSkinEnum::SkinJohnWeek, {0.08f, 0.08f, 0.1f, 1},
+      {TypeSkinEnum::SkinJohnWeek,
+       {0.08f, 0.08f, 0.1f, 1},
        {{Rect({-0.32f, 0.42f}, {0.32f, 0.82f}), {0.1f, 0.08f, 0.07f, 1}},
         {Rect({-0.18f, 0.18f}, {0.18f, 0.3f}), {0.1f, 0.08f, 0.07f, 1}},
         {Rect({-0.04f, -0.45f}, {0.04f, 0.05f}), {0.9f, 0.9f, 0.9f, 1}}}},
-      {TypeSkinEnum::SkinMonk, {0.95f, 0.55f, 0.1f, 1},
+      {TypeSkinEnum::SkinMonk,
+       {0.95f, 0.55f, 0.1f, 1},
        {{Triangle({-0.55f, -0.95f}, {0.55f, -0.95f}, {0, -0.2f}), {0.95f, 0.55f, 0.1f, 1}},
         {Ring({0, 0.0f}, 0.2f, 0.26f), {0.45f, 0.22f, 0.1f, 1}}}},
-      {TypeSkinEnum::SkinPolice, {0.12f, 0.18f, 0.42f, 1},
+      {TypeSkinEnum::SkinPolice,
+       {0.12f, 0.18f, 0.42f, 1},
        {{Rect({-0.3f, 0.62f}, {0.3f, 0.85f}), {0.1f, 0.15f, 0.35f, 1}},
         {Rect({-0.36f, 0.56f}, {0.36f, 0.63f}), Dark},
         {Disc({-0.15f, -0.1f}, 0.07f), Gold}}},
-      {TypeSkinEnum::SkinRed, {0.7f, 0.05f, 0.08f, 1},
+      {TypeSkinEnum::SkinRed,
+       {0.7f, 0.05f, 0.08f, 1},
        {{Rect({-0.3f, 0.5f}, {0.3f, 0.6f}), {0.8f, 0.05f, 0.08f, 1}},
         {Triangle({0.28f, 0.55f}, {0.55f, 0.7f}, {0.5f, 0.4f}), {0.8f, 0.05f, 0.08f, 1}},
         {Rect({-0.3f, 0.08f}, {0.3f, 0.18f}), {0.8f, 0.05f, 0.08f, 1}}}},
-      {TypeSkinEnum::SkinStormtrooper, {0.92f, 0.92f, 0.92f, 1},
+      {TypeSkinEnum::SkinStormtrooper,
+       {0.92f, 0.92f, 0.92f, 1},
        {{Disc({0, 0.52f}, 0.33f), {0.96f, 0.96f, 0.96f, 1}},
         {Rect({-0.22f, 0.48f}, {0.22f, 0.58f}), Dark},
         {Rect({-0.3f, -0.25f}, {0.3f, 0.05f}), {0.96f, 0.96f, 0.96f, 1}}}},
@@ -194,15 +203,13 @@ engine::SpriteLibrary::Painter Painter(Icon icon, float tilt, float zoom, bool l
 std::string WeaponName(TypeWeaponEnum type) { return WeaponTemplateName(type).substr(std::string("Weapon_").size()); }
 std::string SkinName(TypeSkinEnum type) { return SkinTemplateName(type).substr(std::string("Skin_").size()); }
 
-constexpr TypeWeaponEnum Weapons[] = {TypeWeaponEnum::SimpleSword, TypeWeaponEnum::LongSword, TypeWeaponEnum::Machete,
+constexpr TypeWeaponEnum Weapons[] = {TypeWeaponEnum::SimpleSword, TypeWeaponEnum::LongSword,  TypeWeaponEnum::Machete,
                                       TypeWeaponEnum::Axe,         TypeWeaponEnum::Lightsaber, TypeWeaponEnum::IceCream,
                                       TypeWeaponEnum::Lolipop,     TypeWeaponEnum::Pan,        TypeWeaponEnum::Guitar};
 
 }  // namespace
 
-std::string WeaponIconName(TypeWeaponEnum type, bool locked) {
-  return "weapon_" + WeaponName(type) + (locked ? "_locked" : "");
-}
+std::string WeaponIconName(TypeWeaponEnum type, bool locked) { return "weapon_" + WeaponName(type) + (locked ? "_locked" : ""); }
 
 std::string SkinIconName(TypeSkinEnum type, bool locked) { return "skin_" + SkinName(type) + (locked ? "_locked" : ""); }
 

@@ -20,12 +20,12 @@ namespace game::content {
 namespace {
 
 constexpr int PreviewPixels = 512;
-constexpr TypeWeaponEnum Weapons[] = {TypeWeaponEnum::SimpleSword, TypeWeaponEnum::LongSword, TypeWeaponEnum::Machete,
+constexpr TypeWeaponEnum Weapons[] = {TypeWeaponEnum::SimpleSword, TypeWeaponEnum::LongSword,  TypeWeaponEnum::Machete,
                                       TypeWeaponEnum::Axe,         TypeWeaponEnum::Lightsaber, TypeWeaponEnum::IceCream,
                                       TypeWeaponEnum::Lolipop,     TypeWeaponEnum::Pan,        TypeWeaponEnum::Guitar};
-constexpr TypeSkinEnum Skins[] = {TypeSkinEnum::Default,       TypeSkinEnum::SkinBeachDude, TypeSkinEnum::SkinDeMorda,
-                                  TypeSkinEnum::SkinFlush,     TypeSkinEnum::SkinJohnWeek,  TypeSkinEnum::SkinMonk,
-                                  TypeSkinEnum::SkinPolice,    TypeSkinEnum::SkinRed,       TypeSkinEnum::SkinStormtrooper};
+constexpr TypeSkinEnum Skins[] = {TypeSkinEnum::Default,    TypeSkinEnum::SkinBeachDude, TypeSkinEnum::SkinDeMorda,
+                                  TypeSkinEnum::SkinFlush,  TypeSkinEnum::SkinJohnWeek,  TypeSkinEnum::SkinMonk,
+                                  TypeSkinEnum::SkinPolice, TypeSkinEnum::SkinRed,       TypeSkinEnum::SkinStormtrooper};
 
 // Far below the island, so the arena camera never sees a stage and a stage camera sees only its own.
 const glm::vec3 WeaponStage{0, -400, 0};

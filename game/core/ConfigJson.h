@@ -28,8 +28,9 @@ const char* NameOf(E value, const EnumName<E> (&names)[N]) {
 template <class E, std::size_t N>
 void EnumFromJson(const nlohmann::json& json, E& value, const EnumName<E> (&names)[N], const char* typeName) {
   for (const EnumName<E>& entry : names) {
-    const bool matches = json.is_string() ? json.get_ref<const std::string&>() == entry.name
-                                          : json.is_number_integer() && json.get<long long>() == static_cast<long long>(entry.value);
+    const bool matches = json.is_string()
+                             ? json.get_ref<const std::string&>() == entry.name
+                             : json.is_number_integer() && json.get<long long>() == static_cast<long long>(entry.value);
     if (matches) {
       value = entry.value;
       return;

@@ -29,8 +29,8 @@ void GameManager::OnDestroy() {
   if (_sceneLoadedSubscription) engine::Engine::Current().Scenes().SceneLoaded.Unsubscribe(_sceneLoadedSubscription);
 }
 
-void GameManager::Init(bool isDebug, bool isFakeShop, StateGameEnum debugGameState,
-                       const engine::AudioClip* musicAudioClip, float musicValue, const RuntimeConsoleConfig* load) {
+void GameManager::Init(bool isDebug, bool isFakeShop, StateGameEnum debugGameState, const engine::AudioClip* musicAudioClip,
+                       float musicValue, const RuntimeConsoleConfig* load) {
   _runtimeConsoleConfig = load;
   _isDebug = isDebug;
   _isFakeShop = isFakeShop;

@@ -24,7 +24,8 @@ class LevelServices {
   // Registers `service` (none: forgets the type) for as long as `owner` lives.
   template <class T>
   static void Register(T* service, engine::Object& owner) {
-    Entries()[std::type_index(typeid(T))] = Entry{const_cast<void*>(static_cast<const void*>(service)), engine::Ref<engine::Object>(&owner)};
+    Entries()[std::type_index(typeid(T))] = Entry{const_cast<void*>(static_cast<const void*>(service)),
+                                                  engine::Ref<engine::Object>(&owner)};
   }
 
  private:

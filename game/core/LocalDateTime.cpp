@@ -27,8 +27,8 @@ std::string Format(std::time_t time) {
 std::optional<std::time_t> Parse(const std::string& text) {
   std::tm local{};
   int consumed = 0;
-  if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &local.tm_year, &local.tm_mon, &local.tm_mday,
-                  &local.tm_hour, &local.tm_min, &local.tm_sec, &consumed) != 6 ||
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &local.tm_year, &local.tm_mon, &local.tm_mday, &local.tm_hour,
+                  &local.tm_min, &local.tm_sec, &consumed) != 6 ||
       static_cast<size_t>(consumed) != text.size()) {
     return std::nullopt;
   }

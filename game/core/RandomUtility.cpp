@@ -13,8 +13,8 @@ int32_t RandomUtility::PickByRoll(std::vector<RandomInfo>& candidates, float rol
   const bool equalShares = sum <= 0;
   float runningTotal = 0;
   for (auto& candidate : candidates) {
-    candidate._originalChance =
-        equalShares ? 100.0f / static_cast<float>(candidates.size()) : 100.0f / sum * candidate._originalChance;
+    candidate._originalChance = equalShares ? 100.0f / static_cast<float>(candidates.size())
+                                            : 100.0f / sum * candidate._originalChance;
     candidate._chanceOffset = runningTotal + candidate._originalChance;
     runningTotal = candidate._chanceOffset;
   }

@@ -78,8 +78,7 @@ T* Singleton<T>::FindLoaded() {
   const int count = engine::CountObjectsOfType<T>();
   if (count > 1) {
     // A broken scene; the first service found carries on rather than taking the frame down.
-    engine::Log::Error("Too many (" + std::to_string(count) + ") prefab singletons of type: " +
-                       engine::ShortTypeName<T>());
+    engine::Log::Error("Too many (" + std::to_string(count) + ") prefab singletons of type: " + engine::ShortTypeName<T>());
   }
   return found;
 }

@@ -10,8 +10,7 @@ namespace game {
 
 void UpdaterController::AddBehaviour(IUpdatable* behaviour) {
   if (!behaviour) return;
-  const bool known =
-      std::any_of(_behaviours.begin(), _behaviours.end(), [&](const auto& entry) { return entry.Is(behaviour); });
+  const bool known = std::any_of(_behaviours.begin(), _behaviours.end(), [&](const auto& entry) { return entry.Is(behaviour); });
   if (!known) _behaviours.push_back(engine::Ref<IUpdatable>(behaviour, behaviour->Obj()));
 }
 

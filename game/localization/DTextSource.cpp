@@ -43,9 +43,7 @@ struct Asset {
     const auto end = text.begin() + std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(text.size()));
     return 1 + static_cast<int>(std::count(text.begin(), end, '\n'));
   }
-  std::string Where(const pugi::xml_node& node) const {
-    return path + ": line " + std::to_string(LineAt(node.offset_debug()));
-  }
+  std::string Where(const pugi::xml_node& node) const { return path + ": line " + std::to_string(LineAt(node.offset_debug())); }
   pugi::xml_node Root() const { return document.document_element(); }
 };
 
@@ -56,8 +54,7 @@ void Parse(const std::string& resource, Asset& asset) {
   asset.text = engine::Resources::LoadText(file);
   const pugi::xml_parse_result result = asset.document.load_buffer(asset.text.data(), asset.text.size());
   if (!result) {
-    throw engine::AssetError(asset.path + ": line " + std::to_string(asset.LineAt(result.offset)) + ": " +
-                             result.description());
+    throw engine::AssetError(asset.path + ": line " + std::to_string(asset.LineAt(result.offset)) + ": " + result.description());
   }
 }
 
@@ -66,8 +63,7 @@ pugi::xml_node FirstEntry(const pugi::xml_node& root) {
 }
 
 // The first entry's attribute names are the columns: language codes, and the rest as extra keys.
-void ReadColumns(const pugi::xml_node& root, std::vector<std::string>& languageCodes,
-                 std::vector<std::string>& extraKeys) {
+void ReadColumns(const pugi::xml_node& root, std::vector<std::string>& languageCodes, std::vector<std::string>& extraKeys) {
   languageCodes.clear();
   extraKeys.clear();
   for (const pugi::xml_attribute& attribute : FirstEntry(root).attributes()) {
@@ -90,15 +86,14 @@ std::string InnerMarkup(const char* value) {
 }
 
 // Empty when the entry can be read in `language`, else what is wrong with it.
-std::string ProblemOf(const pugi::xml_node& entry, const std::vector<std::string>& extraKeys,
-                      const std::string& language) {
+std::string ProblemOf(const pugi::xml_node& entry, const std::vector<std::string>& extraKeys, const std::string& language) {
   const std::string name = entry.name();
   for (const std::string& extra : extraKeys) {
     if (!entry.attribute(extra.c_str())) return "entry \"" + name + "\" lacks the attribute \"" + extra + "\"";
   }
   if (*entry.attribute(language.c_str()).value() == '\0' && !entry.attribute(DTextSource::DEFAULT_LANGUAGE_CODE)) {
-    return "entry \"" + name + "\" has an empty \"" + language + "\" text and no \"" +
-           DTextSource::DEFAULT_LANGUAGE_CODE + "\" text to stand in for it";
+    return "entry \"" + name + "\" has an empty \"" + language + "\" text and no \"" + DTextSource::DEFAULT_LANGUAGE_CODE +
+           "\" text to stand in for it";
   }
   return {};
 }
@@ -144,8 +139,7 @@ std::string DTextSource::SystemLanguageFor(const std::string& code) {
   return {};
 }
 
-DTextSource::DTextSource()
-    : _SystemLanguagesToCodes(SystemLanguageCodes()), _language(DEFAULT_LANGUAGE_CODE) {}
+DTextSource::DTextSource() : _SystemLanguagesToCodes(SystemLanguageCodes()), _language(DEFAULT_LANGUAGE_CODE) {}
 
 std::string DTextSource::LanguageOfSystem() const {
   const auto it = _SystemLanguagesToCodes.find(engine::SystemLanguage::Code());

@@ -49,8 +49,7 @@ void DataManager::Init(const std::string& profileName, bool clearProfileOnStart,
   _defaultProfile.reset();
   if (defaultProfile) {
     _defaultProfile = *defaultProfile;
-    _defaultProfile->profileData.TypeLanguage =
-        instanceLanguage == "RU" ? TypeLanguageEnum::Russian : TypeLanguageEnum::English;
+    _defaultProfile->profileData.TypeLanguage = instanceLanguage == "RU" ? TypeLanguageEnum::Russian : TypeLanguageEnum::English;
   }
 }
 
@@ -71,9 +70,7 @@ void DataManager::Load() {
     case engine::FileRead::Status::Read:
       if (!ReadFile(read.text)) Clear();
       break;
-    case engine::FileRead::Status::Missing:
-      Clear();
-      break;
+    case engine::FileRead::Status::Missing: Clear(); break;
     case engine::FileRead::Status::NotRegular:
     case engine::FileRead::Status::Unreadable:
       // Unreadable is not damaged: the file may hold the player's progress, so it is neither
@@ -283,9 +280,7 @@ void DataManager::LevelUpUpgrade(TypeUpgradeEnum typeUpgrade) {
   SetDataDirty();
 }
 
-bool DataManager::CheckLockWeapon(TypeWeaponEnum weapon) const {
-  return !Contains(_data.PlayerData.UnlockWeapons, weapon);
-}
+bool DataManager::CheckLockWeapon(TypeWeaponEnum weapon) const { return !Contains(_data.PlayerData.UnlockWeapons, weapon); }
 
 bool DataManager::CheckLockSkin(TypeSkinEnum skin) const { return !Contains(_data.PlayerData.UnlockSkins, skin); }
 

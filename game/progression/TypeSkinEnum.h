@@ -20,7 +20,11 @@ enum class TypeSkinEnum : int32_t {
 };
 
 // Every skin, in value order.
-inline constexpr TypeSkinEnum EverySkin[] = {TypeSkinEnum::Default, TypeSkinEnum::SkinBeachDude, TypeSkinEnum::SkinDeMorda, TypeSkinEnum::SkinFlush, TypeSkinEnum::SkinJohnWeek, TypeSkinEnum::SkinMonk, TypeSkinEnum::SkinPolice, TypeSkinEnum::SkinRed, TypeSkinEnum::SkinStormtrooper};
+inline constexpr TypeSkinEnum EverySkin[] = {TypeSkinEnum::Default,         TypeSkinEnum::SkinBeachDude,
+                                             TypeSkinEnum::SkinDeMorda,     TypeSkinEnum::SkinFlush,
+                                             TypeSkinEnum::SkinJohnWeek,    TypeSkinEnum::SkinMonk,
+                                             TypeSkinEnum::SkinPolice,      TypeSkinEnum::SkinRed,
+                                             TypeSkinEnum::SkinStormtrooper};
 
 // An asset names the value ("Default") or gives its number; anything else is refused with the field's path.
 void from_json(const nlohmann::json& json, TypeSkinEnum& value);

@@ -6,16 +6,11 @@ namespace game {
 namespace {
 
 constexpr EnumName<TypeWeaponEnum> Names[] = {
-    {TypeWeaponEnum::SimpleSword, "SimpleSword"},
-    {TypeWeaponEnum::LongSword, "LongSword"},
-    {TypeWeaponEnum::Machete, "Machete"},
-    {TypeWeaponEnum::Axe, "Axe"},
-    {TypeWeaponEnum::Lightsaber, "Lightsaber"},
-    {TypeWeaponEnum::IceCream, "IceCream"},
-    {TypeWeaponEnum::Lolipop, "Lolipop"},
-    {TypeWeaponEnum::Pan, "Pan"},
-    {TypeWeaponEnum::Guitar, "Guitar"},
-    {TypeWeaponEnum::Random, "Random"},
+    {TypeWeaponEnum::SimpleSword, "SimpleSword"}, {TypeWeaponEnum::LongSword, "LongSword"},
+    {TypeWeaponEnum::Machete, "Machete"},         {TypeWeaponEnum::Axe, "Axe"},
+    {TypeWeaponEnum::Lightsaber, "Lightsaber"},   {TypeWeaponEnum::IceCream, "IceCream"},
+    {TypeWeaponEnum::Lolipop, "Lolipop"},         {TypeWeaponEnum::Pan, "Pan"},
+    {TypeWeaponEnum::Guitar, "Guitar"},           {TypeWeaponEnum::Random, "Random"},
 };
 
 }  // namespace

@@ -21,7 +21,11 @@ enum class TypeWeaponEnum : int32_t {
 };
 
 // The weapons a fighter can hold (Random is a request, not a weapon).
-inline constexpr TypeWeaponEnum EveryWeapon[] = {TypeWeaponEnum::SimpleSword, TypeWeaponEnum::LongSword, TypeWeaponEnum::Machete, TypeWeaponEnum::Axe, TypeWeaponEnum::Lightsaber, TypeWeaponEnum::IceCream, TypeWeaponEnum::Lolipop, TypeWeaponEnum::Pan, TypeWeaponEnum::Guitar};
+inline constexpr TypeWeaponEnum EveryWeapon[] = {TypeWeaponEnum::SimpleSword, TypeWeaponEnum::LongSword,
+                                                 TypeWeaponEnum::Machete,     TypeWeaponEnum::Axe,
+                                                 TypeWeaponEnum::Lightsaber,  TypeWeaponEnum::IceCream,
+                                                 TypeWeaponEnum::Lolipop,     TypeWeaponEnum::Pan,
+                                                 TypeWeaponEnum::Guitar};
 
 // An asset names the value ("SimpleSword") or gives its number; anything else is refused with the field's path.
 void from_json(const nlohmann::json& json, TypeWeaponEnum& value);

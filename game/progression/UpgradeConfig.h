@@ -13,8 +13,8 @@ namespace game {
 
 // One purchase step.
 struct CostUpgrade {
-  int32_t Cost = 0;     // coins; ignored for a video step
-  bool IsAds = false;   // paid by watching one rewarded video
+  int32_t Cost = 0;    // coins; ignored for a video step
+  bool IsAds = false;  // paid by watching one rewarded video
 };
 
 struct UpgradeInfo {

@@ -12,7 +12,6 @@
 #include "game/progression/quests/DailyQuestManager.h"
 #include "game/services/ads/RewardedVideoController.h"
 
-
 namespace game {
 namespace {
 

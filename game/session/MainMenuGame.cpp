@@ -22,8 +22,7 @@ void MainMenuGame::StartMenu() {
     return;
   }
   loading->Init(
-      _fakeTimeValue, _startSliderValue, [] { GameManager::Instance().StartGame(StateGameEnum::Menu); },
-      [] { OnLoadingDone(); });
+      _fakeTimeValue, _startSliderValue, [] { GameManager::Instance().StartGame(StateGameEnum::Menu); }, [] { OnLoadingDone(); });
   gui.ShowScreen(loading, false);
 }
 

@@ -22,7 +22,7 @@ class MainMenuGame final : public engine::Component, public IMenu {
   static void OnLoadingDone();
   static void ShowStartAd();
 
-  float _fakeTimeValue = 1.5f;    // seconds the fake loading bar takes to fill
+  float _fakeTimeValue = 1.5f;     // seconds the fake loading bar takes to fill
   float _startSliderValue = 0.4f;  // where it starts: where the real scene load stopped
 };
 

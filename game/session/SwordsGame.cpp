@@ -73,9 +73,7 @@ void SwordsGame::Awake() {
   }
 }
 
-game::CameraFollow* SwordsGame::Follow() const {
-  return _cameraController ? _cameraController->CameraFallow() : nullptr;
-}
+game::CameraFollow* SwordsGame::Follow() const { return _cameraController ? _cameraController->CameraFallow() : nullptr; }
 
 void SwordsGame::StartGame() {
   _rouletteController->Init(_configs.rouletteConfig);
@@ -84,8 +82,7 @@ void SwordsGame::StartGame() {
   _upgradeController->Init(_configs.upgradeConfig);
   _charactersController->Init(_cameraController, _configs.charactersConfig);
   _weaponController->Init(_configs.weaponConfig);
-  _spawnController->Init(_configs.levelConfig, _configs.worldConfig, _configs.objectsConfig,
-                         DataManager::Instance().LastLevel());
+  _spawnController->Init(_configs.levelConfig, _configs.worldConfig, _configs.objectsConfig, DataManager::Instance().LastLevel());
   _dailyQuestManager->Init(_configs.dailyQuestsConfig);
   _isCanExtraLife = true;
 }

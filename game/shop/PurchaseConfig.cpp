@@ -7,10 +7,12 @@ namespace game {
 
 namespace {
 
-constexpr EnumName<GameProductType> ProductTypes[] = {
-    {GameProductType::None, "None"}, {GameProductType::NoAds, "NoAds"}, {GameProductType::UnlockAndNoAds, "UnlockAndNoAds"}};
-constexpr EnumName<GameProductEnum> Products[] = {
-    {GameProductEnum::None, "None"}, {GameProductEnum::NoAds, "NoAds"}, {GameProductEnum::UnlockAndNoAds, "UnlockAndNoAds"}};
+constexpr EnumName<GameProductType> ProductTypes[] = {{GameProductType::None, "None"},
+                                                      {GameProductType::NoAds, "NoAds"},
+                                                      {GameProductType::UnlockAndNoAds, "UnlockAndNoAds"}};
+constexpr EnumName<GameProductEnum> Products[] = {{GameProductEnum::None, "None"},
+                                                  {GameProductEnum::NoAds, "NoAds"},
+                                                  {GameProductEnum::UnlockAndNoAds, "UnlockAndNoAds"}};
 constexpr EnumName<BuyProductType> BuyTypes[] = {{BuyProductType::Real, "Real"}, {BuyProductType::WatchAds, "WatchAds"}};
 constexpr EnumName<StoreProductType> Behaviors[] = {{StoreProductType::Consumable, "Consumable"},
                                                     {StoreProductType::NonConsumable, "NonConsumable"},

@@ -33,8 +33,8 @@ void ShopManager::InitializePurchasing() {
   if (_purchaseConfig) {
     for (const PurchaseInfo& purchase : _purchaseConfig->purchases) {
       if (purchase.typeBuyProduct != BuyProductType::Real) continue;
-      products.push_back({purchase.productId, purchase.behavior,
-                          {{GooglePlay, purchase.productId}, {AppleAppStore, purchase.productIdIOS}}});
+      products.push_back(
+          {purchase.productId, purchase.behavior, {{GooglePlay, purchase.productId}, {AppleAppStore, purchase.productIdIOS}}});
     }
   }
   _store->Initialize(products, *this);
@@ -90,8 +90,7 @@ void ShopManager::OnPurchaseFailed(const StoreProduct& product, PurchaseFailureR
 void ShopManager::RestorePurchases() {
   if (!_isInitialized) return;
   if (!IsApplePlatform()) {
-    engine::Log::Error("RestorePurchases FAIL. Not supported on this platform. Current = " +
-                       engine::Application::PlatformName());
+    engine::Log::Error("RestorePurchases FAIL. Not supported on this platform. Current = " + engine::Application::PlatformName());
     return;
   }
   _store->RestoreTransactions([](bool result) {

@@ -103,9 +103,7 @@ void SkinsController::ShowModel(TypeSkinEnum type) {
 
 void SkinsController::HideShowModel() { _preview.Hide(); }
 
-int SkinsController::SkinCount() const {
-  return _skinsConfig ? static_cast<int>(_skinsConfig->SkinsInfo().size()) : 0;
-}
+int SkinsController::SkinCount() const { return _skinsConfig ? static_cast<int>(_skinsConfig->SkinsInfo().size()) : 0; }
 
 std::string SkinsController::SkinTemplate(int index) const {
   if (index < 0 || index >= SkinCount()) return {};

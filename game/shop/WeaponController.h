@@ -3,8 +3,8 @@
 // weapons the player owns and which one is equipped (both kept in the save data), the random
 // unlock of the weapon shop and its 3D preview. One per game session.
 
-#include "game/combat/weapon/IWeaponCatalogue.h"
 #include <vector>
+#include "game/combat/weapon/IWeaponCatalogue.h"
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"

@@ -29,9 +29,7 @@ void GUIController::Awake() {
   RegisterScreens();
 }
 
-void GUIController::SetCurrentScreens(std::vector<GUIScreen*> screens) {
-  _currentScreens.assign(screens.begin(), screens.end());
-}
+void GUIController::SetCurrentScreens(std::vector<GUIScreen*> screens) { _currentScreens.assign(screens.begin(), screens.end()); }
 
 void GUIController::RegisterScreens() {
   if (_registered) return;
@@ -120,9 +118,7 @@ void GUIController::PopScreen() {
   Sort();
 }
 
-GUIScreen* GUIController::GetTopPopupScreen() const {
-  return _screenStack.empty() ? nullptr : _screenStack.back().Get();
-}
+GUIScreen* GUIController::GetTopPopupScreen() const { return _screenStack.empty() ? nullptr : _screenStack.back().Get(); }
 
 void GUIController::HideAll() {
   for (GUIScreen* screen : Screens()) screen->Hide();
@@ -145,8 +141,7 @@ void GUIController::HideScreenEvents() {
 void GUIController::Sort() {
   RegisterScreens();
   std::erase_if(_screens, [](const auto& screen) { return !screen; });
-  std::stable_sort(_screens.begin(), _screens.end(),
-                   [](const auto& a, const auto& b) { return SortKey(*a) < SortKey(*b); });
+  std::stable_sort(_screens.begin(), _screens.end(), [](const auto& a, const auto& b) { return SortKey(*a) < SortKey(*b); });
   for (size_t i = 0; i < _screens.size(); ++i) _screens[i]->GetTransform().SetSiblingIndex(static_cast<int>(i));
 }
 

@@ -39,25 +39,18 @@ void GUIScreen::PlayAppearEffect() {
   _effect.Kill();
   GetGameObject().SetActive(true);
   switch (_appearEffect) {
-    case EffectType::None:
-      GetTransform().SetLocalScale(glm::vec3(1.0f));
-      return;
-    case EffectType::Alpha:
-      return AppearAlpha();
-    case EffectType::Scale:
-      return AppearScale();
+    case EffectType::None: GetTransform().SetLocalScale(glm::vec3(1.0f)); return;
+    case EffectType::Alpha: return AppearAlpha();
+    case EffectType::Scale: return AppearScale();
   }
 }
 
 void GUIScreen::PlayDisappearEffect() {
   _effect.Kill();
   switch (_fadeEffect) {
-    case EffectType::None:
-      return Deactivate();
-    case EffectType::Alpha:
-      return DisappearAlpha();
-    case EffectType::Scale:
-      return DisappearScale();
+    case EffectType::None: return Deactivate();
+    case EffectType::Alpha: return DisappearAlpha();
+    case EffectType::Scale: return DisappearScale();
   }
 }
 
@@ -71,11 +64,11 @@ void GUIScreen::AppearAlpha() {
   if (engine::RectTransform* panel = _panelScreenTransform.Get()) panel->GetGameObject().SetActive(true);
   group->SetAlpha(0.0f);
   engine::Ref<engine::CanvasGroup> target(group);
-  _effect = engine::Tween::FadeTo(*group, 1.0f, EffectDuration, {.realtime = true})
-                .OnComplete(Guarded([target](GUIScreen& screen) {
-                  target->SetAlpha(1.0f);
-                  screen.EndEffect();
-                }));
+  _effect =
+      engine::Tween::FadeTo(*group, 1.0f, EffectDuration, {.realtime = true}).OnComplete(Guarded([target](GUIScreen& screen) {
+        target->SetAlpha(1.0f);
+        screen.EndEffect();
+      }));
 }
 
 void GUIScreen::AppearScale() {
@@ -107,11 +100,11 @@ void GUIScreen::DisappearAlpha() {
   }
   if (engine::RectTransform* panel = _panelScreenTransform.Get()) panel->GetGameObject().SetActive(false);
   engine::Ref<engine::CanvasGroup> target(group);
-  _effect = engine::Tween::FadeTo(*group, 0.0f, EffectDuration, {.realtime = true})
-                .OnComplete(Guarded([target](GUIScreen& screen) {
-                  target->SetAlpha(0.0f);
-                  screen.Deactivate();
-                }));
+  _effect =
+      engine::Tween::FadeTo(*group, 0.0f, EffectDuration, {.realtime = true}).OnComplete(Guarded([target](GUIScreen& screen) {
+        target->SetAlpha(0.0f);
+        screen.Deactivate();
+      }));
 }
 
 void GUIScreen::DisappearScale() {

@@ -40,7 +40,8 @@ class AutoPlayerTest : public ::testing::Test {
     app = std::make_unique<test::TestApp>();
     test::BootRealGame(*app, 6);
     engine::Application::ClearQuitRequest();
-    ASSERT_TRUE(RunUntil(player, [] { return game::GameManager::IsAwake() && game::GameManager::IsRoundPlayed(); }, 30));
+    ASSERT_TRUE(RunUntil(
+        player, [] { return game::GameManager::IsAwake() && game::GameManager::IsRoundPlayed(); }, 30));
   }
   game::CharactersController& Registry() { return *game::SwordsGame::Instance().CharactersController(); }
   static std::vector<nlohmann::json> Lines(const std::ostringstream& out) {
@@ -66,18 +67,20 @@ TEST_F(AutoPlayerTest, TheSensiblePlayerTakesTheExtraLifeAndTheCasualOneRefusesI
     engine::LogCapture log;
     PlayFirstRound(player);
     // A hit as soon as the protection after play allows one.
-    ASSERT_TRUE(RunUntil(player, [&] { return Registry().GetPlayer()->GetDamage().has_value(); }, 5));
+    ASSERT_TRUE(RunUntil(
+        player, [&] { return Registry().GetPlayer()->GetDamage().has_value(); }, 5));
     ASSERT_EQ(Registry().CountKilled(), 0) << "the round was to be lost, not won";
 
     if (c.revived) {
-      ASSERT_TRUE(RunUntil(player, [&] {
-        return !Registry().GetPlayer()->IsDead() && game::GameManager::IsRoundPlayed();
-      }, 15)) << "the offer ran out";
+      ASSERT_TRUE(RunUntil(
+          player, [&] { return !Registry().GetPlayer()->IsDead() && game::GameManager::IsRoundPlayed(); }, 15))
+          << "the offer ran out";
       EXPECT_TRUE(log.Contains("Возрождение"));
       EXPECT_FALSE(game::SwordsGame::Instance().IsCanExtraLife());
       EXPECT_TRUE(Lines(out).empty()) << "the round goes on";
     } else {
-      ASSERT_TRUE(RunUntil(player, [&] { return !Lines(out).empty(); }, 15));
+      ASSERT_TRUE(RunUntil(
+          player, [&] { return !Lines(out).empty(); }, 15));
       EXPECT_EQ(Lines(out).front()["result"], "lose");
       EXPECT_FALSE(log.Contains("Возрождение"));
     }
@@ -93,7 +96,9 @@ TEST_F(AutoPlayerTest, ARoundRunningPastTheLimitIsReportedAsStuckAndEndsTheRun) 
   PlayFirstRound(player);
   Registry().ClearCharacters();
 
-  EXPECT_FALSE(RunUntil(player, [] { return false; }, Limit + 2)) << "the run did not end";
+  EXPECT_FALSE(RunUntil(
+      player, [] { return false; }, Limit + 2))
+      << "the run did not end";
   EXPECT_TRUE(engine::Application::IsQuitRequested());
   const std::vector<nlohmann::json> lines = Lines(out);
   ASSERT_EQ(lines.size(), 2u) << out.str();

@@ -5,9 +5,9 @@
 namespace {
 
 TEST(CommandLineTest, ReadsEveryOptionInBothSpellings) {
-  const auto parsed = app::ParseCommandLine(
-      {"--headless", "--frames", "120", "--seconds=2.5", "--seed", "42", "--data-dir", "/tmp/x", "--log-level=error",
-       "--language", "jp", "--autoplay-policy", "casual", "--window", "720x1280"});
+  const auto parsed = app::ParseCommandLine({"--headless", "--frames", "120", "--seconds=2.5", "--seed", "42", "--data-dir",
+                                             "/tmp/x", "--log-level=error", "--language", "jp", "--autoplay-policy", "casual",
+                                             "--window", "720x1280"});
   ASSERT_EQ(parsed.error, "");
   EXPECT_TRUE(parsed.options.headless);
   EXPECT_EQ(parsed.options.frames, 120);

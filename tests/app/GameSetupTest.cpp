@@ -59,7 +59,8 @@ TEST_F(GameSetupTest, AnUnknownEnumerationValueInAnAssetStopsTheStartNamingTheFi
       {"config/weapons/Axe.json", "/WeaponType", "field /WeaponType: not a TypeWeaponEnum: 42"},
       {"config/UpgradeConfig.json", "/_upgradeInformations/1/_typeUpgrade",
        "field /_upgradeInformations/1/_typeUpgrade: not a TypeUpgradeEnum: 42"},
-      {"config/CharactersConfig.json", "/CharactersInfo/0/TypeObject", "field /CharactersInfo/0/TypeObject: not a TypeObject: 42"},
+      {"config/CharactersConfig.json", "/CharactersInfo/0/TypeObject",
+       "field /CharactersInfo/0/TypeObject: not a TypeObject: 42"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);

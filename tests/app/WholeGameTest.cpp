@@ -52,8 +52,10 @@ TEST_F(WholeGameTest, TheSameSeedAndScriptGiveTheSameFinalState) {
     Boot(11);
     ASSERT_EQ(Play(script), "");
     nlohmann::json state = game::DumpGameState();
-    if (run == 0) first = state;
-    else EXPECT_EQ(state, first);
+    if (run == 0)
+      first = state;
+    else
+      EXPECT_EQ(state, first);
   }
 }
 
@@ -135,10 +137,10 @@ TEST_F(WholeGameTest, AWinTakenTimesThreeThenAFallRefusedAndRestarted) {
       "expect level == 1\n"  // the win screen advances the level as it shows
       "expect money == 3\n"  // the coins picked up in the round
       "tap ButtonMultiply\n"
-      "tap CloseButton\n"    // the placeholder video watched to its end
+      "tap CloseButton\n"  // the placeholder video watched to its end
       "wait 4\n"
       "expect screens.0 == \"ScreenMenu\"\n"
-      "tap CloseButton\n"      // the menu's interstitial: a placeholder video holds off no ad
+      "tap CloseButton\n"  // the menu's interstitial: a placeholder video holds off no ad
       "expect level == 1\n"
       "expect money == 153\n"  // 3 x 50, paid once
       "expect round.killsNeeded == 3\n"
@@ -292,9 +294,9 @@ TEST_F(WholeGameTest, AWeaponBoughtWithCoinsFromAHandWrittenSaveIsOwnedEquippedA
   app.reset();
   app = std::make_unique<test::TestApp>();
   const std::filesystem::path save = app->DataDir() / "MainProfile.json";
-  ASSERT_TRUE(engine::WriteFileAtomically(
-      save, game::Base64::Encode(R"({"PlayerData":{"Money":650,"IdLastLevel":2,"CurrentTypeWeapon":3,)"
-                                 R"("UnlockWeapons":[3],"UnlockSkins":[0]}})")));
+  ASSERT_TRUE(engine::WriteFileAtomically(save, game::Base64::Encode(
+                                                    R"({"PlayerData":{"Money":650,"IdLastLevel":2,"CurrentTypeWeapon":3,)"
+                                                    R"("UnlockWeapons":[3],"UnlockSkins":[0]}})")));
   test::BootRealGame(*app, 4);
   const std::string failure = Play(
       "wait 3.5\n"

@@ -70,8 +70,7 @@ void CheckSaveText(const std::string& text) {
   const std::optional<game::GameData> data = game::SaveFile::Decode(text);
   if (!data) return;
   const game::PlayerData& player = data->PlayerData;
-  Require(data->SoundValue >= 0 && data->SoundValue <= 1 && data->MusicValue >= 0 && data->MusicValue <= 1,
-          "volumes are 0 to 1");
+  Require(data->SoundValue >= 0 && data->SoundValue <= 1 && data->MusicValue >= 0 && data->MusicValue <= 1, "volumes are 0 to 1");
   Require(player.Money >= 0 && player.Money < game::PlayerData::MoneyBound, "money is below its bound");
   Require(player.IdLastLevel >= 0 && player.IdLastLevel <= game::PlayerData::LastLevelBound, "the level is in range");
   for (const game::UpgradeData& upgrade : player.UpgradeDatas) {

@@ -27,10 +27,20 @@ bool StartsWith(const std::string& text, const std::string& prefix) { return tex
 // Libraries only the engine may name: the platform layer, the renderer's GL loader, physics
 // and navigation.
 bool IsEngineOnlyLibrary(const std::string& target) {
-  static const std::vector<std::string> prefixes = {
-      "SDL",        "SDL2/",        "epoxy/",         "GL/",         "GLES",   "KHR/",
-      "bt",         "LinearMath/",  "BulletCollision/", "BulletDynamics/", "bullet/",
-      "Recast",     "Detour",       "recastnavigation/"};
+  static const std::vector<std::string> prefixes = {"SDL",
+                                                    "SDL2/",
+                                                    "epoxy/",
+                                                    "GL/",
+                                                    "GLES",
+                                                    "KHR/",
+                                                    "bt",
+                                                    "LinearMath/",
+                                                    "BulletCollision/",
+                                                    "BulletDynamics/",
+                                                    "bullet/",
+                                                    "Recast",
+                                                    "Detour",
+                                                    "recastnavigation/"};
   return std::any_of(prefixes.begin(), prefixes.end(), [&](const std::string& prefix) { return StartsWith(target, prefix); });
 }
 
@@ -58,8 +68,7 @@ std::vector<std::string> ReadGameLayers(const std::filesystem::path& architectur
     if (std::regex_search(line, match, item)) layers.push_back(match[1]);
   }
   if (layers.empty()) {
-    throw std::runtime_error(architectureDoc.string() +
-                             ": no list of game layers (numbered items starting with `game/NAME/`)");
+    throw std::runtime_error(architectureDoc.string() + ": no list of game layers (numbered items starting with `game/NAME/`)");
   }
   return layers;
 }
@@ -130,8 +139,8 @@ std::vector<Violation> FindViolations(const std::vector<Include>& includes, cons
 }
 
 std::string Describe(const Violation& violation) {
-  return violation.include.file + ":" + std::to_string(violation.include.line) + ": includes " +
-         violation.include.target + " (" + violation.rule + ")";
+  return violation.include.file + ":" + std::to_string(violation.include.line) + ": includes " + violation.include.target + " (" +
+         violation.rule + ")";
 }
 
 }  // namespace layering

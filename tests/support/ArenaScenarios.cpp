@@ -88,9 +88,8 @@ void RegisterArenaTestTemplates() {
   registered = true;
   game::content::RegisterCombatTemplates();
   game::content::RegisterArenaTemplates();
-  engine::Templates::Register(StandInBotTemplate, [](engine::Transform* parent) {
-    return BuildStandIn(parent, "StandInBot", game::TypeObject::AI);
-  });
+  engine::Templates::Register(StandInBotTemplate,
+                              [](engine::Transform* parent) { return BuildStandIn(parent, "StandInBot", game::TypeObject::AI); });
   engine::Templates::Register(StandInBonusBotTemplate, [](engine::Transform* parent) {
     return BuildStandIn(parent, "StandInBonusBot", game::TypeObject::AiBonus);
   });

@@ -48,7 +48,6 @@ struct NavIslandDef {
 engine::NavMeshSurface* CreateNavIsland(engine::Scene& scene, const NavIslandDef& def);
 // A carving box obstacle standing on the floor at `base`.
 engine::NavMeshObstacle* CreateWall(engine::Scene& scene, const glm::vec3& base, const glm::vec3& size);
-engine::NavMeshAgent* CreateAgent(engine::Scene& scene, const glm::vec3& position,
-                                  const engine::AgentDef& def = {});
+engine::NavMeshAgent* CreateAgent(engine::Scene& scene, const glm::vec3& position, const engine::AgentDef& def = {});
 
 }  // namespace test

@@ -125,14 +125,16 @@ void BuildRenderLevel(engine::Scene& scene, const RenderLevelDef& def) {
   ground->GetTransform().SetLocalScale({def.islandRadius, 1, def.islandRadius});
   auto* groundRenderer = ground->AddComponent<MeshRenderer>();
   groundRenderer->SetMesh(island);
-  groundRenderer->SetSharedMaterials({Material::Create("Grass", {0.35f, 0.75f, 0.3f, 1}), Material::Create("Cliff", {0.6f, 0.5f, 0.4f, 1})});
+  groundRenderer->SetSharedMaterials(
+      {Material::Create("Grass", {0.35f, 0.75f, 0.3f, 1}), Material::Create("Cliff", {0.6f, 0.5f, 0.4f, 1})});
   groundRenderer->SetCastShadows(false);
   groundRenderer->SetNavigationRole(MeshRenderer::NavigationRole::Ground);
 
   for (int i = 0; i < def.fighters; ++i) {
     const float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(std::max(def.fighters, 1));
     const float r = i == 0 ? 0.0f : def.islandRadius * (0.25f + 0.05f * static_cast<float>(i % 4));
-    BuildFighter(scene, i, {r * std::cos(angle), 0, r * std::sin(angle) + (i == 0 ? 0.0f : 2.0f)}, static_cast<float>(i * 40 + 180));
+    BuildFighter(scene, i, {r * std::cos(angle), 0, r * std::sin(angle) + (i == 0 ? 0.0f : 2.0f)},
+                 static_cast<float>(i * 40 + 180));
   }
   for (int i = 0; i < def.obstacles; ++i) {
     const float angle = 2.4f * static_cast<float>(i);
@@ -226,7 +228,8 @@ engine::UiDrawList MakeHudList(glm::vec2 size) {
   }
   // Bottom: a big button with wrapped, rich text and a hint.
   const float h = size.y;
-  quad({{w / 2 - 150 * s, h - 190 * s}, {w / 2 + 150 * s, h - 110 * s}}, {0.1f, 0.75f, 0.3f, 1}, UiShape::RoundedRect, "", 24 * s);
+  quad({{w / 2 - 150 * s, h - 190 * s}, {w / 2 + 150 * s, h - 110 * s}}, {0.1f, 0.75f, 0.3f, 1}, UiShape::RoundedRect, "",
+       24 * s);
   UiTextCommand* play = text({{w / 2 - 150 * s, h - 190 * s}, {w / 2 + 150 * s, h - 110 * s}}, "PLAY ", 40 * s,
                              engine::UiTextAlign::MiddleCenter, {1, 1, 1, 1}, true);
   play->runs.push_back({"ИГРАТЬ", {1, 0.95f, 0.4f, 1}, true});

@@ -27,8 +27,7 @@ NavConfig MakeNavConfig(const NavBuildSettings& settings, const NavGeometry& geo
   NavConfig config;
   config.settings = settings;
   const float across = std::max(geometry.max.x - geometry.min.x, geometry.max.z - geometry.min.z);
-  config.cellSize = settings.cellSize > 0 ? settings.cellSize
-                                          : std::clamp(across / CellsAcross, MinCellSize, MaxCellSize);
+  config.cellSize = settings.cellSize > 0 ? settings.cellSize : std::clamp(across / CellsAcross, MinCellSize, MaxCellSize);
   config.cellHeight = std::max(settings.cellHeight, 0.01f);
   config.walkableHeight = static_cast<int>(std::ceil(settings.agentHeight / config.cellHeight));
   config.walkableClimb = static_cast<int>(std::floor(settings.maxClimb / config.cellHeight));

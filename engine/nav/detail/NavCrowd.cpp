@@ -39,8 +39,8 @@ dtCrowdAgentParams ParamsOf(const NavMeshAgent& agent, bool braking) {
   params.collisionQueryRange = def.radius * 12.0f;
   params.pathOptimizationRange = def.radius * 30.0f;
   params.separationWeight = 2.0f;
-  params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                       DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+  params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE |
+                       DT_CROWD_SEPARATION;
   params.obstacleAvoidanceType = 0;
   params.queryFilterType = 0;
   return params;
@@ -89,8 +89,8 @@ bool NavCrowd::Place(NavMeshAgent& agent, const glm::vec3& position) {
   const dtCrowdAgentParams params = ParamsOf(agent, false);
   agent._crowdIndex = _crowd->addAgent(nearest, &params);
   if (agent._crowdIndex < 0) {
-    Log::Warning("Navigation: the crowd is full (" + std::to_string(MaxAgents) + " agents); " +
-                 agent.GetGameObject().Name() + " stays off the mesh");
+    Log::Warning("Navigation: the crowd is full (" + std::to_string(MaxAgents) + " agents); " + agent.GetGameObject().Name() +
+                 " stays off the mesh");
     return false;
   }
   agent._braking = false;
@@ -133,8 +133,10 @@ bool NavCrowd::Resume(NavMeshAgent& agent) {
   agent._braking = false;
   ApplyParameters(agent);
   // The slot kept its move request: a destination still being walked to keeps its path.
-  if (!agent._hasTarget) ResetMove(agent);
-  else if (!IsMovingTo(agent, agent._destination)) RequestMove(agent, agent._destination);
+  if (!agent._hasTarget)
+    ResetMove(agent);
+  else if (!IsMovingTo(agent, agent._destination))
+    RequestMove(agent, agent._destination);
   return true;
 }
 
@@ -194,8 +196,7 @@ float NavCrowd::PathLeft(const NavMeshAgent& agent, float enough) const {
   float corners[MaxStraightPath * 3];
   int count = 0;
   _crowd->getNavMeshQuery()->findStraightPath(ag->npos, ag->corridor.getTarget(), ag->corridor.getPath(),
-                                              ag->corridor.getPathCount(), corners, nullptr, nullptr, &count,
-                                              MaxStraightPath);
+                                              ag->corridor.getPathCount(), corners, nullptr, nullptr, &count, MaxStraightPath);
   length = 0.0f;
   for (int i = 1; i < count; ++i) length += dtVdist(&corners[(i - 1) * 3], &corners[i * 3]);
   return length;

@@ -10,8 +10,8 @@
 namespace engine::detail {
 
 struct NavGeometry {
-  std::vector<float> vertices;  // x, y, z per vertex
-  std::vector<int> triangles;   // three vertex indices per triangle
+  std::vector<float> vertices;       // x, y, z per vertex
+  std::vector<int> triangles;        // three vertex indices per triangle
   std::vector<unsigned char> areas;  // Recast area per triangle: walkable, or null for blockers
   glm::vec3 min{0.0f};
   glm::vec3 max{0.0f};

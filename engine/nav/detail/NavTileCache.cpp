@@ -32,8 +32,8 @@ dtStatus IdentityCompressor::compress(const unsigned char* buffer, const int buf
   return DT_SUCCESS;
 }
 
-dtStatus IdentityCompressor::decompress(const unsigned char* compressed, const int compressedSize,
-                                        unsigned char* buffer, const int maxBufferSize, int* bufferSize) {
+dtStatus IdentityCompressor::decompress(const unsigned char* compressed, const int compressedSize, unsigned char* buffer,
+                                        const int maxBufferSize, int* bufferSize) {
   if (compressedSize > maxBufferSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
   std::memcpy(buffer, compressed, static_cast<size_t>(compressedSize));
   *bufferSize = compressedSize;
@@ -146,8 +146,7 @@ void NavTileCache::AddLayer(const rcHeightfieldLayer& layer, int tx, int tz, int
   header.hmax = static_cast<unsigned short>(layer.hmax);
   unsigned char* data = nullptr;
   int size = 0;
-  if (dtStatusFailed(
-          dtBuildTileCacheLayer(&_compressor, &header, layer.heights, layer.areas, layer.cons, &data, &size))) {
+  if (dtStatusFailed(dtBuildTileCacheLayer(&_compressor, &header, layer.heights, layer.areas, layer.cons, &data, &size))) {
     return;
   }
   if (dtStatusFailed(_cache->addTile(data, size, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) dtFree(data);

@@ -24,10 +24,10 @@ struct NavGeometry;
 // Layers are kept as they are: an island's layers are small and memory is not the constraint.
 struct IdentityCompressor final : dtTileCacheCompressor {
   int maxCompressedSize(const int bufferSize) override { return bufferSize; }
-  dtStatus compress(const unsigned char* buffer, const int bufferSize, unsigned char* compressed,
-                    const int maxCompressedSize, int* compressedSize) override;
-  dtStatus decompress(const unsigned char* compressed, const int compressedSize, unsigned char* buffer,
-                      const int maxBufferSize, int* bufferSize) override;
+  dtStatus compress(const unsigned char* buffer, const int bufferSize, unsigned char* compressed, const int maxCompressedSize,
+                    int* compressedSize) override;
+  dtStatus decompress(const unsigned char* compressed, const int compressedSize, unsigned char* buffer, const int maxBufferSize,
+                      int* bufferSize) override;
 };
 
 // Gives every walkable polygon the flag the default query filter needs. Every tile the cache

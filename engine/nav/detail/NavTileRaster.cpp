@@ -26,8 +26,7 @@ bool TriangleOverlaps(const NavGeometry& geometry, int triangle, const float* bm
 }
 }  // namespace
 
-CompactHeightfieldPtr RasterizeTile(rcContext& context, const NavGeometry& geometry, const NavConfig& config,
-                                    int tx, int tz) {
+CompactHeightfieldPtr RasterizeTile(rcContext& context, const NavGeometry& geometry, const NavConfig& config, int tx, int tz) {
   float bmin[3];
   float bmax[3];
   config.TileBounds(tx, tz, true, bmin, bmax);
@@ -46,8 +45,8 @@ CompactHeightfieldPtr RasterizeTile(rcContext& context, const NavGeometry& geome
   if (!solid || !rcCreateHeightfield(&context, *solid, size, size, bmin, bmax, config.cellSize, config.cellHeight)) {
     return nullptr;
   }
-  if (!rcRasterizeTriangles(&context, geometry.vertices.data(), geometry.VertexCount(), triangles.data(),
-                            areas.data(), static_cast<int>(areas.size()), *solid, config.walkableClimb)) {
+  if (!rcRasterizeTriangles(&context, geometry.vertices.data(), geometry.VertexCount(), triangles.data(), areas.data(),
+                            static_cast<int>(areas.size()), *solid, config.walkableClimb)) {
     return nullptr;
   }
   rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *solid);
@@ -55,8 +54,7 @@ CompactHeightfieldPtr RasterizeTile(rcContext& context, const NavGeometry& geome
   rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *solid);
 
   CompactHeightfieldPtr compact(rcAllocCompactHeightfield());
-  if (!compact ||
-      !rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, *compact) ||
+  if (!compact || !rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, *compact) ||
       !rcErodeWalkableArea(&context, config.walkableRadius, *compact)) {
     return nullptr;
   }

@@ -17,7 +17,6 @@ struct CompactHeightfieldDelete {
 using CompactHeightfieldPtr = std::unique_ptr<rcCompactHeightfield, CompactHeightfieldDelete>;
 
 // Null when no geometry reaches the tile (or Recast failed, which it logs through `context`).
-CompactHeightfieldPtr RasterizeTile(rcContext& context, const NavGeometry& geometry, const NavConfig& config,
-                                    int tx, int tz);
+CompactHeightfieldPtr RasterizeTile(rcContext& context, const NavGeometry& geometry, const NavConfig& config, int tx, int tz);
 
 }  // namespace engine::detail

@@ -40,21 +40,18 @@ float FloorOfMeasure(const dtMeshTile& tile, const PolyBox& box, const float* ce
 // stopping once no floor is left under the best measure.
 class NearestPolyQuery {
  public:
-  NearestPolyQuery(const dtNavMeshQuery& query, const float* center) : _query(query), _center(center) {
-    _candidates.clear();
-  }
+  NearestPolyQuery(const dtNavMeshQuery& query, const float* center) : _query(query), _center(center) { _candidates.clear(); }
 
   static void Add(void* self, const dtMeshTile& tile, const dtPoly& /*poly*/, dtPolyRef ref, const PolyBox& box) {
     const float* center = static_cast<NearestPolyQuery*>(self)->_center;
     const float floor = FloorOfMeasure(tile, box, center);
-    _candidates.push_back({floor * (1 - RelativeSlack) - AbsoluteSlack, static_cast<int>(_candidates.size()), ref,
-                           tile.header->walkableClimb});
+    _candidates.push_back(
+        {floor * (1 - RelativeSlack) - AbsoluteSlack, static_cast<int>(_candidates.size()), ref, tile.header->walkableClimb});
   }
 
   // The winner, its measure and its tile's climb.
   dtPolyRef Find(float* nearest, float& measureOut, float& climbOut) {
-    std::sort(_candidates.begin(), _candidates.end(),
-              [](const Candidate& a, const Candidate& b) { return a.floor < b.floor; });
+    std::sort(_candidates.begin(), _candidates.end(), [](const Candidate& a, const Candidate& b) { return a.floor < b.floor; });
     float best = std::numeric_limits<float>::max();
     int bestOrder = 0;
     dtPolyRef bestRef = 0;

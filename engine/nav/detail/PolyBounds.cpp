@@ -53,8 +53,8 @@ const std::vector<PolyBox>& PolyBounds::TileBoxes(const dtNavMesh& mesh, const d
   return entry.boxes;
 }
 
-bool PolyBounds::Query(const dtNavMesh& mesh, const float* center, const float* extents, const dtQueryFilter& filter,
-                       Visit visit, void* context) {
+bool PolyBounds::Query(const dtNavMesh& mesh, const float* center, const float* extents, const dtQueryFilter& filter, Visit visit,
+                       void* context) {
   if (!dtVisfinite(center) || !dtVisfinite(extents)) return false;
   float low[3];
   float high[3];

@@ -23,8 +23,7 @@ struct PolyBox {
 
 class PolyBounds {
  public:
-  using Visit = void (*)(void* context, const dtMeshTile& tile, const dtPoly& poly, unsigned int ref,
-                         const PolyBox& box);
+  using Visit = void (*)(void* context, const dtMeshTile& tile, const dtPoly& poly, unsigned int ref, const PolyBox& box);
 
   // Forgets every tile: call whenever a tile of the mesh was built, replaced or removed.
   void Clear() { _tiles.clear(); }
@@ -32,8 +31,8 @@ class PolyBounds {
   // Every polygon whose corner bounds overlap the box `center` ± `extents` and that passes the
   // filter, in the order dtNavMeshQuery::queryPolygons visits them on tiles without a tree.
   // False when the box is not a number.
-  bool Query(const dtNavMesh& mesh, const float* center, const float* extents, const dtQueryFilter& filter,
-             Visit visit, void* context);
+  bool Query(const dtNavMesh& mesh, const float* center, const float* extents, const dtQueryFilter& filter, Visit visit,
+             void* context);
 
  private:
   const std::vector<PolyBox>& TileBoxes(const dtNavMesh& mesh, const dtMeshTile& tile);

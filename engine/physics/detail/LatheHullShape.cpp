@@ -47,9 +47,8 @@ bool LatheHullShape::OverTopFace(btScalar x, btScalar z, btScalar& height) const
   return true;
 }
 
-bool FindCapsuleLatheHullContact(const btCapsuleShape& capsule, const btTransform& capsulePose,
-                                 const btCollisionShape& other, const btTransform& lathePose,
-                                 CapsuleContact& contact) {
+bool FindCapsuleLatheHullContact(const btCapsuleShape& capsule, const btTransform& capsulePose, const btCollisionShape& other,
+                                 const btTransform& lathePose, CapsuleContact& contact) {
   const auto* lathe = dynamic_cast<const LatheHullShape*>(&other);
   btVector3 low, high;
   btScalar top = 0;
@@ -88,8 +87,8 @@ btVector3 LatheHullShape::localGetSupportingVertexWithoutMargin(const btVector3&
   return btVector3(best->x * outward.x * _scale.x, best->y * _scale.y, best->x * outward.y * _scale.z);
 }
 
-void LatheHullShape::batchedUnitVectorGetSupportingVertexWithoutMargin(const btVector3* directions,
-                                                                       btVector3* supports, int count) const {
+void LatheHullShape::batchedUnitVectorGetSupportingVertexWithoutMargin(const btVector3* directions, btVector3* supports,
+                                                                       int count) const {
   for (int i = 0; i < count; ++i) supports[i] = localGetSupportingVertexWithoutMargin(directions[i]);
 }
 

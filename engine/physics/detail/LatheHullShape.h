@@ -40,8 +40,7 @@ class LatheHullShape final : public btConvexInternalShape {
 };
 
 // A capsule standing upright over a lathe hull's flat top; anywhere else it is left to GJK.
-bool FindCapsuleLatheHullContact(const btCapsuleShape& capsule, const btTransform& capsulePose,
-                                 const btCollisionShape& lathe, const btTransform& lathePose,
-                                 CapsuleContact& contact);
+bool FindCapsuleLatheHullContact(const btCapsuleShape& capsule, const btTransform& capsulePose, const btCollisionShape& lathe,
+                                 const btTransform& lathePose, CapsuleContact& contact);
 
 }  // namespace engine::detail

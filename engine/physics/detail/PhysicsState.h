@@ -24,7 +24,7 @@ struct ObjectTag {
   Collider* collider = nullptr;  // the collider a standalone object carries (none on a body)
   Rigidbody* body = nullptr;     // the body it is, or the body a standalone collider follows
   int layer = 0;
-  bool isBody = false;   // a rigid body whose shape holds its solid colliders
+  bool isBody = false;  // a rigid body whose shape holds its solid colliders
   bool trigger = false;
   bool dynamic = false;  // a dynamic rigid body
   bool solid = true;     // false for a body that has no solid collider (nothing to touch)
@@ -56,15 +56,15 @@ struct ColliderState {
   std::unique_ptr<btCollisionObject> object;  // while standalone
   ObjectTag tag;
   Placement placement = Placement::None;
-  Rigidbody* body = nullptr;  // the body it was placed with
+  Rigidbody* body = nullptr;                       // the body it was placed with
   btTransform local = btTransform::getIdentity();  // on a body: pose relative to the Bullet body
-  uint64_t version = NeverSynced;                 // transform version last pushed
+  uint64_t version = NeverSynced;                  // transform version last pushed
 };
 
 struct BodyState {
   BodyState() : body(btRigidBody::btRigidBodyConstructionInfo(1.0f, nullptr, &emptyShape)) {}
 
-  btEmptyShape emptyShape;         // the shape of a body without solid colliders
+  btEmptyShape emptyShape;          // the shape of a body without solid colliders
   btCompoundShape compound{false};  // children in the order of `solids`
   btRigidBody body;
   // A body whose one solid collider sits on its own object is that collider's shape, centred on

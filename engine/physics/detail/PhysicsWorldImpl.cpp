@@ -44,9 +44,7 @@ btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject*
   return (a->getRestitution() + b->getRestitution()) * 0.5f;
 }
 
-btTransform BodyPose(const Transform& transform) {
-  return btTransform(ToBt(transform.Rotation()), ToBt(transform.Position()));
-}
+btTransform BodyPose(const Transform& transform) { return btTransform(ToBt(transform.Rotation()), ToBt(transform.Position())); }
 
 btTransform ColliderPose(const Collider& collider) {
   const Transform& transform = collider.GetTransform();

@@ -99,8 +99,8 @@ std::unique_ptr<btCollisionShape> BuildConvexMesh(const ColliderShape& shape, co
 
 }  // namespace
 
-std::unique_ptr<btCollisionShape> BuildShape(const ColliderShape& shape, const glm::vec3& worldScale,
-                                             MeshShapeCache& meshCache, std::string_view owner) {
+std::unique_ptr<btCollisionShape> BuildShape(const ColliderShape& shape, const glm::vec3& worldScale, MeshShapeCache& meshCache,
+                                             std::string_view owner) {
   const glm::vec3 scale = glm::abs(worldScale);
   switch (shape.kind) {
     case ColliderShape::Kind::Box: {
@@ -116,7 +116,8 @@ std::unique_ptr<btCollisionShape> BuildShape(const ColliderShape& shape, const g
         Log::Error("MeshCollider on '" + std::string(owner) + "' has no usable triangles; it collides with nothing");
         return nullptr;
       }
-      return std::make_unique<btScaledBvhTriangleMeshShape>(meshCache.shape.get(), ToBt(glm::max(scale, glm::vec3(MinDimension))));
+      return std::make_unique<btScaledBvhTriangleMeshShape>(meshCache.shape.get(),
+                                                            ToBt(glm::max(scale, glm::vec3(MinDimension))));
     case ColliderShape::Kind::ConvexMesh:
       if (auto hull = BuildConvexMesh(shape, glm::max(scale, glm::vec3(MinDimension)))) return hull;
       Log::Error("ConvexMeshCollider on '" + std::string(owner) + "' has fewer than four points; it collides with nothing");

@@ -13,7 +13,7 @@ namespace engine::detail {
 
 // The shape in world units, or nullptr (with a log line naming `owner`) when the description makes
 // no volume, such as a mesh collider without triangles. Meshes reuse the tree in `meshCache`.
-std::unique_ptr<btCollisionShape> BuildShape(const ColliderShape& shape, const glm::vec3& worldScale,
-                                             MeshShapeCache& meshCache, std::string_view owner);
+std::unique_ptr<btCollisionShape> BuildShape(const ColliderShape& shape, const glm::vec3& worldScale, MeshShapeCache& meshCache,
+                                             std::string_view owner);
 
 }  // namespace engine::detail

@@ -50,10 +50,10 @@ std::string ProbeNotificationService() {
   if (!bus) return "session bus: " + TakeMessage(error);
   // The shared connection would otherwise end the whole game if the bus went away.
   g_dbus_connection_set_exit_on_close(bus, FALSE);
-  GVariant* reply = g_dbus_connection_call_sync(
-      bus, "org.freedesktop.Notifications", "/org/freedesktop/Notifications", "org.freedesktop.Notifications",
-      "GetServerInformation", nullptr, G_VARIANT_TYPE("(ssss)"), G_DBUS_CALL_FLAGS_NONE,
-      DesktopNotifier::BusTimeoutMilliseconds, nullptr, &error);
+  GVariant* reply = g_dbus_connection_call_sync(bus, "org.freedesktop.Notifications", "/org/freedesktop/Notifications",
+                                                "org.freedesktop.Notifications", "GetServerInformation", nullptr,
+                                                G_VARIANT_TYPE("(ssss)"), G_DBUS_CALL_FLAGS_NONE,
+                                                DesktopNotifier::BusTimeoutMilliseconds, nullptr, &error);
   g_object_unref(bus);
   if (!reply) return "no notification service: " + TakeMessage(error);
   g_variant_unref(reply);

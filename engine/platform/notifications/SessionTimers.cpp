@@ -30,7 +30,10 @@ std::vector<std::string> SessionTimers::ArmCommand(const LocalNotification& noti
   const int64_t next = notification.NextFireAfter(now);
   if (next <= 0) return {};
   std::vector<std::string> command = {
-      "systemd-run", "--user", "--quiet", "--collect",
+      "systemd-run",
+      "--user",
+      "--quiet",
+      "--collect",
       "--unit=" + UnitName(notification.id),
       "--description=" + notification.title + " reminder",
       "--on-active=" + std::to_string(std::max<int64_t>(1, next - now)) + "s",
@@ -41,16 +44,23 @@ std::vector<std::string> SessionTimers::ArmCommand(const LocalNotification& noti
   }
   // From here on the service manager reads the words as the command it runs later.
   const std::vector<std::string> fired = {
-      "--", "flock", "--nonblock", "--conflict-exit-code", "0", _lockFile.string(),
-      "notify-send", "--app-name=" + notification.title, "--", notification.title, notification.text,
+      "--",
+      "flock",
+      "--nonblock",
+      "--conflict-exit-code",
+      "0",
+      _lockFile.string(),
+      "notify-send",
+      "--app-name=" + notification.title,
+      "--",
+      notification.title,
+      notification.text,
   };
   for (const std::string& word : fired) command.push_back(EscapeForServiceManager(word));
   return command;
 }
 
-std::vector<std::string> SessionTimers::DisarmCommand(int id) {
-  return {"systemctl", "--user", "stop", UnitName(id) + ".timer"};
-}
+std::vector<std::string> SessionTimers::DisarmCommand(int id) { return {"systemctl", "--user", "stop", UnitName(id) + ".timer"}; }
 
 bool SessionTimers::Arm(const LocalNotification& notification, int64_t now) {
   Disarm(notification.id);

@@ -3,8 +3,8 @@
 // framebuffers of render textures and captures, textures. Each cache frees what belongs to handles
 // that are gone when swept. GL-side only.
 
-#include <initializer_list>
 #include <epoxy/gl.h>
+#include <initializer_list>
 
 #include <memory>
 #include <unordered_map>

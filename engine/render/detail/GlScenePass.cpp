@@ -124,7 +124,8 @@ glm::mat4 ScenePass::RenderShadowMap(const SceneContents& scene, MeshCache& mesh
     if (!renderer->CastShadows()) continue;
     const MeshPtr& mesh = renderer->GetMesh();
     const IndexRange whole{0, static_cast<uint32_t>(mesh->Data().indices.size())};
-    _items.push_back({&_depth, &meshes.Get(mesh), mesh->Id(), whole, false, 0.0f, {.model = renderer->GetTransform().LocalToWorld()}});
+    _items.push_back(
+        {&_depth, &meshes.Get(mesh), mesh->Id(), whole, false, 0.0f, {.model = renderer->GetTransform().LocalToWorld()}});
   }
   std::stable_sort(_items.begin(), _items.end(), [](const DrawItem& a, const DrawItem& b) { return a.meshId < b.meshId; });
   stats.shadowDrawCalls += DrawItems(_items, false, stats);
@@ -132,8 +133,8 @@ glm::mat4 ScenePass::RenderShadowMap(const SceneContents& scene, MeshCache& mesh
   return lightViewProjection;
 }
 
-void ScenePass::Render(const Camera& camera, glm::ivec2 size, GLuint framebuffer, const SceneContents& scene,
-                       MeshCache& meshes, PassStats& stats) {
+void ScenePass::Render(const Camera& camera, glm::ivec2 size, GLuint framebuffer, const SceneContents& scene, MeshCache& meshes,
+                       PassStats& stats) {
   const bool shadows = scene.light && scene.light->Shadows() && _shadowMap.framebuffer;
   const glm::mat4 lightViewProjection = shadows ? RenderShadowMap(scene, meshes, stats) : glm::mat4(1.0f);
   const View view{camera, camera.ViewProjection(), lightViewProjection, camera.GetTransform().Position(), shadows};
@@ -190,8 +191,7 @@ void ScenePass::SetLightUniforms(const View& view, const SceneContents& scene) {
   glBindTexture(GL_TEXTURE_2D, view.shadows ? _shadowMap.depth : 0);
 }
 
-void ScenePass::DrawMeshes(const View& view, const SceneContents& scene, MeshCache& meshes, bool transparent,
-                           PassStats& stats) {
+void ScenePass::DrawMeshes(const View& view, const SceneContents& scene, MeshCache& meshes, bool transparent, PassStats& stats) {
   _items.clear();
   for (MeshRenderer* renderer : scene.renderers) {
     if (!Visible(*renderer, view.camera)) continue;
@@ -206,7 +206,12 @@ void ScenePass::DrawMeshes(const View& view, const SceneContents& scene, MeshCac
     for (size_t slot = 0; slot < subMeshes.size(); ++slot) {
       const Material* material = renderer->DrawMaterial(slot);
       if (!material || material->Transparent() != transparent) continue;
-      _items.push_back({&program, &gpu, mesh->Id(), {subMeshes[slot].firstIndex, subMeshes[slot].indexCount}, mirrored, order,
+      _items.push_back({&program,
+                        &gpu,
+                        mesh->Id(),
+                        {subMeshes[slot].firstIndex, subMeshes[slot].indexCount},
+                        mirrored,
+                        order,
                         {model, material->BaseColor(), glm::vec3(material->EmissionColor())}});
     }
   }
@@ -257,7 +262,8 @@ void ScenePass::DrawSea(const View& view, const Environment& environment, MeshCa
   model = glm::scale(model, glm::vec3(environment.seaRadius, 1.0f, environment.seaRadius));
   const IndexRange whole{0, static_cast<uint32_t>(_seaMesh->Data().indices.size())};
   _items.clear();
-  _items.push_back({&_lit, &meshes.Get(_seaMesh), _seaMesh->Id(), whole, false, 0.0f, {model, environment.seaColor, glm::vec3(0.0f)}});
+  _items.push_back(
+      {&_lit, &meshes.Get(_seaMesh), _seaMesh->Id(), whole, false, 0.0f, {model, environment.seaColor, glm::vec3(0.0f)}});
   DrawItems(_items, true, stats);
 }
 

@@ -101,7 +101,8 @@ void UiPass::RefreshSprites() {
           std::fill(dst, dst + 4, uint8_t{0});
           continue;
         }
-        const uint8_t* src = &image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4];
+        const uint8_t* src =
+            &image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4];
         for (int k = 0; k < 3; ++k) dst[k] = static_cast<uint8_t>(src[k] * src[3] / 255);  // premultiplied
         dst[3] = src[3];
       }
@@ -158,9 +159,9 @@ void UiPass::AddQuad(const QuadDef& def) {
       const glm::vec2 d = position - def.pivot;
       position = def.pivot + glm::vec2(d.x * cs - d.y * sn, d.x * sn + d.y * cs);
     }
-    _vertices.insert(_vertices.end(), {position.x, position.y, texcoord.x, texcoord.y, def.color.r, def.color.g,
-                                       def.color.b, def.color.a, local.x, local.y, half.x, half.y, def.shapeParam,
-                                       static_cast<float>(def.mode), FillCode(def.fill), amount});
+    _vertices.insert(_vertices.end(),
+                     {position.x, position.y, texcoord.x, texcoord.y, def.color.r, def.color.g, def.color.b, def.color.a, local.x,
+                      local.y, half.x, half.y, def.shapeParam, static_cast<float>(def.mode), FillCode(def.fill), amount});
   }
   _batches.back().vertexCount += 6;
 }
@@ -268,7 +269,8 @@ void UiPass::AddNameTags(const Camera& camera, const std::vector<NameTag*>& tags
     nearest = std::min(nearest, screen.z);
   }
   // Far tags first, so near ones draw over them.
-  std::sort(_placedTags.begin(), _placedTags.end(), [](const PlacedTag& a, const PlacedTag& b) { return a.screen.z > b.screen.z; });
+  std::sort(_placedTags.begin(), _placedTags.end(),
+            [](const PlacedTag& a, const PlacedTag& b) { return a.screen.z > b.screen.z; });
   const glm::vec2 screenSize = camera.PixelSize();
   const float fontSize = NameTagFontSize(style, screenSize);
   const float lineHeight = Font::Regular().LineHeight(fontSize);

@@ -79,9 +79,7 @@ void TweenCore::Complete() {
   if (onComplete) onComplete();
 }
 
-bool TweenCore::MatchesTarget(const void* key) const {
-  return key != nullptr && (key == _target || key == _group);
-}
+bool TweenCore::MatchesTarget(const void* key) const { return key != nullptr && (key == _target || key == _group); }
 
 void TweenCore::SetTarget(const void* key, const Object& owner) {
   _target = key;

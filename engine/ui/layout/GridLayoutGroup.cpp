@@ -17,12 +17,8 @@ int GridLayoutGroup::ColumnCount(int childCount) const {
   if (childCount <= 0) return 0;
   int columns = 1;
   switch (_constraint) {
-    case Constraint::FixedColumnCount:
-      columns = _constraintCount;
-      break;
-    case Constraint::FixedRowCount:
-      columns = (childCount + _constraintCount - 1) / _constraintCount;
-      break;
+    case Constraint::FixedColumnCount: columns = _constraintCount; break;
+    case Constraint::FixedRowCount: columns = (childCount + _constraintCount - 1) / _constraintCount; break;
     case Constraint::Flexible: {
       const RectTransform* rect = GetComponent<RectTransform>();
       const float width = rect ? rect->Size().x - Padding().left - Padding().right : 0;

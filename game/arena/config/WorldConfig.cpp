@@ -26,8 +26,7 @@ void from_json(const nlohmann::json& json, WorldConfig& config) {
   for (int look = 0; look < LevelLookCount; ++look) {
     const auto type = static_cast<TypeLevelEnum>(look);
     if (config.GetDataWorld(type)) continue;
-    throw nlohmann::json::other_error::create(501, "no entry for " + TypeLevelName(type),
-                                                  &FieldOrSelf(json, "_worldsData"));
+    throw nlohmann::json::other_error::create(501, "no entry for " + TypeLevelName(type), &FieldOrSelf(json, "_worldsData"));
   }
 }
 

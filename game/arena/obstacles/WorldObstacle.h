@@ -29,7 +29,7 @@ struct ObstacleParts {
   engine::Collider* collider = nullptr;                 // the hit volume
   engine::NavMeshObstacle* navMeshObstacle = nullptr;   // optional
   InfoDamage infoDamage;
-  std::vector<engine::GameObject*> deathEffects;  // shown, detached, when it breaks
+  std::vector<engine::GameObject*> deathEffects;    // shown, detached, when it breaks
   std::vector<engine::GameObject*> disableObjects;  // hidden when it breaks
   std::vector<GenerateObjDestroy> generatedObjects;
 };

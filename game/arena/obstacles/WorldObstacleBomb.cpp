@@ -17,11 +17,7 @@
 
 namespace game {
 
-namespace {
-
-
-
-}  // namespace
+namespace {}  // namespace
 
 void WorldObstacleBomb::Start() {
   if (!_bomb.meshRenderer) return;

@@ -24,10 +24,10 @@ class BombIndicator;
 // The bomb's own parts and look; the nodes live in the bomb's tree.
 struct BombParts {
   engine::Transform* bombTransform = nullptr;  // the body that swells
-  glm::vec3 needScaleActivate{1.5f};            // the body's scale at the explosion
-  float radiusDamage = 1;                       // world units
-  float timerBomb = 1;                          // fuse, seconds of game time
-  std::string bombMaterial;                     // the name of the body's recoloured material
+  glm::vec3 needScaleActivate{1.5f};           // the body's scale at the explosion
+  float radiusDamage = 1;                      // world units
+  float timerBomb = 1;                         // fuse, seconds of game time
+  std::string bombMaterial;                    // the name of the body's recoloured material
   engine::MeshRenderer* meshRenderer = nullptr;
   engine::Color defaultColor = engine::Colors::Black;
   engine::Color defaultEmissionColor = engine::Colors::Black;

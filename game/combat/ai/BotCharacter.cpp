@@ -36,7 +36,6 @@ namespace {
 
 constexpr glm::vec3 FakeHideOffset{-99, -99, -99};
 
-
 void RejectUnknownState(EnemyStateType /*oldType*/, EnemyStateType newType) {
   const int value = static_cast<int>(newType);
   if (value < 0 || value >= EnemyStateTypeCount) {
@@ -60,9 +59,7 @@ WeaponMelee* CreateWeapon(const WeaponConfig& weaponConfig, engine::Transform* s
 
 }  // namespace
 
-bool BotCharacter::IsDead() const {
-  return _currentCharacterState == State::Death || !GetGameObject().ActiveInHierarchy();
-}
+bool BotCharacter::IsDead() const { return _currentCharacterState == State::Death || !GetGameObject().ActiveInHierarchy(); }
 
 bool BotCharacter::InitBot(const game::CharacterConfig& characterConfig, int indexCharacter) {
   const auto* config = dynamic_cast<const AIConfig*>(&characterConfig);
@@ -113,8 +110,7 @@ void BotCharacter::InitState() {
   for (EnemyState* state : _botParts.states) {
     const int index = static_cast<int>(state->StateType());
     if (_states[index]) {
-      engine::Log::Error("Bot " + GetGameObject().Name() + ": two states of type " +
-                         EnemyStateTypeName(state->StateType()));
+      engine::Log::Error("Bot " + GetGameObject().Name() + ": two states of type " + EnemyStateTypeName(state->StateType()));
       continue;
     }
     _states[index] = state;
@@ -209,9 +205,7 @@ void BotCharacter::DropHesitation() {
   _attackCor = {};
 }
 
-bool BotCharacter::IsInCameraView() const {
-  return CameraController::IsInLevelView(GetTransform().Position());
-}
+bool BotCharacter::IsInCameraView() const { return CameraController::IsInLevelView(GetTransform().Position()); }
 
 void BotCharacter::PlayClip(const engine::AudioClip* clip) const {
   if (clip && IsInCameraView()) engine::SoundManager::Instance().PlaySound(clip);

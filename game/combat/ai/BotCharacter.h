@@ -36,9 +36,9 @@ class WeaponMelee;
 
 // What a bot template wires in besides the fighter's parts; all live in the bot's tree.
 struct BotParts {
-  std::vector<EnemyState*> states;  // one per state type the template uses
+  std::vector<EnemyState*> states;                // one per state type the template uses
   std::vector<engine::GameObject*> deathEffects;  // shown where the bot was hit to death
-  bool fakeHide = false;            // move the body far away at death
+  bool fakeHide = false;                          // move the body far away at death
   VisibilityChecker* visibilityChecker = nullptr;
   AttackZoneChecker* attackZoneChecker = nullptr;
   UltimateAttack* ultimateAttack = nullptr;

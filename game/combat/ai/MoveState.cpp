@@ -25,9 +25,7 @@ void MoveState::Init(CharacterMove* characterMove) {
   _centerPoinTransform = spawner ? spawner->Island() : nullptr;
 }
 
-glm::vec3 MoveState::Center() const {
-  return _centerPoinTransform ? _centerPoinTransform->Position() : glm::vec3(0.0f);
-}
+glm::vec3 MoveState::Center() const { return _centerPoinTransform ? _centerPoinTransform->Position() : glm::vec3(0.0f); }
 
 void MoveState::OnStart() {
   _target = GetRandomPoint(Center(), _maxDistance);

@@ -3,8 +3,8 @@
 // angle, the zoom range the growing weapon pulls it through, and the close view of the menu
 // and the victory.
 
-#include <nlohmann/json_fwd.hpp>
 #include <glm/vec3.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/tween/Ease.h"
 

@@ -70,17 +70,17 @@ void CameraFollow::ReleaseWeapon() {
 
 void CameraFollow::SetHelperOffset(float value) {
   const CameraConfig& config = Config();
-  const float end =
-      std::clamp(_helperOffset + config.KoefAddHelperOffset() * value, config.HelperMinOffset(), config.HelperMaxOffset());
+  const float end = std::clamp(_helperOffset + config.KoefAddHelperOffset() * value, config.HelperMinOffset(),
+                               config.HelperMaxOffset());
   _zoomTween.Kill();
-  _zoomTween = engine::Tween::To<float>([this] { return _helperOffset; }, [this](const float& v) { _helperOffset = v; },
-                                        end, config.SmoothSpeedKoef(), {.ease = config.AnimType()})
+  _zoomTween = engine::Tween::To<float>([this] { return _helperOffset; }, [this](const float& v) { _helperOffset = v; }, end,
+                                        config.SmoothSpeedKoef(), {.ease = config.AnimType()})
                    .SetTarget(*this);
 }
 
 engine::TweenHandle CameraFollow::TweenOffset(const glm::vec3& end, float duration, engine::TweenId id) {
-  return engine::Tween::To<glm::vec3>([this] { return _offset; }, [this](const glm::vec3& v) { _offset = v; }, end,
-                                      duration, {.ease = Config().AnimType(), .id = std::move(id)})
+  return engine::Tween::To<glm::vec3>([this] { return _offset; }, [this](const glm::vec3& v) { _offset = v; }, end, duration,
+                                      {.ease = Config().AnimType(), .id = std::move(id)})
       .SetTarget(*this);
 }
 

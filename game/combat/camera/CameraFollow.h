@@ -66,7 +66,7 @@ class CameraFollow final : public TargetFollower {
   const CameraConfig& Config() const;
 
   const CameraConfig* _cameraConfig = nullptr;
-  glm::vec3 _offset = CameraConfig{}.Offset();  // from the player, tweened between the views
+  glm::vec3 _offset = CameraConfig{}.Offset();          // from the player, tweened between the views
   float _helperOffset = CameraConfig{}.HelperOffset();  // the zoom factor, tweened as the weapon grows
   glm::vec3 _startOffset{0.0f};
   float _islandRadius = 0;

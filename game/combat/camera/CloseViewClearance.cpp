@@ -45,8 +45,8 @@ std::vector<engine::MeshRenderer*> CloseViewClearance::FindOccluders() const {
   for (int probe = 0; probe < Probes; ++probe) {
     const float along = LastProbe * static_cast<float>(probe) / static_cast<float>(Probes - 1);
     const float radius = glm::mix(RadiusAtLens, RadiusAtFighter, along);
-    for (engine::Collider* collider : physics.OverlapSphere(glm::mix(lens, chest, along), radius, _occluderLayers,
-                                                            engine::QueryTriggers::Ignore)) {
+    for (engine::Collider* collider :
+         physics.OverlapSphere(glm::mix(lens, chest, along), radius, _occluderLayers, engine::QueryTriggers::Ignore)) {
       // A fighter's parts hang under its body; an obstacle is one object with its collider.
       engine::GameObject& own = collider->GetGameObject();
       auto* body = own.GetComponentInParent<engine::Rigidbody>();

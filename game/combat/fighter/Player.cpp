@@ -200,8 +200,7 @@ void Player::Update() {
 
 void Player::FixedUpdate() {
   if (_isPause || !_playerMove) return;
-  if (_currentCharacterState == State::Push || _currentCharacterState == State::Stun ||
-      _currentCharacterState == State::Attack) {
+  if (_currentCharacterState == State::Push || _currentCharacterState == State::Stun || _currentCharacterState == State::Attack) {
     return;
   }
   _playerMove->Move();
@@ -350,7 +349,7 @@ void Player::ReturnToIsland() {
   glm::vec3 toCenter = center - standAt;
   toCenter.y = 0;
   const glm::quat facing = glm::length(toCenter) > 1e-3f ? engine::LookRotation(glm::normalize(toCenter))
-                                                          : GetTransform().Rotation();
+                                                         : GetTransform().Rotation();
   if (_parts.rigidbody) {
     _parts.rigidbody->SetPosition(standAt);
     _parts.rigidbody->SetRotation(facing);

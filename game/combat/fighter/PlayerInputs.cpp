@@ -9,9 +9,7 @@ namespace game {
 
 namespace {
 
-InputsController* Controller() {
-  return LevelServices::Find<InputsController>();
-}
+InputsController* Controller() { return LevelServices::Find<InputsController>(); }
 
 }  // namespace
 

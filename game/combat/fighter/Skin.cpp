@@ -51,8 +51,7 @@ void Skin::Tint(engine::MeshRenderer& renderer, const engine::Color& color, cons
   }
 }
 
-void Skin::SetColor(const engine::Color& color, const engine::Color& emissionColor,
-                    BloodColorEffect* bloodColorEffect) {
+void Skin::SetColor(const engine::Color& color, const engine::Color& emissionColor, BloodColorEffect* bloodColorEffect) {
   if (_parts.characterMaterial) {
     for (const SkinBinding& binding : _parts.bodyParts) {
       for (engine::MeshRenderer* renderer : binding.part->GetGameObject().GetComponentsInChildren<engine::MeshRenderer>(true)) {

@@ -17,8 +17,8 @@ namespace game {
 class WeaponMelee;
 
 struct UltimateIndicatorParts {
-  float minScale = 0.2f;  // the fill disc right after a reset
-  float baseScale = 0.6f; // added to the weapon's reach to size the back disc
+  float minScale = 0.2f;   // the fill disc right after a reset
+  float baseScale = 0.6f;  // added to the weapon's reach to size the back disc
   engine::Transform* back = nullptr;
   engine::Transform* indicator = nullptr;
   engine::ParticleSystem* chargeComplete = nullptr;

@@ -16,8 +16,8 @@ namespace game {
 
 void WeaponMelee::SetParts(const WeaponParts& parts) { _parts = parts; }
 
-void WeaponMelee::Init(const WeaponConfig& weaponMelee, WeaponAnimationTrigger* weaponAnimationTrigger,
-                       float addBaseSizeWeapon, float koefAddSize, bool isAiWeapon) {
+void WeaponMelee::Init(const WeaponConfig& weaponMelee, WeaponAnimationTrigger* weaponAnimationTrigger, float addBaseSizeWeapon,
+                       float koefAddSize, bool isAiWeapon) {
   _isAiWeapon = isAiWeapon;
   ReleaseTrigger();
   _eventTrigger = weaponAnimationTrigger;
@@ -133,9 +133,8 @@ void WeaponMelee::FixedUpdate() {
 
 void WeaponMelee::OnWeaponTrigger(const engine::Collider& trigger, engine::Collider& other) {
   if (!_isAttack) return;
-  const auto inside = std::find_if(_alreadyInside.begin(), _alreadyInside.end(), [&](const auto& pair) {
-    return pair.first == &trigger && pair.second.Is(&other);
-  });
+  const auto inside = std::find_if(_alreadyInside.begin(), _alreadyInside.end(),
+                                   [&](const auto& pair) { return pair.first == &trigger && pair.second.Is(&other); });
   if (inside != _alreadyInside.end()) {
     _alreadyInside.erase(inside);
     return;

@@ -2,8 +2,8 @@
 // A fighter's melee weapon, a child of its hand socket. While a swing's hit window is open,
 // every damage receiver whose collider enters a blade trigger is hit (coins are ignored, and a
 // bot's blade passes through bonus bots). The blade triggers are only in the physics world while
-// the window is open: what already stood inside them when it opened has not entered. Owns the blade's size: a per-fighter base, a step per
-// kill, a cap, and the reach (attack distance) that follows from it.
+// the window is open: what already stood inside them when it opened has not entered. Owns the blade's size: a per-fighter base, a
+// step per kill, a cap, and the reach (attack distance) that follows from it.
 
 #include <optional>
 #include <utility>
@@ -28,12 +28,12 @@ class WeaponConfig;
 
 // What a weapon template wires into its WeaponMelee; all parts live in the weapon's tree.
 struct WeaponParts {
-  std::vector<engine::Collider*> weaponTriggers;  // each carries a TriggerEventReceiver
-  engine::Transform* baseMeleeTransform = nullptr;     // the shaft; its local y scale is the size
-  engine::Transform* partEndMeleeTransform = nullptr;  // the tip mesh, kept unscaled
-  engine::Transform* pointEndMeleeTransform = nullptr; // the tip point, a child of the shaft
-  float addDistance = 1;         // reach gained per unit of size above the minimum
-  float addKoefSizeWeapon = 1;   // scales the cap, the growth per kill and the size bonus
+  std::vector<engine::Collider*> weaponTriggers;        // each carries a TriggerEventReceiver
+  engine::Transform* baseMeleeTransform = nullptr;      // the shaft; its local y scale is the size
+  engine::Transform* partEndMeleeTransform = nullptr;   // the tip mesh, kept unscaled
+  engine::Transform* pointEndMeleeTransform = nullptr;  // the tip point, a child of the shaft
+  float addDistance = 1;                                // reach gained per unit of size above the minimum
+  float addKoefSizeWeapon = 1;                          // scales the cap, the growth per kill and the size bonus
 };
 
 class WeaponMelee : public engine::Component {

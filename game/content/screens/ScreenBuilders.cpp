@@ -98,8 +98,7 @@ engine::GameObject* Group(engine::GameObject& parent, const char* name, glm::vec
 using kit::RoundedFill;
 
 // A coin icon with a number beside it.
-engine::Text* CoinAmount(engine::GameObject& parent, const char* name, glm::vec2 offset, float fontSize,
-                         float width = 420) {
+engine::Text* CoinAmount(engine::GameObject& parent, const char* name, glm::vec2 offset, float fontSize, float width = 420) {
   engine::GameObject* row = Group(parent, name, {width, fontSize * 1.4f}, offset);
   const float iconSize = fontSize * 1.1f;
   constexpr float Gap = 14;
@@ -151,8 +150,7 @@ void LoadingContent(engine::GameObject& root) {
 }
 
 engine::GameObject* BuildFakeLoading(engine::Transform* parent) {
-  auto* screen =
-      ScreenRoot<ScreenFakeLoading>(parent, "ScreenFakeLoading", ScreenLayer::Popup, Effect::None, Effect::None);
+  auto* screen = ScreenRoot<ScreenFakeLoading>(parent, "ScreenFakeLoading", ScreenLayer::Popup, Effect::None, Effect::None);
   engine::GameObject& root = screen->GetGameObject();
   LoadingContent(root);
   screen->SetProgressSlider(kit::LoadingBar(root, BarSize, BarOffset));
@@ -179,8 +177,8 @@ engine::Button* MenuTile(engine::GameObject& parent, const char* name, const cha
   return tile;
 }
 
-UpgradeButton* UpgradeCard(engine::GameObject& parent, const char* name, const std::string& titleKey,
-                           const char* sprite, glm::vec2 offset) {
+UpgradeButton* UpgradeCard(engine::GameObject& parent, const char* name, const std::string& titleKey, const char* sprite,
+                           glm::vec2 offset) {
   engine::Button* card = kit::CardButton(parent, name, {450, 300}, offset);
   engine::GameObject& object = card->GetGameObject();
   kit::Icon(object, "Icon", sprite, {96, 96}, {-150, 84}, kit::TitleColor);
@@ -190,8 +188,8 @@ UpgradeButton* UpgradeCard(engine::GameObject& parent, const char* name, const s
   UpgradeButton::Parts parts;
   parts.buyButton = card;
   parts.currentLevel = kit::Label(object, "Level", "", 40, {0, 10}, kit::TextColor, {400, 60});
-  parts.maxLevel = &kit::Label(object, "Max", kit::Bold("title_max"), kit::HeadingSize * 0.8f,
-                               {0, -50}, kit::TitleColor, {400, 110})
+  parts.maxLevel = &kit::Label(object, "Max", kit::Bold("title_max"), kit::HeadingSize * 0.8f, {0, -50}, kit::TitleColor,
+                               {400, 110})
                         ->GetGameObject();
   engine::GameObject* price = Group(object, "Price", {340, 90}, {0, -86});
   RoundedFill(*price, kit::PlayColor, 45);
@@ -222,19 +220,15 @@ engine::GameObject* BuildMenu(engine::Transform* parent) {
   buttons.setting = kit::CardButton(root, "ButtonSettings", {130, 130}, {-450, 850});
   kit::Icon(buttons.setting->GetGameObject(), "Icon", "gear", {90, 90}, {0, 0});
   buttons.buyNoAds = kit::CardButton(root, "ButtonNoAds", {130, 130}, {-450, 700}, kit::AlertColor);
-  kit::Label(buttons.buyNoAds->GetGameObject(), "Caption", kit::Bold("button_no_ads"), 34, {0, 0},
-             kit::TextColor, {120, 110});
+  kit::Label(buttons.buyNoAds->GetGameObject(), "Caption", kit::Bold("button_no_ads"), 34, {0, 0}, kit::TextColor, {120, 110});
   buttons.restore = kit::RoundButton(root, "ButtonRestore", kit::TextKey{"button_restore"}, {380, 90}, {-300, 590},
                                      kit::SecondaryColor);
 
   engine::Text* wheelLabel = nullptr;
   buttons.quest = MenuTile(root, "ButtonQuests", "check", "button_quests", {-385, 250}, kit::PlayColor);
-  buttons.roulette =
-      MenuTile(root, "ButtonRoulette", "wheel", "roulette_ready", {-385, 0}, kit::AccentColor, &wheelLabel);
-  buttons.shopWeapon = MenuTile(root, "ButtonShopWeapon", "sword", "button_shop_weapon", {385, 250},
-                                kit::TextColor);
-  buttons.shopSkin =
-      MenuTile(root, "ButtonShopSkin", "crown", "button_shop_skin", {385, 0}, kit::TitleColor);
+  buttons.roulette = MenuTile(root, "ButtonRoulette", "wheel", "roulette_ready", {-385, 0}, kit::AccentColor, &wheelLabel);
+  buttons.shopWeapon = MenuTile(root, "ButtonShopWeapon", "sword", "button_shop_weapon", {385, 250}, kit::TextColor);
+  buttons.shopSkin = MenuTile(root, "ButtonShopSkin", "crown", "button_shop_skin", {385, 0}, kit::TitleColor);
   buttons.play = kit::RoundButton(root, "ButtonPlay", kit::TextKey{"button_play"}, {640, 210}, {0, -720});
   screen->SetButtons(buttons);
   screen->SetDefaultButton(buttons.play);
@@ -265,9 +259,8 @@ engine::GameObject* BuildTop(engine::Transform* parent) {
 // The cheers after a kill: dictionary keys and colours.
 std::vector<ScreenGame::InfoChant> Chants() {
   return {
-      {"chant_1", {1.00f, 0.85f, 0.25f, 1}}, {"chant_2", {0.45f, 0.90f, 0.40f, 1}},
-      {"chant_3", {0.35f, 0.75f, 1.00f, 1}}, {"chant_4", {1.00f, 0.40f, 0.30f, 1}},
-      {"chant_5", {0.95f, 0.55f, 1.00f, 1}}, {"chant_6", {1.00f, 0.60f, 0.15f, 1}},
+      {"chant_1", {1.00f, 0.85f, 0.25f, 1}}, {"chant_2", {0.45f, 0.90f, 0.40f, 1}}, {"chant_3", {0.35f, 0.75f, 1.00f, 1}},
+      {"chant_4", {1.00f, 0.40f, 0.30f, 1}}, {"chant_5", {0.95f, 0.55f, 1.00f, 1}}, {"chant_6", {1.00f, 0.60f, 0.15f, 1}},
       {"chant_7", {0.40f, 1.00f, 0.85f, 1}},
   };
 }
@@ -320,8 +313,8 @@ engine::GameObject* BuildWin(engine::Transform* parent) {
   engine::GameObject* panel = PanelScreen(parent, "ScreenWin", ScreenLayer::Main, {920, 1240}, &screen);
   ScreenWin::Parts parts;
   parts.titleAppearObject = Sliding(*panel, "TitleGroup", {860, 200}, {0, 480}, {0, 1300});
-  kit::Label(parts.titleAppearObject->GetGameObject(), "Title", kit::Bold("title_win"),
-             kit::TitleSize, {0, 0}, kit::TitleColor, {860, 200});
+  kit::Label(parts.titleAppearObject->GetGameObject(), "Title", kit::Bold("title_win"), kit::TitleSize, {0, 0}, kit::TitleColor,
+             {860, 200});
   parts.decorAppearObject = Sliding(*panel, "DecorGroup", {600, 200}, {0, 270}, {-1200, 270});
   engine::GameObject& decor = parts.decorAppearObject->GetGameObject();
   kit::Icon(decor, "StarLeft", "star", {120, 120}, {-170, -20});
@@ -340,8 +333,8 @@ engine::GameObject* BuildWin(engine::Transform* parent) {
   parts.addBonusMoneyText = CoinAmount(multiply, "BonusReward", {60, -44}, 50, 260);
   parts.addBonusMoneyText->SetColor(kit::TextColor);
 
-  parts.nextLevelButton = FadingButton(*panel, "ButtonNext", kit::TextKey{"button_next"}, {480, 150}, {0, -450},
-                                       kit::PlayColor, &parts.buttonCanvasGroup);
+  parts.nextLevelButton = FadingButton(*panel, "ButtonNext", kit::TextKey{"button_next"}, {480, 150}, {0, -450}, kit::PlayColor,
+                                       &parts.buttonCanvasGroup);
   screen->SetParts(parts);
   screen->SetDefaultButton(parts.nextLevelButton);
   screen->SetSounds(Clip(engine::clips::Click), Clip(engine::clips::Win));
@@ -353,8 +346,8 @@ engine::GameObject* BuildFail(engine::Transform* parent) {
   engine::GameObject* panel = PanelScreen(parent, "ScreenFail", ScreenLayer::Main, {920, 1100}, &screen);
   ScreenFail::Parts parts;
   parts.titleAppearObject = Sliding(*panel, "TitleGroup", {860, 200}, {0, 400}, {0, 1200});
-  kit::Label(parts.titleAppearObject->GetGameObject(), "Title", kit::Bold("title_fail"),
-             kit::TitleSize, {0, 0}, kit::AlertColor, {860, 200});
+  kit::Label(parts.titleAppearObject->GetGameObject(), "Title", kit::Bold("title_fail"), kit::TitleSize, {0, 0}, kit::AlertColor,
+             {860, 200});
   parts.decorAppearObject = Sliding(*panel, "DecorGroup", {240, 240}, {0, 170}, {-1200, 170});
   kit::Icon(parts.decorAppearObject->GetGameObject(), "Skull", "skull", {220, 220}, {0, 0});
   screen->GetMoneyViewer().SetMoneyText(CoinAmount(*panel, "FailMoney", {0, -60}, 80, 360));
@@ -369,25 +362,21 @@ engine::GameObject* BuildFail(engine::Transform* parent) {
 engine::GameObject* BuildExtraLife(engine::Transform* parent) {
   ScreenExtraLife* screen = nullptr;
   engine::GameObject* panel = PanelScreen(parent, "ScreenExtraLife", ScreenLayer::Main, {920, 1180}, &screen);
-  kit::Label(*panel, "Title", kit::Bold("title_extra_life"), kit::HeadingSize, {0, 460},
-             kit::TitleColor, {860, 140});
+  kit::Label(*panel, "Title", kit::Bold("title_extra_life"), kit::HeadingSize, {0, 460}, kit::TitleColor, {860, 140});
   kit::Icon(*panel, "TimerTrack", "ring", {300, 300}, {0, 190}, {1, 1, 1, 0.15f});
   engine::Image* ring = kit::Icon(*panel, "TimerRing", "ring", {300, 300}, {0, 190}, kit::AccentColor);
   ring->SetFillMethod(engine::UiFillMethod::Radial360);
   ring->GetGameObject().AddComponent<CountdownRing>()->Init(ring, static_cast<float>(ScreenExtraLife::CountdownStart));
   // The heart sits on the ring like a badge, clear of the countdown inside.
   kit::Icon(ring->GetGameObject(), "Heart", "heart", {96, 96}, {0, 150}, kit::AlertColor);
-  engine::Text* timer = kit::Label(ring->GetGameObject(), "Timer", "5", kit::TitleSize, {0, -5}, kit::TextColor,
-                                   {220, 160});
-  kit::Label(*panel, "Offer", kit::TextKey{"text_extra_life"}, kit::BodySize * 0.8f, {0, -40}, kit::TextColor,
-             {800, 160});
+  engine::Text* timer = kit::Label(ring->GetGameObject(), "Timer", "5", kit::TitleSize, {0, -5}, kit::TextColor, {220, 160});
+  kit::Label(*panel, "Offer", kit::TextKey{"text_extra_life"}, kit::BodySize * 0.8f, {0, -40}, kit::TextColor, {800, 160});
   engine::Button* yes = kit::RoundButton(*panel, "ButtonWatch", kit::TextKey{"button_revive"}, {600, 200}, {0, -250},
                                          kit::VideoColor);
-  RectOf(yes->GetGameObject().GetComponentInChildren<engine::Text>()->GetGameObject())
-      .Place({0.5f, 0.5f}, {440, 180}, {50, 0});
+  RectOf(yes->GetGameObject().GetComponentInChildren<engine::Text>()->GetGameObject()).Place({0.5f, 0.5f}, {440, 180}, {50, 0});
   kit::Icon(yes->GetGameObject(), "Video", "video", {90, 90}, {-220, 0});
-  engine::Button* no = kit::RoundButton(*panel, "ButtonNoThanks", kit::TextKey{"button_no_thanks"}, {460, 120},
-                                        {0, -470}, kit::SecondaryColor);
+  engine::Button* no = kit::RoundButton(*panel, "ButtonNoThanks", kit::TextKey{"button_no_thanks"}, {460, 120}, {0, -470},
+                                        kit::SecondaryColor);
   screen->SetParts(yes, no, timer);
   screen->SetSounds(Clip(engine::clips::Click), Clip(engine::clips::Ticking), Clip(engine::clips::Revive));
   return &screen->GetGameObject();
@@ -417,8 +406,7 @@ RouletteItem* WheelSegment(engine::GameObject& wheel, int k, int segments) {
 engine::GameObject* BuildRoulette(engine::Transform* parent) {
   ScreenRoulette* screen = nullptr;
   engine::GameObject* panel = PanelScreen(parent, "ScreenRoulette", ScreenLayer::Popup, {980, 1560}, &screen);
-  kit::Label(*panel, "Title", kit::Bold("title_roulette"), kit::HeadingSize, {0, 650},
-             kit::TitleColor, {900, 140});
+  kit::Label(*panel, "Title", kit::Bold("title_roulette"), kit::HeadingSize, {0, 650}, kit::TitleColor, {900, 140});
 
   const int segments = static_cast<int>(engine::Resources::Load<RouletteConfig>(RouletteConfig::AssetName).Rewards.size());
   const std::string wheelSprite = kit::RegisterWheelArt(segments);
@@ -428,8 +416,8 @@ engine::GameObject* BuildRoulette(engine::Transform* parent) {
   engine::Image* wheel = kit::Icon(*panel, "Wheel", wheelSprite, {WheelSize, WheelSize}, WheelCentre);
   for (int k = 0; k < segments; ++k) parts.rouletteItems.push_back(WheelSegment(wheel->GetGameObject(), k, segments));
 
-  parts.moreGiftsButton = kit::RoundButton(*panel, "ButtonMoreGifts", kit::TextKey{"button_more_gifts"}, {680, 180},
-                                           {0, -430}, kit::VideoColor);
+  parts.moreGiftsButton = kit::RoundButton(*panel, "ButtonMoreGifts", kit::TextKey{"button_more_gifts"}, {680, 180}, {0, -430},
+                                           kit::VideoColor);
   RectOf(parts.moreGiftsButton->GetGameObject().GetComponentInChildren<engine::Text>()->GetGameObject())
       .Place({0.5f, 0.5f}, {520, 160}, {50, 0});
   kit::Icon(parts.moreGiftsButton->GetGameObject(), "Video", "video", {90, 90}, {-250, 0});
@@ -444,18 +432,15 @@ engine::GameObject* BuildRoulette(engine::Transform* parent) {
 engine::GameObject* BuildDoubleReward(engine::Transform* parent) {
   ScreenDoubleReward* screen = nullptr;
   engine::GameObject* panel = PanelScreen(parent, "ScreenDoubleReward", ScreenLayer::Popup, {900, 1000}, &screen);
-  kit::Label(*panel, "Title", kit::Bold("title_double_reward"), kit::HeadingSize, {0, 360},
-             kit::TitleColor, {820, 140});
-  kit::Label(*panel, "Offer", kit::TextKey{"text_double_reward"}, kit::BodySize * 0.8f, {0, 220}, kit::TextColor,
-             {800, 120});
+  kit::Label(*panel, "Title", kit::Bold("title_double_reward"), kit::HeadingSize, {0, 360}, kit::TitleColor, {820, 140});
+  kit::Label(*panel, "Offer", kit::TextKey{"text_double_reward"}, kit::BodySize * 0.8f, {0, 220}, kit::TextColor, {800, 120});
   engine::Text* reward = CoinAmount(*panel, "DoubleReward", {0, 40}, 110, 360);
-  engine::Button* yes = kit::RoundButton(*panel, "ButtonDouble", kit::TextKey{"button_double"}, {620, 190},
-                                         {0, -180}, kit::VideoColor);
-  RectOf(yes->GetGameObject().GetComponentInChildren<engine::Text>()->GetGameObject())
-      .Place({0.5f, 0.5f}, {460, 170}, {50, 0});
+  engine::Button* yes = kit::RoundButton(*panel, "ButtonDouble", kit::TextKey{"button_double"}, {620, 190}, {0, -180},
+                                         kit::VideoColor);
+  RectOf(yes->GetGameObject().GetComponentInChildren<engine::Text>()->GetGameObject()).Place({0.5f, 0.5f}, {460, 170}, {50, 0});
   kit::Icon(yes->GetGameObject(), "Video", "video", {90, 90}, {-230, 0});
-  engine::Button* no = kit::RoundButton(*panel, "ButtonNoDouble", kit::TextKey{"button_no_thanks"}, {460, 120},
-                                        {0, -390}, kit::SecondaryColor);
+  engine::Button* no = kit::RoundButton(*panel, "ButtonNoDouble", kit::TextKey{"button_no_thanks"}, {460, 120}, {0, -390},
+                                        kit::SecondaryColor);
   screen->SetParts(yes, no, reward);
   screen->SetDefaultButton(yes);
   screen->SetSounds(Clip(engine::clips::Click), Clip(engine::clips::Coin));
@@ -474,16 +459,15 @@ QuestElementUI* QuestRow(engine::GameObject& panel, int index, float y) {
   parts.questTitleText = kit::Label(*row, "Title", "", 46, {-100, 58}, kit::TextColor, {640, 80});
   parts.questTitleText->SetAlignment(engine::UiTextAlign::MiddleLeft);
   parts.questProgressView = kit::LoadingBar(*row, {600, 56}, {-100, -46});
-  parts.questProgressText =
-      kit::Label(parts.questProgressView->GetGameObject(), "Progress", "0/0", 38, {0, 0}, kit::TextColor, {560, 56});
+  parts.questProgressText = kit::Label(parts.questProgressView->GetGameObject(), "Progress", "0/0", 38, {0, 0}, kit::TextColor,
+                                       {560, 56});
   engine::Text* reward = CoinAmount(*row, "QuestReward", {335, -46}, 52, 190);
   parts.rewardCountText = reward;
   parts.completeQuestImage = &kit::Icon(*row, "CompleteMark", "check", {84, 84}, {335, 58}, kit::PlayColor)->GetGameObject();
   // The paid overlay dims the whole row and says so.
   engine::GameObject* claimed = Group(*row, "ClaimedPanel", QuestRowSize, {0, 0});
   RoundedFill(*claimed, {0.03f, 0.05f, 0.10f, 0.72f}, 40);
-  kit::Label(*claimed, "Claimed", kit::Bold("title_claimed"), kit::BodySize, {0, 0},
-             kit::PlayColor, {800, 120});
+  kit::Label(*claimed, "Claimed", kit::Bold("title_claimed"), kit::BodySize, {0, 0}, kit::PlayColor, {800, 120});
   parts.completePanel = claimed;
   auto* element = row->AddComponent<QuestElementUI>();
   element->SetParts(parts);
@@ -509,22 +493,19 @@ engine::Button* PayoutButton(engine::GameObject& panel, const char* name, const 
 engine::GameObject* BuildDailyQuest(engine::Transform* parent) {
   ScreenDailyQuest* screen = nullptr;
   engine::GameObject* panel = PanelScreen(parent, "ScreenDailyQuest", ScreenLayer::Popup, {960, 1560}, &screen);
-  kit::Label(*panel, "Title", kit::Bold("title_daily_quests"), kit::HeadingSize, {-20, 670},
-             kit::TitleColor, {620, 130});
+  kit::Label(*panel, "Title", kit::Bold("title_daily_quests"), kit::HeadingSize, {-20, 670}, kit::TitleColor, {620, 130});
   ScreenDailyQuest::Parts parts;
   parts.homeButton = kit::CardButton(*panel, "ButtonQuestsHome", {110, 110}, {400, 700}, kit::SecondaryColor);
   kit::Icon(parts.homeButton->GetGameObject(), "Icon", "cross", {70, 70}, {0, 0});
   parts.questTimerText = kit::Label(*panel, "QuestTimer", "", kit::SmallSize, {0, 560}, kit::TextColor, {880, 70});
   for (int i = 0; i < QuestRowCount; ++i) parts.questElements.push_back(QuestRow(*panel, i, 370 - 275.0f * i));
 
-  parts.getRewardButton =
-      PayoutButton(*panel, "ButtonGetReward", kit::TextKey{"button_get"}, {-225, -450}, kit::PlayColor, false,
-                   &parts.rewardText);
-  parts.getTripleRewardButton =
-      PayoutButton(*panel, "ButtonGetTripleReward", FormatText(kit::Local("button_getX"), "3"), {225, -450},
-                   kit::VideoColor, true, &parts.tripleRewardText);
-  parts.updateQuestButton = kit::RoundButton(*panel, "ButtonUpdateQuests", kit::TextKey{"button_update_quests"},
-                                             {640, 140}, {0, -650}, kit::VideoColor);
+  parts.getRewardButton = PayoutButton(*panel, "ButtonGetReward", kit::TextKey{"button_get"}, {-225, -450}, kit::PlayColor, false,
+                                       &parts.rewardText);
+  parts.getTripleRewardButton = PayoutButton(*panel, "ButtonGetTripleReward", FormatText(kit::Local("button_getX"), "3"),
+                                             {225, -450}, kit::VideoColor, true, &parts.tripleRewardText);
+  parts.updateQuestButton = kit::RoundButton(*panel, "ButtonUpdateQuests", kit::TextKey{"button_update_quests"}, {640, 140},
+                                             {0, -650}, kit::VideoColor);
   engine::GameObject& update = parts.updateQuestButton->GetGameObject();
   RectOf(update.GetComponentInChildren<engine::Text>()->GetGameObject()).Place({0.5f, 0.5f}, {500, 120}, {50, 0});
   kit::Icon(update, "Video", "video", {80, 80}, {-250, 0});
@@ -545,8 +526,7 @@ engine::Toggle* SettingRow(engine::GameObject& panel, const char* name, const ki
 engine::GameObject* BuildSetting(engine::Transform* parent) {
   ScreenSetting* screen = nullptr;
   engine::GameObject* panel = PanelScreen(parent, "ScreenSetting", ScreenLayer::Popup, {860, 900}, &screen);
-  kit::Label(*panel, "Title", kit::Bold("title_settings"), kit::HeadingSize, {0, 330},
-             kit::TitleColor, {700, 140});
+  kit::Label(*panel, "Title", kit::Bold("title_settings"), kit::HeadingSize, {0, 330}, kit::TitleColor, {700, 140});
   engine::Button* close = kit::CardButton(*panel, "ButtonClose", {110, 110}, {350, 370}, kit::SecondaryColor);
   kit::Icon(close->GetGameObject(), "Icon", "cross", {70, 70}, {0, 0});
   engine::Toggle* sound = SettingRow(*panel, "Sound", kit::TextKey{"title_sound"}, 130);
@@ -560,8 +540,7 @@ engine::GameObject* BuildSetting(engine::Transform* parent) {
 engine::GameObject* BuildMessageExit(engine::Transform* parent) {
   ScreenMessageExit* screen = nullptr;
   engine::GameObject* panel = PanelScreen(parent, "ScreenMessageExit", ScreenLayer::Message, {860, 640}, &screen);
-  kit::Label(*panel, "Question", kit::Bold("exit_question"), kit::HeadingSize, {0, 150},
-             kit::TextColor, {780, 180});
+  kit::Label(*panel, "Question", kit::Bold("exit_question"), kit::HeadingSize, {0, 150}, kit::TextColor, {780, 180});
   engine::Button* yes = kit::RoundButton(*panel, "ButtonYes", kit::TextKey{"button_yes"}, {320, 160}, {-190, -150},
                                          kit::SecondaryColor);
   engine::Button* no = kit::RoundButton(*panel, "ButtonNo", kit::TextKey{"button_no"}, {320, 160}, {190, -150});

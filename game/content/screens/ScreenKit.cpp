@@ -79,8 +79,10 @@ engine::Color PaintVideo(glm::vec2 p) {
 
 void RegisterIcons() {
   // Every scene build asks, but a registration repaints the renderer's whole sprite atlas: once.
-  const std::pair<const char*, engine::SpriteLibrary::Painter> icons[] = {
-      {"gear", PaintGear}, {"wheel", PaintWheel}, {"sword", PaintSword}, {"video", PaintVideo}};
+  const std::pair<const char*, engine::SpriteLibrary::Painter> icons[] = {{"gear", PaintGear},
+                                                                          {"wheel", PaintWheel},
+                                                                          {"sword", PaintSword},
+                                                                          {"video", PaintVideo}};
   for (const auto& [name, painter] : icons) {
     if (!engine::SpriteLibrary::Has(name)) engine::SpriteLibrary::Register(name, painter);
   }
@@ -159,15 +161,15 @@ engine::Text* Label(engine::GameObject& parent, const std::string& name, const s
   return label;
 }
 
-engine::Text* Label(engine::GameObject& parent, const std::string& name, const TextKey& text, float fontSize,
-                    glm::vec2 offset, const engine::Color& color, glm::vec2 size) {
+engine::Text* Label(engine::GameObject& parent, const std::string& name, const TextKey& text, float fontSize, glm::vec2 offset,
+                    const engine::Color& color, glm::vec2 size) {
   engine::Text* label = Label(parent, name, std::string(), fontSize, offset, color, size);
   Localize(*label, text);
   return label;
 }
 
-engine::Button* RoundButton(engine::GameObject& parent, const std::string& name, const TextKey& caption,
-                            glm::vec2 size, glm::vec2 offset, const engine::Color& color) {
+engine::Button* RoundButton(engine::GameObject& parent, const std::string& name, const TextKey& caption, glm::vec2 size,
+                            glm::vec2 offset, const engine::Color& color) {
   engine::Button* button = RoundButton(parent, name, std::string(), size, offset, color);
   Localize(*button->GetGameObject().GetComponentInChildren<engine::Text>(), Bold(caption.key));
   return button;
@@ -179,8 +181,8 @@ engine::Image* RoundedFill(engine::GameObject& object, const engine::Color& colo
   return image;
 }
 
-engine::Button* RoundButton(engine::GameObject& parent, const std::string& name, const std::string& caption,
-                            glm::vec2 size, glm::vec2 offset, const engine::Color& color) {
+engine::Button* RoundButton(engine::GameObject& parent, const std::string& name, const std::string& caption, glm::vec2 size,
+                            glm::vec2 offset, const engine::Color& color) {
   engine::GameObject* object = Child(parent, name);
   Rect(*object).Place(Center, size, offset);
   Fill(*object, color, size.y * 0.5f);

@@ -66,16 +66,16 @@ engine::GameObject* Panel(engine::GameObject& parent, glm::vec2 size, glm::vec2 
 engine::Text* Label(engine::GameObject& parent, const std::string& name, const std::string& text, float fontSize,
                     glm::vec2 offset, const engine::Color& color = TextColor, glm::vec2 size = {960, 180});
 // The same label showing the dictionary text of a key.
-engine::Text* Label(engine::GameObject& parent, const std::string& name, const TextKey& text, float fontSize,
-                    glm::vec2 offset, const engine::Color& color = TextColor, glm::vec2 size = {960, 180});
+engine::Text* Label(engine::GameObject& parent, const std::string& name, const TextKey& text, float fontSize, glm::vec2 offset,
+                    const engine::Color& color = TextColor, glm::vec2 size = {960, 180});
 // A rounded fill on `object` that never catches presses.
 engine::Image* RoundedFill(engine::GameObject& object, const engine::Color& color, float radius);
 // A rounded button with a centred bold caption.
-engine::Button* RoundButton(engine::GameObject& parent, const std::string& name, const std::string& caption,
-                            glm::vec2 size, glm::vec2 offset, const engine::Color& color = PlayColor);
+engine::Button* RoundButton(engine::GameObject& parent, const std::string& name, const std::string& caption, glm::vec2 size,
+                            glm::vec2 offset, const engine::Color& color = PlayColor);
 // The same button captioned with the dictionary text of a key.
-engine::Button* RoundButton(engine::GameObject& parent, const std::string& name, const TextKey& caption,
-                            glm::vec2 size, glm::vec2 offset, const engine::Color& color = PlayColor);
+engine::Button* RoundButton(engine::GameObject& parent, const std::string& name, const TextKey& caption, glm::vec2 size,
+                            glm::vec2 offset, const engine::Color& color = PlayColor);
 // A sprite (or a round dot when `sprite` is "circle") that never catches presses.
 engine::Image* Icon(engine::GameObject& parent, const std::string& name, const std::string& sprite, glm::vec2 size,
                     glm::vec2 offset, const engine::Color& color = White);

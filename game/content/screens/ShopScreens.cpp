@@ -134,8 +134,8 @@ engine::GameObject* BuildShop(engine::Transform* parent, const ShopLook& look) {
   engine::Image* fireworks = kit::Icon(*root, "FireworksView", look.fireworksTexture, {1080, 1920}, {0, 0});
   RectOf(fireworks->GetGameObject()).Stretch();
   fireworks->GetGameObject().SetActive(false);
-  engine::GameObject* stage = content::BuildFireworksStage(root->GetScene(), look.fireworksStage,
-                                                           look.fireworksTexture, look.fireworksPosition);
+  engine::GameObject* stage = content::BuildFireworksStage(root->GetScene(), look.fireworksStage, look.fireworksTexture,
+                                                           look.fireworksPosition);
   parts.winObjects = {&fireworks->GetGameObject(), stage};
 
   screen->SetParts(parts);
@@ -149,13 +149,21 @@ engine::GameObject* BuildShop(engine::Transform* parent, const ShopLook& look) {
 }  // namespace
 
 engine::GameObject* BuildShopWeapon(engine::Transform* parent) {
-  return BuildShop<ScreenShopWeapon>(parent, {"ScreenShopWeapon", "button_shop_weapon", content::WeaponPreviewTexture,
-                                              "WeaponShopFireworks", "weapon_shop_fireworks", {120, -400, 0}});
+  return BuildShop<ScreenShopWeapon>(parent, {"ScreenShopWeapon",
+                                              "button_shop_weapon",
+                                              content::WeaponPreviewTexture,
+                                              "WeaponShopFireworks",
+                                              "weapon_shop_fireworks",
+                                              {120, -400, 0}});
 }
 
 engine::GameObject* BuildShopSkin(engine::Transform* parent) {
-  return BuildShop<ScreenShopSkin>(parent, {"ScreenShopSkin", "button_shop_skin", content::SkinPreviewTexture,
-                                            "SkinShopFireworks", "skin_shop_fireworks", {200, -400, 0}});
+  return BuildShop<ScreenShopSkin>(parent, {"ScreenShopSkin",
+                                            "button_shop_skin",
+                                            content::SkinPreviewTexture,
+                                            "SkinShopFireworks",
+                                            "skin_shop_fireworks",
+                                            {200, -400, 0}});
 }
 
 }  // namespace game

@@ -16,8 +16,10 @@ namespace {
 constexpr float Tau = 2.0f * std::numbers::pi_v<float>;
 constexpr int Bulbs = 16;
 
-const engine::Color WedgeColors[] = {
-    {0.55f, 0.20f, 0.75f, 1}, {0.95f, 0.35f, 0.25f, 1}, {0.15f, 0.60f, 0.85f, 1}, {0.98f, 0.62f, 0.12f, 1}};
+const engine::Color WedgeColors[] = {{0.55f, 0.20f, 0.75f, 1},
+                                     {0.95f, 0.35f, 0.25f, 1},
+                                     {0.15f, 0.60f, 0.85f, 1},
+                                     {0.98f, 0.62f, 0.12f, 1}};
 const engine::Color Rim{0.55f, 0.32f, 0.06f, 1};
 const engine::Color Gold{1.0f, 0.80f, 0.20f, 1};
 const engine::Color Bulb{1.0f, 0.97f, 0.80f, 1};

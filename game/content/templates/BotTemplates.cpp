@@ -34,10 +34,9 @@ namespace {
 constexpr float WanderRadius = 6;
 
 constexpr const char* AiConfigAssets[] = {
-    "config/ai/AIConfig_Beginner", "config/ai/AIConfig_Rookie",  "config/ai/AIConfig_Brawler",
-    "config/ai/AIConfig_Duelist",
-    "config/ai/AIConfig_Veteran",  "config/ai/AIConfig_Champion", "config/ai/AIConfig_Warlord",
-    "config/ai/AIConfig_BonusRunner", "config/ai/AIConfig_BonusCharger",
+    "config/ai/AIConfig_Beginner", "config/ai/AIConfig_Rookie",      "config/ai/AIConfig_Brawler",
+    "config/ai/AIConfig_Duelist",  "config/ai/AIConfig_Veteran",     "config/ai/AIConfig_Champion",
+    "config/ai/AIConfig_Warlord",  "config/ai/AIConfig_BonusRunner", "config/ai/AIConfig_BonusCharger",
 };
 
 engine::AgentDef BotAgentDef() {
@@ -120,9 +119,7 @@ void DeclareBotAssets() {
 }
 
 BotSetup GameBotSetup() {
-  return {.loadConfig = [](const std::string& name) -> const CharacterConfig& {
-            return engine::Resources::Load<AIConfig>(name);
-          },
+  return {.loadConfig = [](const std::string& name) -> const CharacterConfig& { return engine::Resources::Load<AIConfig>(name); },
           .initBot = [](Character& bot, const CharacterConfig& config, int index) { bot.Init(config, index); },
           .initBonusBot =
               [](Character& bot, const CharacterConfig& config, int index, float waitStart) {

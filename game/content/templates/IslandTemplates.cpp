@@ -123,8 +123,7 @@ engine::GameObject* BuildIsland(engine::Transform* parent, const IslandLook& loo
 
   engine::GameObject* root = engine::CreateGameObject(key, parent);
   root->AddComponent<engine::NavMeshSurface>();
-  engine::GameObject* ground =
-      AddPart(&root->GetTransform(), "Ground", top, SharedMaterial(key + "_Ground", palette.Ground()));
+  engine::GameObject* ground = AddPart(&root->GetTransform(), "Ground", top, SharedMaterial(key + "_Ground", palette.Ground()));
   ground->GetComponent<engine::MeshRenderer>()->SetNavigationRole(engine::MeshRenderer::NavigationRole::Ground);
   ground->GetComponent<engine::MeshRenderer>()->SetCastShadows(false);
   AddPart(&root->GetTransform(), "Cliff", cliff, SharedMaterial(key + "_Cliff", palette.Cliff()));

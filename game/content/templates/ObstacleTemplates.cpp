@@ -47,9 +47,7 @@ struct ObstacleKind {
   int maxCoins = 1;
 };
 
-engine::MaterialPtr Mat(const std::string& key, const char* part, Color color) {
-  return SharedMaterial(key + "_" + part, color);
-}
+engine::MaterialPtr Mat(const std::string& key, const char* part, Color color) { return SharedMaterial(key + "_" + part, color); }
 
 engine::MeshPtr Shared(const std::string& key, const std::function<engine::MeshData()>& build) {
   return SharedMesh("Obstacle_" + key, build);
@@ -65,7 +63,11 @@ void Crate(engine::Transform& v, const std::string& k, Color main, Color accent)
 }
 
 void Barrel(engine::Transform& v, const std::string& k, Color main, Color accent) {
-  AddPart(&v, "Body", Shared("Barrel", [] { return mb::Lathe({{0.32f, 0}, {0.42f, 0.5f}, {0.32f, 1.0f}, {0, 1.0f}}, 14); }),
+  AddPart(&v, "Body",
+          Shared("Barrel",
+                 [] {
+                   return mb::Lathe({{0.32f, 0}, {0.42f, 0.5f}, {0.32f, 1.0f}, {0, 1.0f}}, 14);
+                 }),
           Mat(k, "Main", main));
   const auto hoop = Shared("BarrelHoop", [] { return mb::Torus(0.39f, 0.035f, 18, 6); });
   AddPart(&v, "HoopLow", hoop, Mat(k, "Accent", accent), {0, 0.22f, 0});
@@ -110,7 +112,10 @@ void Column(engine::Transform& v, const std::string& k, Color main, Color accent
 
 void Vase(engine::Transform& v, const std::string& k, Color main, Color accent) {
   AddPart(&v, "Body",
-          Shared("Vase", [] { return mb::Lathe({{0.18f, 0}, {0.4f, 0.35f}, {0.3f, 0.75f}, {0.14f, 0.9f}, {0.2f, 1.0f}, {0, 1.0f}}, 16); }),
+          Shared("Vase",
+                 [] {
+                   return mb::Lathe({{0.18f, 0}, {0.4f, 0.35f}, {0.3f, 0.75f}, {0.14f, 0.9f}, {0.2f, 1.0f}, {0, 1.0f}}, 16);
+                 }),
           Mat(k, "Main", main));
   AddPart(&v, "Band", Shared("VaseBand", [] { return mb::Torus(0.39f, 0.03f, 18, 6); }), Mat(k, "Accent", accent), {0, 0.4f, 0});
 }
@@ -154,26 +159,48 @@ void Fence(engine::Transform& v, const std::string& k, Color main, Color accent)
 }
 
 void IceBlock(engine::Transform& v, const std::string& k, Color main, Color accent) {
-  AddPart(&v, "Block", Shared("Ice", [] { return mb::Box({0.85f, 0.75f, 0.85f}); }), Mat(k, "Main", main), {0, 0.375f, 0}, {0, 15, 0});
-  AddPart(&v, "Cap", Shared("IceCap", [] { return mb::Box({0.6f, 0.3f, 0.6f}); }), Mat(k, "Accent", accent), {0.05f, 0.88f, 0},
-          {0, 40, 0});
+  AddPart(&v, "Block",
+          Shared("Ice",
+                 [] {
+                   return mb::Box({0.85f, 0.75f, 0.85f});
+                 }),
+          Mat(k, "Main", main), {0, 0.375f, 0}, {0, 15, 0});
+  AddPart(&v, "Cap",
+          Shared("IceCap",
+                 [] {
+                   return mb::Box({0.6f, 0.3f, 0.6f});
+                 }),
+          Mat(k, "Accent", accent), {0.05f, 0.88f, 0}, {0, 40, 0});
 }
 
 void Mushroom(engine::Transform& v, const std::string& k, Color main, Color accent) {
   AddPart(&v, "Stem", Shared("MushStem", [] { return mb::Cylinder(0.13f, 0.6f, 10); }), Mat(k, "Accent", accent), {0, 0.3f, 0});
-  AddPart(&v, "Cap", Shared("MushCap", [] { return mb::Lathe({{0.5f, 0}, {0.45f, 0.18f}, {0.25f, 0.34f}, {0, 0.38f}}, 16); }),
+  AddPart(&v, "Cap",
+          Shared("MushCap",
+                 [] {
+                   return mb::Lathe({{0.5f, 0}, {0.45f, 0.18f}, {0.25f, 0.34f}, {0, 0.38f}}, 16);
+                 }),
           Mat(k, "Main", main), {0, 0.55f, 0});
 }
 
 void Cupcake(engine::Transform& v, const std::string& k, Color main, Color accent) {
-  AddPart(&v, "Cup", Shared("Cup", [] { return mb::Lathe({{0.3f, 0}, {0.42f, 0.45f}, {0, 0.45f}}, 16); }), Mat(k, "Accent", accent));
+  AddPart(&v, "Cup",
+          Shared("Cup",
+                 [] {
+                   return mb::Lathe({{0.3f, 0}, {0.42f, 0.45f}, {0, 0.45f}}, 16);
+                 }),
+          Mat(k, "Accent", accent));
   AddPart(&v, "Cream", Shared("Cream", [] { return mb::Sphere(0.4f, 14, 8); }), Mat(k, "Main", main), {0, 0.55f, 0});
   AddPart(&v, "Cherry", Shared("Cherry", [] { return mb::Sphere(0.1f, 10, 6); }), Mat(k, "Cherry", {0.85f, 0.1f, 0.2f, 1}),
           {0, 0.98f, 0});
 }
 
 void Gumdrop(engine::Transform& v, const std::string& k, Color main, Color accent) {
-  AddPart(&v, "Drop", Shared("Gumdrop", [] { return mb::Lathe({{0.45f, 0}, {0.42f, 0.3f}, {0.25f, 0.62f}, {0, 0.7f}}, 16); }),
+  AddPart(&v, "Drop",
+          Shared("Gumdrop",
+                 [] {
+                   return mb::Lathe({{0.45f, 0}, {0.42f, 0.3f}, {0.25f, 0.62f}, {0, 0.7f}}, 16);
+                 }),
           Mat(k, "Main", main));
   AddPart(&v, "Sugar", Shared("GumRing", [] { return mb::Torus(0.43f, 0.04f, 18, 6); }), Mat(k, "Accent", accent), {0, 0.04f, 0});
 }
@@ -345,8 +372,8 @@ engine::GameObject* BuildBomb(engine::Transform* parent) {
   ringMaterial->SetTransparent(true);
   auto fillMaterial = SharedMaterial("BombFill", {1.0f, 0.3f, 0.1f, 0.35f});
   fillMaterial->SetTransparent(true);
-  engine::GameObject* back = AddPart(&marker->GetTransform(), "Ring", Shared("BombRingMesh", [] { return mb::Ring(0.93f, 1.0f, 40); }),
-                                     ringMaterial);
+  engine::GameObject* back = AddPart(&marker->GetTransform(), "Ring",
+                                     Shared("BombRingMesh", [] { return mb::Ring(0.93f, 1.0f, 40); }), ringMaterial);
   engine::GameObject* fill = AddPart(&marker->GetTransform(), "Fill", Shared("BombFillMesh", [] { return mb::Disc(1.0f, 40); }),
                                      fillMaterial, {0, 0.004f, 0});
   auto* indicator = marker->AddComponent<BombIndicator>();
@@ -447,15 +474,18 @@ void RegisterObstacleTemplates() {
   for (size_t i = 0; i < kinds.size(); ++i) {
     const auto type = static_cast<TypeObject>(static_cast<int>(TypeObject::Object_1) + static_cast<int>(i % 8));
     const ObstacleKind& kind = kinds[i];
-    engine::Templates::Register(kind.name, [&kind, type](engine::Transform* parent) { return BuildBreakable(parent, kind, type); });
+    engine::Templates::Register(kind.name,
+                                [&kind, type](engine::Transform* parent) { return BuildBreakable(parent, kind, type); });
   }
   engine::Templates::Register("Obstacle_Box", BuildBox);
   engine::Templates::Register("Obstacle_Bomb", BuildBomb);
   for (const CoinLook& look : Coins) {
-    engine::Templates::Register(CoinTemplateName(look.value),
-                                [&look](engine::Transform* parent) { return BuildCoin(parent, CoinTemplateName(look.value), look); });
+    engine::Templates::Register(CoinTemplateName(look.value), [&look](engine::Transform* parent) {
+      return BuildCoin(parent, CoinTemplateName(look.value), look);
+    });
   }
-  engine::Templates::Register("Obstacle_Coin", [](engine::Transform* parent) { return BuildCoin(parent, "Obstacle_Coin", Coins[0]); });
+  engine::Templates::Register("Obstacle_Coin",
+                              [](engine::Transform* parent) { return BuildCoin(parent, "Obstacle_Coin", Coins[0]); });
 }
 
 }  // namespace game::content

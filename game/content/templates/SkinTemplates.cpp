@@ -63,13 +63,22 @@ std::vector<engine::MeshRenderer*> BeachDude(const BodyPieces& p, const std::str
   const auto dark = Paint("Shades", {0.05f, 0.05f, 0.08f, 1});
   return {Piece(p.head, "HatBrim", Mesh("HatBrim", [] { return mb::Cylinder(0.45f, 0.03f, 20); }), straw, {0, 0.42f, 0}),
           Piece(p.head, "HatTop", Mesh("HatTop", [] { return mb::Cone(0.24f, 0.25f, 14); }), straw, {0, 0.43f, 0}),
-          Piece(p.head, "Shades", Mesh("Shades", [] { return mb::Box({0.36f, 0.08f, 0.04f}); }), dark, {0, 0.27f, 0.25f})};
+          Piece(p.head, "Shades",
+                Mesh("Shades",
+                     [] {
+                       return mb::Box({0.36f, 0.08f, 0.04f});
+                     }),
+                dark, {0, 0.27f, 0.25f})};
 }
 
 std::vector<engine::MeshRenderer*> DeMorda(const BodyPieces& p, const std::string&) {
   const auto black = Paint("Mustache", {0.08f, 0.06f, 0.05f, 1});
-  return {Piece(p.head, "Mustache", Mesh("Mustache", [] { return Moved(mb::Box({0.3f, 0.06f, 0.06f}), {}, {1, 1, 1}); }), black,
-                {0, 0.14f, 0.26f}, {0, 0, 0}),
+  return {Piece(p.head, "Mustache",
+                Mesh("Mustache",
+                     [] {
+                       return Moved(mb::Box({0.3f, 0.06f, 0.06f}), {}, {1, 1, 1});
+                     }),
+                black, {0, 0.14f, 0.26f}, {0, 0, 0}),
           Piece(p.head, "BowlerBrim", Mesh("BowlerBrim", [] { return mb::Cylinder(0.34f, 0.03f, 18); }), black, {0, 0.44f, 0}),
           Piece(p.head, "BowlerTop", Mesh("BowlerTop", [] { return mb::Sphere(0.22f, 14, 8); }), black, {0, 0.47f, 0})};
 }
@@ -77,11 +86,18 @@ std::vector<engine::MeshRenderer*> DeMorda(const BodyPieces& p, const std::strin
 std::vector<engine::MeshRenderer*> Flush(const BodyPieces& p, const std::string&) {
   const auto bolt = Paint("Bolt", {1.0f, 0.85f, 0.1f, 1}, {0.4f, 0.3f, 0.0f, 1});
   const auto wing = Mesh("Wing", [] { return mb::FlatShaded(mb::Cone(0.06f, 0.22f, 4)); });
-  return {Piece(p.body, "Bolt", Mesh("Bolt", [] {
-                  return mb::FlatShaded(mb::Extrude({{-0.05f, 0.14f}, {0.08f, 0.14f}, {0.0f, 0.02f}, {0.09f, 0.02f},
-                                                     {-0.06f, -0.16f}, {0.0f, -0.03f}, {-0.08f, -0.03f}},
-                                                    0.04f));
-                }),
+  return {Piece(p.body, "Bolt",
+                Mesh("Bolt",
+                     [] {
+                       return mb::FlatShaded(mb::Extrude({{-0.05f, 0.14f},
+                                                          {0.08f, 0.14f},
+                                                          {0.0f, 0.02f},
+                                                          {0.09f, 0.02f},
+                                                          {-0.06f, -0.16f},
+                                                          {0.0f, -0.03f},
+                                                          {-0.08f, -0.03f}},
+                                                         0.04f));
+                     }),
                 bolt, {0, 0.42f, 0.27f}, {-90, 0, 0}),
           Piece(p.head, "WingL", wing, bolt, {-0.26f, 0.3f, 0}, {0, 0, 60}),
           Piece(p.head, "WingR", wing, bolt, {0.26f, 0.3f, 0}, {0, 0, -60})};
@@ -89,12 +105,30 @@ std::vector<engine::MeshRenderer*> Flush(const BodyPieces& p, const std::string&
 
 std::vector<engine::MeshRenderer*> JohnWeek(const BodyPieces& p, const std::string&) {
   const auto hair = Paint("LongHair", {0.1f, 0.08f, 0.07f, 1});
-  return {Piece(p.head, "Hair", Mesh("LongHair", [] { return Moved(mb::Sphere(0.29f, 14, 8), {0, 0, 0}, {1, 1.1f, 1}); }), hair,
-                {0, 0.25f, -0.05f}),
-          Piece(p.head, "HairBack", Mesh("HairBack", [] { return mb::Box({0.44f, 0.32f, 0.1f}); }), hair, {0, 0.08f, -0.2f}),
-          Piece(p.head, "Beard", Mesh("Beard", [] { return mb::Box({0.3f, 0.14f, 0.12f}); }), hair, {0, 0.06f, 0.2f}),
-          Piece(p.body, "Tie", Mesh("Tie", [] { return mb::Box({0.06f, 0.3f, 0.02f}); }), Paint("Tie", {0.05f, 0.05f, 0.05f, 1}),
-                {0, 0.45f, 0.28f})};
+  return {Piece(p.head, "Hair",
+                Mesh("LongHair",
+                     [] {
+                       return Moved(mb::Sphere(0.29f, 14, 8), {0, 0, 0}, {1, 1.1f, 1});
+                     }),
+                hair, {0, 0.25f, -0.05f}),
+          Piece(p.head, "HairBack",
+                Mesh("HairBack",
+                     [] {
+                       return mb::Box({0.44f, 0.32f, 0.1f});
+                     }),
+                hair, {0, 0.08f, -0.2f}),
+          Piece(p.head, "Beard",
+                Mesh("Beard",
+                     [] {
+                       return mb::Box({0.3f, 0.14f, 0.12f});
+                     }),
+                hair, {0, 0.06f, 0.2f}),
+          Piece(p.body, "Tie",
+                Mesh("Tie",
+                     [] {
+                       return mb::Box({0.06f, 0.3f, 0.02f});
+                     }),
+                Paint("Tie", {0.05f, 0.05f, 0.05f, 1}), {0, 0.45f, 0.28f})};
 }
 
 std::vector<engine::MeshRenderer*> Monk(const BodyPieces& p, const std::string&) {
@@ -108,8 +142,12 @@ std::vector<engine::MeshRenderer*> Monk(const BodyPieces& p, const std::string&)
 std::vector<engine::MeshRenderer*> Police(const BodyPieces& p, const std::string&) {
   const auto navy = Paint("PoliceCap", {0.1f, 0.15f, 0.35f, 1});
   return {Piece(p.head, "Cap", Mesh("PoliceCap", [] { return mb::Cylinder(0.28f, 0.14f, 16); }), navy, {0, 0.43f, 0}),
-          Piece(p.head, "Visor", Mesh("Visor", [] { return mb::Box({0.34f, 0.03f, 0.16f}); }), Paint("Visor", {0.05f, 0.05f, 0.06f, 1}),
-                {0, 0.37f, 0.25f}),
+          Piece(p.head, "Visor",
+                Mesh("Visor",
+                     [] {
+                       return mb::Box({0.34f, 0.03f, 0.16f});
+                     }),
+                Paint("Visor", {0.05f, 0.05f, 0.06f, 1}), {0, 0.37f, 0.25f}),
           Piece(p.body, "Badge", Mesh("Badge", [] { return mb::FlatShaded(mb::Cylinder(0.06f, 0.02f, 6)); }),
                 Paint("Badge", {0.95f, 0.8f, 0.3f, 1}, {0.2f, 0.15f, 0, 1}), {-0.12f, 0.5f, 0.27f}, {90, 0, 0})};
 }
@@ -126,8 +164,18 @@ std::vector<engine::MeshRenderer*> Stormtrooper(const BodyPieces& p, const std::
   const auto white = Paint("Armour", {0.96f, 0.96f, 0.96f, 1});
   const auto black = Paint("ArmourBlack", {0.06f, 0.06f, 0.07f, 1});
   return {Piece(p.head, "Helmet", Mesh("Helmet", [] { return mb::Sphere(0.31f, 16, 10); }), white, {0, 0.24f, 0}),
-          Piece(p.head, "Visor", Mesh("TrooperVisor", [] { return mb::Box({0.34f, 0.08f, 0.06f}); }), black, {0, 0.27f, 0.28f}),
-          Piece(p.body, "Chest", Mesh("Chest", [] { return mb::Box({0.5f, 0.3f, 0.12f}); }), white, {0, 0.45f, 0.22f})};
+          Piece(p.head, "Visor",
+                Mesh("TrooperVisor",
+                     [] {
+                       return mb::Box({0.34f, 0.08f, 0.06f});
+                     }),
+                black, {0, 0.27f, 0.28f}),
+          Piece(p.body, "Chest",
+                Mesh("Chest",
+                     [] {
+                       return mb::Box({0.5f, 0.3f, 0.12f});
+                     }),
+                white, {0, 0.45f, 0.22f})};
 }
 
 const std::vector<SkinLook>& Looks() {

@@ -62,8 +62,12 @@ void Grip(const WeaponNodes& n, const engine::MaterialPtr& material, float lengt
 }
 
 void Guard(const WeaponNodes& n, const engine::MaterialPtr& material, float width) {
-  AddPart(n.root, "Guard", Mesh("Guard" + std::to_string(width), [=] { return mb::Box({width, 0.06f, 0.1f}); }), material,
-          {0, 0.13f, 0});
+  AddPart(n.root, "Guard",
+          Mesh("Guard" + std::to_string(width),
+               [=] {
+                 return mb::Box({width, 0.06f, 0.1f});
+               }),
+          material, {0, 0.13f, 0});
 }
 
 void FlatBlade(const WeaponNodes& n, const char* key, float width, float length, const engine::MaterialPtr& material) {
@@ -72,20 +76,33 @@ void FlatBlade(const WeaponNodes& n, const char* key, float width, float length,
 
 void PointTip(const WeaponNodes& n, const char* key, float width, float height, const engine::MaterialPtr& material) {
   AddPart(n.tip, "Point",
-          Mesh(key, [=] { return mb::FlatShaded(Moved(mb::Cone(width / 2, height, 4), {0, 0, 0}, {1, 1, 0.15f})); }),
+          Mesh(key,
+               [=] {
+                 return mb::FlatShaded(Moved(mb::Cone(width / 2, height, 4), {0, 0, 0}, {1, 1, 0.15f}));
+               }),
           material, {0, 0, 0}, {0, 45, 0});
 }
 
 const std::vector<WeaponShape>& Shapes() {
   static const std::vector<WeaponShape> shapes = {
-      {TypeWeaponEnum::SimpleSword, "SimpleSword", 0.75f, {0.2f, 0.2f, 0.2f}, 0.08f, 1.0f,
+      {TypeWeaponEnum::SimpleSword,
+       "SimpleSword",
+       0.75f,
+       {0.2f, 0.2f, 0.2f},
+       0.08f,
+       1.0f,
        [](const WeaponNodes& n) {
          Grip(n, leather());
          Guard(n, darkSteel(), 0.3f);
          FlatBlade(n, "SimpleBlade", 0.1f, 0.75f, steel());
          PointTip(n, "SimplePoint", 0.1f, 0.15f, steel());
        }},
-      {TypeWeaponEnum::LongSword, "LongSword", 1.05f, {0.16f, 0.22f, 0.16f}, 0.1f, 0.9f,
+      {TypeWeaponEnum::LongSword,
+       "LongSword",
+       1.05f,
+       {0.16f, 0.22f, 0.16f},
+       0.1f,
+       0.9f,
        [](const WeaponNodes& n) {
          Grip(n, leather(), 0.34f);
          Guard(n, gold(), 0.42f);
@@ -93,31 +110,63 @@ const std::vector<WeaponShape>& Shapes() {
          FlatBlade(n, "LongBlade", 0.08f, 1.05f, steel());
          PointTip(n, "LongPoint", 0.08f, 0.2f, steel());
        }},
-      {TypeWeaponEnum::Machete, "Machete", 0.6f, {0.25f, 0.2f, 0.12f}, 0.06f, 1.1f,
+      {TypeWeaponEnum::Machete,
+       "Machete",
+       0.6f,
+       {0.25f, 0.2f, 0.12f},
+       0.06f,
+       1.1f,
        [](const WeaponNodes& n) {
          Grip(n, SharedMaterial("BlackRubber", {0.12f, 0.12f, 0.13f, 1}));
-         AddPart(n.shaft, "Blade", Mesh("MacheteBlade", [] { return Moved(mb::Box({0.17f, 0.6f, 0.025f}), {0.03f, 0.3f, 0}); }),
+         AddPart(n.shaft, "Blade",
+                 Mesh("MacheteBlade",
+                      [] {
+                        return Moved(mb::Box({0.17f, 0.6f, 0.025f}), {0.03f, 0.3f, 0});
+                      }),
                  darkSteel());
-         AddPart(n.shaft, "Edge", Mesh("MacheteEdge", [] { return Moved(mb::Box({0.03f, 0.6f, 0.03f}), {0.125f, 0.3f, 0}); }),
+         AddPart(n.shaft, "Edge",
+                 Mesh("MacheteEdge",
+                      [] {
+                        return Moved(mb::Box({0.03f, 0.6f, 0.03f}), {0.125f, 0.3f, 0});
+                      }),
                  steel());
-         AddPart(n.tip, "Point", Mesh("MachetePoint", [] {
-                   return mb::FlatShaded(mb::Extrude({{-0.055f, 0}, {0.14f, 0}, {0.14f, 0.2f}}, 0.025f));
-                 }),
+         AddPart(n.tip, "Point",
+                 Mesh("MachetePoint",
+                      [] {
+                        return mb::FlatShaded(mb::Extrude({{-0.055f, 0}, {0.14f, 0}, {0.14f, 0.2f}}, 0.025f));
+                      }),
                  darkSteel(), {0, 0, 0.0125f}, {-90, 0, 0});
        }},
-      {TypeWeaponEnum::Axe, "Axe", 0.8f, {0.45f, 0.4f, 0.12f}, 0.05f, 1.0f,
+      {TypeWeaponEnum::Axe,
+       "Axe",
+       0.8f,
+       {0.45f, 0.4f, 0.12f},
+       0.05f,
+       1.0f,
        [](const WeaponNodes& n) {
          Grip(n, wood(), 0.24f);
          AddPart(n.shaft, "Haft", Mesh("AxeHaft", [] { return Moved(mb::Cylinder(0.04f, 0.8f, 8), {0, 0.4f, 0}); }), wood());
-         AddPart(n.tip, "Head", Mesh("AxeHead", [] {
-                   return mb::FlatShaded(mb::Extrude(
-                       {{-0.05f, -0.1f}, {0.12f, -0.12f}, {0.3f, -0.22f}, {0.34f, 0}, {0.3f, 0.22f}, {0.12f, 0.12f}, {-0.05f, 0.1f}},
-                       0.05f));
-                 }),
+         AddPart(n.tip, "Head",
+                 Mesh("AxeHead",
+                      [] {
+                        return mb::FlatShaded(mb::Extrude({{-0.05f, -0.1f},
+                                                           {0.12f, -0.12f},
+                                                           {0.3f, -0.22f},
+                                                           {0.34f, 0},
+                                                           {0.3f, 0.22f},
+                                                           {0.12f, 0.12f},
+                                                           {-0.05f, 0.1f}},
+                                                          0.05f));
+                      }),
                  darkSteel(), {0, 0.0f, 0.025f}, {-90, 0, 0});
          AddPart(n.tip, "Cap", Mesh("AxeCap", [] { return mb::Sphere(0.05f, 8, 5); }), steel(), {0, 0.02f, 0});
        }},
-      {TypeWeaponEnum::Lightsaber, "Lightsaber", 1.0f, {0.14f, 0.14f, 0.14f}, 0.03f, 0.9f,
+      {TypeWeaponEnum::Lightsaber,
+       "Lightsaber",
+       1.0f,
+       {0.14f, 0.14f, 0.14f},
+       0.03f,
+       0.9f,
        [](const WeaponNodes& n) {
          Grip(n, darkSteel(), 0.28f);
          AddPart(n.root, "Emitter", Mesh("SaberEmitter", [] { return mb::Cylinder(0.055f, 0.06f, 10); }), steel(), {0, 0.12f, 0});
@@ -125,14 +174,21 @@ const std::vector<WeaponShape>& Shapes() {
          AddPart(n.shaft, "Beam", Mesh("SaberBeam", [] { return Moved(mb::Cylinder(0.04f, 1.0f, 10), {0, 0.5f, 0}); }), glow);
          AddPart(n.tip, "BeamEnd", Mesh("SaberEnd", [] { return mb::Sphere(0.04f, 10, 6); }), glow);
        }},
-      {TypeWeaponEnum::IceCream, "IceCream", 0.55f, {0.36f, 0.4f, 0.36f}, 0.12f, 1.2f,
+      {TypeWeaponEnum::IceCream,
+       "IceCream",
+       0.55f,
+       {0.36f, 0.4f, 0.36f},
+       0.12f,
+       1.2f,
        [](const WeaponNodes& n) {
          const auto waffle = SharedMaterial("Waffle", {0.85f, 0.6f, 0.3f, 1});
-         AddPart(n.shaft, "Cone", Mesh("IceCone", [] {
-                   return mb::FlatShaded(mb::Transformed(mb::Cone(0.14f, 0.55f, 8),
-                                                         glm::translate(glm::mat4(1), {0, 0.55f, 0}) *
-                                                             glm::rotate(glm::mat4(1), glm::pi<float>(), {1, 0, 0})));
-                 }),
+         AddPart(n.shaft, "Cone",
+                 Mesh("IceCone",
+                      [] {
+                        return mb::FlatShaded(mb::Transformed(mb::Cone(0.14f, 0.55f, 8),
+                                                              glm::translate(glm::mat4(1), {0, 0.55f, 0}) *
+                                                                  glm::rotate(glm::mat4(1), glm::pi<float>(), {1, 0, 0})));
+                      }),
                  waffle);
          const auto sphere = Mesh("Scoop", [] { return mb::Sphere(0.16f, 14, 9); });
          AddPart(n.tip, "Scoop", sphere, SharedMaterial("Strawberry", {1.0f, 0.55f, 0.7f, 1}), {0, 0.06f, 0});
@@ -140,11 +196,20 @@ const std::vector<WeaponShape>& Shapes() {
          AddPart(n.tip, "Cherry", Mesh("Cherry", [] { return mb::Sphere(0.05f, 8, 5); }),
                  SharedMaterial("Cherry", {0.85f, 0.05f, 0.1f, 1}), {0, 0.41f, 0});
        }},
-      {TypeWeaponEnum::Lolipop, "Lolipop", 0.7f, {0.5f, 0.5f, 0.12f}, 0.24f, 1.1f,
+      {TypeWeaponEnum::Lolipop,
+       "Lolipop",
+       0.7f,
+       {0.5f, 0.5f, 0.12f},
+       0.24f,
+       1.1f,
        [](const WeaponNodes& n) {
          const auto stick = SharedMaterial("Stick", {0.97f, 0.97f, 0.95f, 1});
          AddPart(n.shaft, "Stick", Mesh("LolliStick", [] { return Moved(mb::Cylinder(0.025f, 0.7f, 8), {0, 0.35f, 0}); }), stick);
-         AddPart(n.tip, "Candy", Mesh("LolliCandy", [] { return Moved(mb::Cylinder(0.25f, 0.06f, 24), {0, 0, 0}); }),
+         AddPart(n.tip, "Candy",
+                 Mesh("LolliCandy",
+                      [] {
+                        return Moved(mb::Cylinder(0.25f, 0.06f, 24), {0, 0, 0});
+                      }),
                  SharedMaterial("CandyPink", {1.0f, 0.35f, 0.6f, 1}), {0, 0.24f, 0}, {90, 0, 0});
          const auto swirl = SharedMaterial("CandyWhite", {1, 1, 1, 1});
          for (int i = 0; i < 3; ++i) {
@@ -153,21 +218,40 @@ const std::vector<WeaponShape>& Shapes() {
                    {0, 0.24f, 0}, {90, 0, 0});
          }
        }},
-      {TypeWeaponEnum::Pan, "Pan", 0.45f, {0.52f, 0.12f, 0.52f}, 0.24f, 1.0f,
+      {TypeWeaponEnum::Pan,
+       "Pan",
+       0.45f,
+       {0.52f, 0.12f, 0.52f},
+       0.24f,
+       1.0f,
        [](const WeaponNodes& n) {
          const auto iron = SharedMaterial("CastIron", {0.16f, 0.16f, 0.18f, 1});
          Grip(n, SharedMaterial("PanHandle", {0.45f, 0.2f, 0.1f, 1}));
          AddPart(n.shaft, "Handle", Mesh("PanShaft", [] { return Moved(mb::Box({0.06f, 0.45f, 0.03f}), {0, 0.225f, 0}); }), iron);
-         AddPart(n.tip, "Pan", Mesh("PanBody", [] { return Moved(mb::Cylinder(0.26f, 0.05f, 24), {0, 0, 0}); }), iron,
-                 {0, 0.25f, 0}, {90, 0, 0});
+         AddPart(n.tip, "Pan",
+                 Mesh("PanBody",
+                      [] {
+                        return Moved(mb::Cylinder(0.26f, 0.05f, 24), {0, 0, 0});
+                      }),
+                 iron, {0, 0.25f, 0}, {90, 0, 0});
          AddPart(n.tip, "Rim", Mesh("PanRim", [] { return mb::Torus(0.26f, 0.025f, 24, 6); }), darkSteel(), {0, 0.25f, 0.03f},
                  {90, 0, 0});
        }},
-      {TypeWeaponEnum::Guitar, "Guitar", 0.7f, {0.5f, 0.6f, 0.16f}, 0.3f, 1.0f,
+      {TypeWeaponEnum::Guitar,
+       "Guitar",
+       0.7f,
+       {0.5f, 0.6f, 0.16f},
+       0.3f,
+       1.0f,
        [](const WeaponNodes& n) {
          const auto red = SharedMaterial("GuitarRed", {0.85f, 0.15f, 0.12f, 1});
          AddPart(n.root, "Headstock", Mesh("GuitarHead", [] { return mb::Box({0.1f, 0.18f, 0.03f}); }), wood(), {0, -0.05f, 0});
-         AddPart(n.shaft, "Neck", Mesh("GuitarNeck", [] { return Moved(mb::Box({0.07f, 0.7f, 0.035f}), {0, 0.35f, 0}); }), wood());
+         AddPart(n.shaft, "Neck",
+                 Mesh("GuitarNeck",
+                      [] {
+                        return Moved(mb::Box({0.07f, 0.7f, 0.035f}), {0, 0.35f, 0});
+                      }),
+                 wood());
          const auto body = Mesh("GuitarBody", [] { return Moved(mb::Sphere(0.5f, 16, 10), {0, 0, 0}, {1, 1, 0.22f}); });
          AddPart(n.tip, "Lower", body, red, {0, 0.38f, 0}, {0, 0, 0})->GetTransform().SetLocalScale(glm::vec3(0.5f));
          AddPart(n.tip, "Upper", body, red, {0, 0.12f, 0})->GetTransform().SetLocalScale(glm::vec3(0.38f));
@@ -185,8 +269,7 @@ constexpr float ShaftTriggerRadius = 0.11f;
 
 // A blade trigger on a node of its own, on the weapons' layer, reporting to the weapon.
 template <class ColliderType, class... Shape>
-void AddTrigger(engine::Transform* parent, const char* name, std::vector<engine::Collider*>& triggers,
-                Shape&&... shape) {
+void AddTrigger(engine::Transform* parent, const char* name, std::vector<engine::Collider*>& triggers, Shape&&... shape) {
   engine::GameObject* node = AddNode(parent, name);
   node->SetLayer(arena::WeaponLayer);
   auto* collider = node->AddComponent<ColliderType>(std::forward<Shape>(shape)...);

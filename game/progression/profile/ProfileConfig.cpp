@@ -24,8 +24,8 @@ void from_json(const nlohmann::json& json, ProfileConfig& config) {
   engine::ReadField(json, "_countyInfos", config._countyInfos);
   if (!config.PlayerCountry()) Refuse(FieldOrSelf(json, "_countyInfos"), "needs a country1 entry, the player's flag");
   if (config._nameStrings.size() < config._countyInfos.size()) {
-    Refuse(FieldOrSelf(json, "_nameStrings"), "needs at least as many names as there are countries (" +
-                                                  std::to_string(config._countyInfos.size()) + ")");
+    Refuse(FieldOrSelf(json, "_nameStrings"),
+           "needs at least as many names as there are countries (" + std::to_string(config._countyInfos.size()) + ")");
   }
 }
 

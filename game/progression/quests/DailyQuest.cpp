@@ -32,8 +32,6 @@ void DailyQuest::SetProgress(bool isComplete) {
   _isComplete = true;
 }
 
-DailyQuestInfo DailyQuest::ToInfo() const {
-  return {_questType, _currProgress, _needProgress, _isComplete, _isRewardClaimed};
-}
+DailyQuestInfo DailyQuest::ToInfo() const { return {_questType, _currProgress, _needProgress, _isComplete, _isRewardClaimed}; }
 
 }  // namespace game

@@ -14,14 +14,10 @@ bool DailyQuestGenerator::CheckUnlock(DailyQuestType type, const QuestUnlocks& u
     case DailyQuestType::KillEmpty:
     case DailyQuestType::UseUltimate:
     case DailyQuestType::GetMoney:
-    case DailyQuestType::CompletedLevel:
-      return true;
-    case DailyQuestType::LevelUp:
-      return !unlocks.allUpgradesAtMax;
-    case DailyQuestType::UnlockSkin:
-      return !unlocks.allSkinsOpen;
-    case DailyQuestType::UnlockWeapon:
-      return !unlocks.allWeaponsOpen;
+    case DailyQuestType::CompletedLevel: return true;
+    case DailyQuestType::LevelUp: return !unlocks.allUpgradesAtMax;
+    case DailyQuestType::UnlockSkin: return !unlocks.allSkinsOpen;
+    case DailyQuestType::UnlockWeapon: return !unlocks.allWeaponsOpen;
   }
   return false;
 }

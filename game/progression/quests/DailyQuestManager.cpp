@@ -62,17 +62,15 @@ void DailyQuestManager::UpdateQuests() {
 void DailyQuestManager::HandleQuestEvent(DailyQuestType eventType, int progress, bool /*needUpdate*/) {
   // Before Init the live list is empty, and saving it would wipe the stored quests.
   if (!_isInit) return;
-  const auto quest = std::find_if(_dailyQuests.begin(), _dailyQuests.end(), [eventType](const DailyQuest& q) {
-    return q.QuestType() == eventType && !q.IsComplete();
-  });
+  const auto quest = std::find_if(_dailyQuests.begin(), _dailyQuests.end(),
+                                  [eventType](const DailyQuest& q) { return q.QuestType() == eventType && !q.IsComplete(); });
   if (quest != _dailyQuests.end() && quest->SetProgress(progress)) QuestsUpdated.Invoke();
   Save();
 }
 
 void DailyQuestManager::HandleQuestEvent(DailyQuestType eventType, bool complete) {
-  const auto quest = std::find_if(_dailyQuests.begin(), _dailyQuests.end(), [eventType](const DailyQuest& q) {
-    return q.QuestType() == eventType && !q.IsComplete();
-  });
+  const auto quest = std::find_if(_dailyQuests.begin(), _dailyQuests.end(),
+                                  [eventType](const DailyQuest& q) { return q.QuestType() == eventType && !q.IsComplete(); });
   if (quest != _dailyQuests.end()) quest->SetProgress(complete);
 }
 
@@ -135,8 +133,7 @@ void DailyQuestManager::RebuildQuestIds() {
 QuestUnlocks DailyQuestManager::CurrentUnlocks() const {
   QuestUnlocks unlocks;
   if (const UpgradeController* upgrades = LevelServices::Find<UpgradeController>()) {
-    unlocks.allUpgradesAtMax =
-        upgrades->IsMaxLevel(TypeUpgradeEnum::Speed) && upgrades->IsMaxLevel(TypeUpgradeEnum::Length);
+    unlocks.allUpgradesAtMax = upgrades->IsMaxLevel(TypeUpgradeEnum::Speed) && upgrades->IsMaxLevel(TypeUpgradeEnum::Length);
   }
   if (_collectionsCheck) _collectionsCheck(unlocks);
   return unlocks;

@@ -20,9 +20,8 @@ enum class DailyQuestType : uint8_t {
 
 // Every type in declaration order.
 inline constexpr std::array<DailyQuestType, 7> AllDailyQuestTypes = {
-    DailyQuestType::KillEmpty, DailyQuestType::UseUltimate, DailyQuestType::GetMoney,
-    DailyQuestType::CompletedLevel, DailyQuestType::LevelUp, DailyQuestType::UnlockSkin,
-    DailyQuestType::UnlockWeapon,
+    DailyQuestType::KillEmpty, DailyQuestType::UseUltimate, DailyQuestType::GetMoney,     DailyQuestType::CompletedLevel,
+    DailyQuestType::LevelUp,   DailyQuestType::UnlockSkin,  DailyQuestType::UnlockWeapon,
 };
 
 // True for the stored numbers that name a type.

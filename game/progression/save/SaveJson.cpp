@@ -81,8 +81,7 @@ SaveDocument Document(const Record& record) {
 
 // One entry of a record list from its stored element, or nothing to drop it; below.
 std::optional<UpgradeData> ReadEntry(engine::LenientReader& reader, Element element, const std::vector<UpgradeData>& sofar);
-std::optional<DailyQuestInfo> ReadEntry(engine::LenientReader& reader, Element element,
-                                        const std::vector<DailyQuestInfo>& sofar);
+std::optional<DailyQuestInfo> ReadEntry(engine::LenientReader& reader, Element element, const std::vector<DailyQuestInfo>& sofar);
 
 // Reads the members of one object as a record of the player's own is read: a bad member keeps
 // its default or nearest bound with one warning, and the rest of the record is kept.
@@ -163,7 +162,8 @@ std::optional<UpgradeData> ReadEntry(engine::LenientReader& reader, Element elem
   // A record without a level is one never bought, at the starting level.
   UpgradeData upgrade(*std::begin(EveryUpgrade), 1);
   KindedEntryReader entry(reader, element, [&] {
-    return std::any_of(sofar.begin(), sofar.end(), [&](const UpgradeData& kept) { return kept.TypeUpgrade == upgrade.TypeUpgrade; });
+    return std::any_of(sofar.begin(), sofar.end(),
+                       [&](const UpgradeData& kept) { return kept.TypeUpgrade == upgrade.TypeUpgrade; });
   });
   SaveFields(entry, upgrade);
   if (entry.Dropped()) return std::nullopt;

@@ -24,8 +24,8 @@ const engine::Color CancelColor{0.75f, 0.25f, 0.25f, 1.0f};
 constexpr glm::vec2 Centre{0.5f, 0.5f};
 
 // A label; with a key, its own DLocalizeMe fills it in the current language.
-engine::Text* Label(engine::Transform& parent, const char* name, const std::string& key, float size,
-                    glm::vec2 boxSize, glm::vec2 position, const engine::Color& color, bool bold = false) {
+engine::Text* Label(engine::Transform& parent, const char* name, const std::string& key, float size, glm::vec2 boxSize,
+                    glm::vec2 position, const engine::Color& color, bool bold = false) {
   engine::GameObject* object = engine::CreateUiObject(name, &parent);
   object->GetComponent<engine::RectTransform>()->Place(Centre, boxSize, position);
   auto* label = object->AddComponent<engine::Text>();

@@ -112,8 +112,7 @@ void AdsController::Init() {
   RequestIngameInterstitial();
   RequestStartInterstitial();
   _provider->InterstitialShown.Subscribe(this, [this](const std::string& unit) { OnInterstitialShownOrDismissed(unit); });
-  _provider->InterstitialDismissed.Subscribe(this,
-                                             [this](const std::string& unit) { OnInterstitialShownOrDismissed(unit); });
+  _provider->InterstitialDismissed.Subscribe(this, [this](const std::string& unit) { OnInterstitialShownOrDismissed(unit); });
 }
 
 // The desktop stands in for the Android build.
@@ -138,8 +137,7 @@ bool AdsController::IsInterUnit(const std::string& unitId, size_t index) const {
 void AdsController::RequestBanner() {
   if (AdsStaticData::AdsDisabled()) return;
   _provider->BannerLoaded.Subscribe(this, [this](float height) { OnAdLoadedEvent(height); });
-  _provider->BannerFailed.Subscribe(
-      this, [](const std::string& error) { engine::Log::Info("Banner LoadAd ERROR: " + error); });
+  _provider->BannerFailed.Subscribe(this, [](const std::string& error) { engine::Log::Info("Banner LoadAd ERROR: " + error); });
   const std::string* id = UnitId(_bannerId, 0);
   if (!id) return;
   _provider->RequestBanner(*id);
@@ -150,8 +148,8 @@ void AdsController::RequestIngameInterstitial() {
   if (AdsStaticData::AdsDisabled()) return;
   const std::string* id = UnitId(_interId, IngameUnit);
   if (!id) return;
-  _provider->InterstitialLoaded.Subscribe(
-      &_ingameInterLoaded, [this](const std::string& unit) { OnIngameOnInterstitialLoadedEvent(unit); });
+  _provider->InterstitialLoaded.Subscribe(&_ingameInterLoaded,
+                                          [this](const std::string& unit) { OnIngameOnInterstitialLoadedEvent(unit); });
   _provider->InterstitialFailed.Subscribe(&_ingameInterLoaded, [this](const std::string&, const std::string& error) {
     OnInterstitialFailedEvent(error);
   });
@@ -162,8 +160,8 @@ void AdsController::RequestStartInterstitial() {
   if (AdsStaticData::AdsDisabled()) return;
   const std::string* id = UnitId(_interId, StartUnit);
   if (!id) return;
-  _provider->InterstitialLoaded.Subscribe(
-      &_startInterLoaded, [this](const std::string& unit) { OnStartnInterstitialLoadedEventstring(unit); });
+  _provider->InterstitialLoaded.Subscribe(&_startInterLoaded,
+                                          [this](const std::string& unit) { OnStartnInterstitialLoadedEventstring(unit); });
   _provider->InterstitialFailed.Subscribe(&_startInterLoaded, [this](const std::string&, const std::string& error) {
     OnInterstitialFailedEvent(error);
   });
@@ -228,8 +226,7 @@ void AdsController::Show(InterstitialType type) {
   _provider->ShowInterstitial(_interId[unit]);
 }
 
-void AdsController::ShowFakeAd(const std::string& message, Action finishAction, Action cancelAction,
-                               Action skippAction) {
+void AdsController::ShowFakeAd(const std::string& message, Action finishAction, Action cancelAction, Action skippAction) {
   FakeAdsPanel* panel = _fakeAdevert.Get();
   if (!panel) {
     engine::Log::Error("The placeholder ad has no panel; the ad is cancelled");

@@ -38,13 +38,15 @@ void RewardedVideoController::Init(const std::string& id, std::shared_ptr<AdProv
   _id = id;
   _provider = std::move(provider);
   if (!_provider) return;
-  _provider->RewardedVideoFailed.Subscribe(
-      this, [this](const std::string& unit, const std::string& error) { OnRewardedVideoFailed(unit, error); });
+  _provider->RewardedVideoFailed.Subscribe(this, [this](const std::string& unit, const std::string& error) {
+    OnRewardedVideoFailed(unit, error);
+  });
   _provider->RewardedVideoShown.Subscribe(this, [this](const std::string& unit) { OnRewardedVideoShown(unit); });
-  _provider->RewardedVideoFailedToPlay.Subscribe(
-      this, [this](const std::string& unit, const std::string& error) { OnRewardedVideoFailed(unit, error); });
-  _provider->RewardedVideoReceivedReward.Subscribe(
-      this, [this](const std::string& unit) { OnRewardedVideoReceivedReward(unit); });
+  _provider->RewardedVideoFailedToPlay.Subscribe(this, [this](const std::string& unit, const std::string& error) {
+    OnRewardedVideoFailed(unit, error);
+  });
+  _provider->RewardedVideoReceivedReward.Subscribe(this,
+                                                   [this](const std::string& unit) { OnRewardedVideoReceivedReward(unit); });
   _provider->RewardedVideoClosed.Subscribe(this, [this](const std::string& unit) { OnRewardedVideoClosed(unit); });
   RequestRewardVideo();
 }

@@ -21,8 +21,8 @@ std::string IsoTimeNow() {
   std::tm utc{};
   gmtime_r(&seconds, &utc);
   char text[64];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
-                utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
+                utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
   return text;
 }
 
@@ -30,12 +30,9 @@ std::string IsoTimeNow() {
 
 const char* ToString(AnalyticsDependencyStatus status) {
   switch (status) {
-    case AnalyticsDependencyStatus::Available:
-      return "Available";
-    case AnalyticsDependencyStatus::UnavailableMissing:
-      return "UnavailableMissing";
-    case AnalyticsDependencyStatus::UnavailableOther:
-      return "UnavailableOther";
+    case AnalyticsDependencyStatus::Available: return "Available";
+    case AnalyticsDependencyStatus::UnavailableMissing: return "UnavailableMissing";
+    case AnalyticsDependencyStatus::UnavailableOther: return "UnavailableOther";
   }
   return "Unknown";
 }

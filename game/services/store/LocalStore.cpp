@@ -26,8 +26,8 @@ void LocalStore::Initialize(const std::vector<StoreProductDefinition>& products,
       engine::Log::Warning("LocalStore: no product " + definition.id + " in " + LocalStoreConfig::AssetName);
       continue;
     }
-    StoreProduct product{definition.id, definition.id, sold->price,
-                         DLocalizationManager::Instance().GetLocalText(sold->titleKey), true};
+    StoreProduct product{definition.id, definition.id, sold->price, DLocalizationManager::Instance().GetLocalText(sold->titleKey),
+                         true};
     _products[definition.id] = {std::move(product), definition.type};
   }
   if (_products.empty()) return listener.OnInitializeFailed(InitializationFailureReason::NoProductsAvailable);

@@ -20,8 +20,7 @@ class LocalStorePanel final : public engine::Component {
   static constexpr const char* TemplateName = "LocalStorePanel";
 
   void SetParts(engine::Text* title, engine::Text* price, engine::Button* buy, engine::Button* cancel);
-  void Init(const std::string& title, const std::string& price, std::function<void()> onBuy,
-            std::function<void()> onCancel);
+  void Init(const std::string& title, const std::string& price, std::function<void()> onBuy, std::function<void()> onCancel);
 
  protected:
   void OnDestroy() override;

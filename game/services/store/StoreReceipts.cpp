@@ -68,8 +68,7 @@ bool StoreReceipts::Add(const std::string& productId) {
   }
   const auto now = std::chrono::system_clock::now();
   const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
-  StoreReceipt receipt{productId, "local-" + std::to_string(millis) + "-" + std::to_string(_receipts.size() + 1),
-                       IsoTime(now)};
+  StoreReceipt receipt{productId, "local-" + std::to_string(millis) + "-" + std::to_string(_receipts.size() + 1), IsoTime(now)};
   nlohmann::json document{{"receipts", nlohmann::json::array()}};
   for (const StoreReceipt& kept : _receipts) {
     document["receipts"].push_back({{"productId", kept.productId}, {"transactionId", kept.transactionId}, {"time", kept.time}});

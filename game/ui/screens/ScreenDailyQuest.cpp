@@ -83,8 +83,8 @@ void ScreenDailyQuest::CheckTimer() {
   const std::optional<std::time_t> stored = LocalDateTime::Parse(DateTimeString());
   if (!stored) {
     if (!DateTimeString().empty()) {
-      engine::Log::Warning(std::string("The quest countdown's stored date '") + DateTimeString() + "' (" +
-                           TimerDateTimeKey + ") cannot be read; the countdown starts afresh");
+      engine::Log::Warning(std::string("The quest countdown's stored date '") + DateTimeString() + "' (" + TimerDateTimeKey +
+                           ") cannot be read; the countdown starts afresh");
     }
     SetTimerSec(0);  // the first cooldown starts without a refresh
     return;
@@ -236,9 +236,7 @@ const ConfigDailyQuests* ScreenDailyQuest::Config() const {
   return quests ? quests->ConfigDailyQuests() : nullptr;
 }
 
-int32_t ScreenDailyQuest::Cooldown() const {
-  return Config() ? Config()->QuestCooldown() : ConfigDailyQuests{}.QuestCooldown();
-}
+int32_t ScreenDailyQuest::Cooldown() const { return Config() ? Config()->QuestCooldown() : ConfigDailyQuests{}.QuestCooldown(); }
 
 int32_t ScreenDailyQuest::RewardPerQuest() const { return Config() ? Config()->RewardPerQuest() : 0; }
 

@@ -30,8 +30,7 @@ class ScreenExtraLife final : public GUIScreen {
     _timerText = timerText;
   }
   // The click, the ticking looped during the countdown, and the revive.
-  void SetSounds(const engine::AudioClip* buttonClick, const engine::AudioClip* endTimer,
-                 const engine::AudioClip* reborn) {
+  void SetSounds(const engine::AudioClip* buttonClick, const engine::AudioClip* endTimer, const engine::AudioClip* reborn) {
     _buttonClickAudioClip = buttonClick;
     _endTimerClickAudioClip = endTimer;
     _rebornClickAudioClip = reborn;

@@ -62,9 +62,8 @@ void ScreenMenu::OnShow() {
   _roulette = LevelServices::Find<RouletteController>();
   RouletteController* roulette = _roulette.Get();
   if (!roulette) return;
-  roulette->OnTimerAction.Subscribe(this, [this](std::chrono::seconds remaining, bool ready) {
-    OnRouletteTimer(remaining, ready);
-  });
+  roulette->OnTimerAction.Subscribe(this,
+                                    [this](std::chrono::seconds remaining, bool ready) { OnRouletteTimer(remaining, ready); });
   roulette->GetTimer();
 }
 

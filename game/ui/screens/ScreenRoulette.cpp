@@ -23,9 +23,7 @@ void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
   if (engine::Button* target = button.Get()) target->GetGameObject().SetActive(shown);
 }
 
-RouletteController* Wheel() {
-  return LevelServices::Find<RouletteController>();
-}
+RouletteController* Wheel() { return LevelServices::Find<RouletteController>(); }
 
 }  // namespace
 

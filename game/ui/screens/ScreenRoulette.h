@@ -34,8 +34,7 @@ class ScreenRoulette final : public GUIScreen {
     engine::Button* noButton = nullptr;
   };
   void SetParts(const Parts& parts);
-  void SetSounds(const engine::AudioClip* click, const engine::AudioClip* rouletteLoop,
-                 const engine::AudioClip* rouletteStop) {
+  void SetSounds(const engine::AudioClip* click, const engine::AudioClip* rouletteLoop, const engine::AudioClip* rouletteStop) {
     _clickSound = click;
     _rouletteLoop = rouletteLoop;
     _rouletteStop = rouletteStop;

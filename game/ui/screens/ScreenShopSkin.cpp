@@ -13,9 +13,7 @@ TypeSkinEnum Type(int32_t id) { return static_cast<TypeSkinEnum>(id); }
 
 }  // namespace
 
-SkinsController* ScreenShopSkin::Collection() {
-  return LevelServices::Find<SkinsController>();
-}
+SkinsController* ScreenShopSkin::Collection() { return LevelServices::Find<SkinsController>(); }
 
 std::vector<ScreenShop::CatalogueEntry> ScreenShopSkin::Catalogue() const {
   std::vector<CatalogueEntry> entries;
@@ -36,9 +34,7 @@ int32_t ScreenShopSkin::CatalogueCostUnlock() const {
 
 bool ScreenShopSkin::IsLocked(int32_t id) const { return DataManager::Instance().CheckLockSkin(Type(id)); }
 
-int32_t ScreenShopSkin::CurrentItem() const {
-  return static_cast<int32_t>(DataManager::Instance().PlayerData().CurrentTypeSkin);
-}
+int32_t ScreenShopSkin::CurrentItem() const { return static_cast<int32_t>(DataManager::Instance().PlayerData().CurrentTypeSkin); }
 
 void ScreenShopSkin::Equip(int32_t id) {
   if (SkinsController* skins = Collection()) skins->SetSkin(Type(id));

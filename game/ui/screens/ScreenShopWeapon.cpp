@@ -13,9 +13,7 @@ TypeWeaponEnum Type(int32_t id) { return static_cast<TypeWeaponEnum>(id); }
 
 }  // namespace
 
-WeaponController* ScreenShopWeapon::Collection() {
-  return LevelServices::Find<WeaponController>();
-}
+WeaponController* ScreenShopWeapon::Collection() { return LevelServices::Find<WeaponController>(); }
 
 std::vector<ScreenShop::CatalogueEntry> ScreenShopWeapon::Catalogue() const {
   std::vector<CatalogueEntry> entries;

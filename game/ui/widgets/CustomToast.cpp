@@ -17,7 +17,8 @@ const CustomToast* hookOwner = nullptr;
 void CustomToast::Awake() {
   // Once for the whole run, whichever panel wakes first: the message goes to the scene's panel.
   static const char purchaseRefusedKey = 0;
-  ShopManager::PurchaseRefused().Subscribe(&purchaseRefusedKey, [](const std::string& message) { ToastMessage::ShowCustom(message); });
+  ShopManager::PurchaseRefused().Subscribe(&purchaseRefusedKey,
+                                           [](const std::string& message) { ToastMessage::ShowCustom(message); });
   hookOwner = this;
   engine::Ref<CustomToast> self(this);
   engine::DeviceServices::Instance().SetToastHook([self](const std::string& message) {

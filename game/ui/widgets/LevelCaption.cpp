@@ -27,8 +27,7 @@ std::string LevelCaption::CaptionFor(Mode mode, int savedLevel, bool bonus) {
 
 void LevelCaption::Update() {
   if (!_label || !DataManager::IsAwake()) return;
-  const Shown now{DataManager::Instance().LastLevel(), PlayingBonusLevel(),
-                  DLocalizationManager::Instance().Language()};
+  const Shown now{DataManager::Instance().LastLevel(), PlayingBonusLevel(), DLocalizationManager::Instance().Language()};
   if (_shown && *_shown == now) return;
   const std::string caption = CaptionFor(_mode, now.level, now.bonus);
   _label->SetText(caption.empty() ? caption : "<b>" + caption + "</b>");

@@ -65,8 +65,7 @@ class PolicyView final : public engine::Component {
   void SetTransition(engine::CanvasGroup* transitionCanvas, float transitionsDuration);
 
   // Builds and shows the window; the host then sets OnUserAcceptsPolicy.
-  void Init(PolicyViewOrientation orientation, const PolicyStyle& viewStyle, const std::string& urlLink,
-            DTextSource& textSource);
+  void Init(PolicyViewOrientation orientation, const PolicyStyle& viewStyle, const std::string& urlLink, DTextSource& textSource);
   // Called when OK is tapped; an OK before it is set does nothing.
   std::function<void()> OnUserAcceptsPolicy;
 

@@ -19,8 +19,7 @@ void ShopItem::Awake() {
   });
 }
 
-void ShopItem::Init(int32_t id, std::string unlockSprite, std::string lockSprite, bool isLock,
-                    SelectAction selectItemAction) {
+void ShopItem::Init(int32_t id, std::string unlockSprite, std::string lockSprite, bool isLock, SelectAction selectItemAction) {
   _id = id;
   _unlockSprite = std::move(unlockSprite);
   _lockSprite = std::move(lockSprite);

@@ -83,9 +83,7 @@ class AnimatorTest : public ::testing::Test {
 
 // ---- events ----
 
-AnimationClip Marked(float duration) {
-  return WithEvents(HoldArm(0, duration), {{0, "start"}, {0.5f, "mid"}, {1, "end"}});
-}
+AnimationClip Marked(float duration) { return WithEvents(HoldArm(0, duration), {{0, "start"}, {0.5f, "mid"}, {1, "end"}}); }
 
 TEST_F(AnimatorTest, EventsFireOncePerLoopInTimeOrderEndBeforeStartAtTheSeam) {
   Spawn({.states = {{.name = "Loop", .clip = Marked(1)}}});
@@ -162,10 +160,14 @@ TEST_F(AnimatorTest, ConditionsOfEveryKindLeadTheTransition) {
     double leavesAt;
   };
   const Case cases[] = {
-      {AnimatorParameterType::Bool, Mode::If, 0, 0, 1},         {AnimatorParameterType::Bool, Mode::IfNot, 0, 1, 0},
-      {AnimatorParameterType::Float, Mode::Greater, 0.5f, 0.5, 0.6}, {AnimatorParameterType::Float, Mode::Less, 0.5f, 0.5, 0.4},
-      {AnimatorParameterType::Int, Mode::Greater, 2, 2, 3},     {AnimatorParameterType::Int, Mode::Equals, 2, 3, 2},
-      {AnimatorParameterType::Int, Mode::NotEquals, 2, 2, 3},   {AnimatorParameterType::Trigger, Mode::If, 0, 0, 1},
+      {AnimatorParameterType::Bool, Mode::If, 0, 0, 1},
+      {AnimatorParameterType::Bool, Mode::IfNot, 0, 1, 0},
+      {AnimatorParameterType::Float, Mode::Greater, 0.5f, 0.5, 0.6},
+      {AnimatorParameterType::Float, Mode::Less, 0.5f, 0.5, 0.4},
+      {AnimatorParameterType::Int, Mode::Greater, 2, 2, 3},
+      {AnimatorParameterType::Int, Mode::Equals, 2, 3, 2},
+      {AnimatorParameterType::Int, Mode::NotEquals, 2, 2, 3},
+      {AnimatorParameterType::Trigger, Mode::If, 0, 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "type " << static_cast<int>(c.type) << " mode " << static_cast<int>(c.mode));
@@ -282,7 +284,12 @@ TEST_F(AnimatorTest, AFloatParameterScalesItsStatesSpeed) {
 TEST_F(AnimatorTest, SpeedZeroStopsInPlaceAndResumesWhereItStood) {
   Spawn({.parameters = {{"go", AnimatorParameterType::Bool}},
          .states = {{.name = "Sway",
-                     .clip = WithEvents({"sway", 1, [](float t, engine::Pose& p) { p.SetPosition("Arm", {0, t, 0}); }, {}},
+                     .clip = WithEvents({"sway",
+                                         1,
+                                         [](float t, engine::Pose& p) {
+                                           p.SetPosition("Arm", {0, t, 0});
+                                         },
+                                         {}},
                                         {{0.5f, "mid"}})},
                     {.name = "B", .clip = HoldArm(5)}},
          .transitions = {{.from = "Sway", .to = "B", .conditions = {AnimatorCondition::If("go")}}}});
@@ -344,7 +351,9 @@ TEST_F(AnimatorTest, CrossFadeBlendsPosesAndReachesTheTargetAfterItsDuration) {
 
 TEST_F(AnimatorTest, AnInterruptedCrossFadeBlendsOnFromWhereTheRigStood) {
   Spawn({.parameters = {{"move", AnimatorParameterType::Bool}, {"hit", AnimatorParameterType::Trigger}},
-         .states = {{.name = "Idle", .clip = HoldArm(0)}, {.name = "Run", .clip = HoldArm(1)}, {.name = "Hit", .clip = HoldArm(-1)}},
+         .states = {{.name = "Idle", .clip = HoldArm(0)},
+                    {.name = "Run", .clip = HoldArm(1)},
+                    {.name = "Hit", .clip = HoldArm(-1)}},
          .transitions = {{.to = "Hit", .conditions = {AnimatorCondition::If("hit")}, .duration = 0.2f},
                          {.from = "Idle", .to = "Run", .conditions = {AnimatorCondition::If("move")}, .duration = 0.2f}}});
   animator->SetBool("move", true);

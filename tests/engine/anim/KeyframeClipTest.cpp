@@ -25,8 +25,7 @@ TEST(KeyframeClipTest, KeysInterpolateBetweenNeighboursAndHoldOutsideThem) {
     float smooth;
   };
   const Case cases[] = {
-      {0.0f, 0, 0},      {0.2f, 0, 0}, {0.3f, 0.5f, 0.3125f}, {0.4f, 1, 1},
-      {0.5f, 1.5f, 1.6875f}, {0.7f, 3, 3}, {1.0f, 4, 4},
+      {0.0f, 0, 0}, {0.2f, 0, 0}, {0.3f, 0.5f, 0.3125f}, {0.4f, 1, 1}, {0.5f, 1.5f, 1.6875f}, {0.7f, 3, 3}, {1.0f, 4, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "time " << c.time);

@@ -24,7 +24,10 @@ int ZeroCrossings(const std::vector<float>& samples, size_t from, size_t to) {
 
 TEST(ClipSynthTest, AToneLastsItsDurationPlusReleaseAndSweepsItsPitch) {
   ClipSynth synth(1000);
-  synth.Add({.wave = Wave::Square, .hz = 10, .endHz = 40, .duration = 0.8f,
+  synth.Add({.wave = Wave::Square,
+             .hz = 10,
+             .endHz = 40,
+             .duration = 0.8f,
              .envelope = {.attack = 0, .decay = 0, .sustain = 1, .release = 0.2f}});
   EXPECT_FLOAT_EQ(synth.Length(), 1.0f);
   const AudioClip clip = synth.Build("tone");
@@ -37,8 +40,11 @@ TEST(ClipSynthTest, AToneLastsItsDurationPlusReleaseAndSweepsItsPitch) {
 
 TEST(ClipSynthTest, FoldLoopKeepsTheTailAtTheStart) {
   ClipSynth synth(100);
-  synth.Add({.wave = Wave::Square, .duration = 0.5f, .envelope = {.attack = 0, .decay = 0, .sustain = 1, .release = 0},
-             .volume = 0.25f, .duty = 1},
+  synth.Add({.wave = Wave::Square,
+             .duration = 0.5f,
+             .envelope = {.attack = 0, .decay = 0, .sustain = 1, .release = 0},
+             .volume = 0.25f,
+             .duty = 1},
             0.75f);  // rings 0.25 s past the one-second loop
   synth.FoldLoop(1.0f);
   const AudioClip clip = synth.Build("loop");
@@ -64,12 +70,11 @@ TEST(StockClipsTest, EveryClipIsRegisteredWithAPlausibleLength) {
     float minSeconds, maxSeconds;
   };
   const std::map<std::string, Expectation> expected = {
-      {"swing", {0.1f, 0.5f}},       {"death", {0.2f, 1}},         {"coin", {0.1f, 0.6f}},
-      {"break", {0.2f, 1}},          {"explosion", {0.8f, 2.5f}},  {"ultimate_loop", {1, 1}},
-      {"charge", {0.3f, 1.2f}},      {"click", {0.02f, 0.1f}},     {"buy", {0.2f, 1}},
-      {"fireworks", {1.5f, 3.5f}},   {"ticking", {1, 1}},          {"wheel_loop", {0.4f, 0.4f}},
-      {"wheel_stop", {0.5f, 1.5f}},  {"revive", {0.5f, 1.5f}},     {"win", {1, 3}},
-      {"fail", {1, 3.5f}},           {"music", {8, 16}},
+      {"swing", {0.1f, 0.5f}},      {"death", {0.2f, 1}},        {"coin", {0.1f, 0.6f}},   {"break", {0.2f, 1}},
+      {"explosion", {0.8f, 2.5f}},  {"ultimate_loop", {1, 1}},   {"charge", {0.3f, 1.2f}}, {"click", {0.02f, 0.1f}},
+      {"buy", {0.2f, 1}},           {"fireworks", {1.5f, 3.5f}}, {"ticking", {1, 1}},      {"wheel_loop", {0.4f, 0.4f}},
+      {"wheel_stop", {0.5f, 1.5f}}, {"revive", {0.5f, 1.5f}},    {"win", {1, 3}},          {"fail", {1, 3.5f}},
+      {"music", {8, 16}},
   };
   EXPECT_EQ(engine::StockClips::Names().size(), expected.size());
   for (const std::string& name : engine::StockClips::Names()) {

@@ -33,8 +33,7 @@ class NavMeshAgentTest : public ::testing::Test {
   // Steps until the agent has stood still for a while; false if it never settles.
   bool WalkUntilAtRest(NavMeshAgent& agent, int maxFrames = 1200) {
     int still = 0;
-    return app.StepUntil([&] { return (glm::length(agent.Velocity()) < 0.01f ? ++still : still = 0) > 10; },
-                         maxFrames);
+    return app.StepUntil([&] { return (glm::length(agent.Velocity()) < 0.01f ? ++still : still = 0) > 10; }, maxFrames);
   }
 
   test::TestApp app;

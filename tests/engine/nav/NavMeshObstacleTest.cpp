@@ -104,10 +104,18 @@ TEST_F(NavMeshObstacleTest, FootprintFollowsShapeTurnAndScale) {
   };
   // The beam covers x 3.5..4.5, z -2.5..2.5, and 0.5 more for the agent; the post a radius of 1 + 0.5.
   const Case cases[] = {
-      {{4, 0, 2.5f}, false}, {{4, 0, 3.3f}, true}, {{6.5f, 0, 0}, true}, {{5.8f, 0, 0}, true},
-      {{-4, 0, 0}, false},   {{-4, 0, 1.3f}, false}, {{-4, 0, 1.8f}, true},
+      {{4, 0, 2.5f}, false},
+      {{4, 0, 3.3f}, true},
+      {{6.5f, 0, 0}, true},
+      {{5.8f, 0, 0}, true},
+      {{-4, 0, 0}, false},
+      {{-4, 0, 1.3f}, false},
+      {{-4, 0, 1.8f}, true},
       // A turn of +45 degrees takes the slant's length (local x) to (0.71, 0, -0.71).
-      {{1.2f, 0, -5.2f}, false}, {{-1.2f, 0, -2.8f}, false}, {{1.2f, 0, -2.8f}, true}, {{-1.2f, 0, -5.2f}, true},
+      {{1.2f, 0, -5.2f}, false},
+      {{-1.2f, 0, -2.8f}, false},
+      {{1.2f, 0, -2.8f}, true},
+      {{-1.2f, 0, -5.2f}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.point.x << "," << c.point.z);

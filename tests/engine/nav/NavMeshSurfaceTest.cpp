@@ -36,12 +36,11 @@ TEST_F(NavMeshSurfaceTest, SamplePositionFindsTheNearestPointWithinItsDistanceOn
   };
   // The walkable edge lies an agent radius (0.5) inside the rim at 8.
   const Case cases[] = {
-      {{2, 0, 3}, 0.1f, glm::vec3(2, 0, 3)},   // on the floor
-      {{2, 1.5f, 3}, 2.0f, glm::vec3(2, 0, 3)},  // straight above
-      {{2, 1.5f, 3}, 1.4f, std::nullopt},      // straight above, out of reach
-      {{9, 0, 0}, 2.0f, glm::vec3(7.5f, 0, 0)},  // beyond the rim
-      {{9, 0, 0}, 1.3f, std::nullopt},
-      {{0, -3, 0}, 2.0f, std::nullopt},  // under the island
+      {{2, 0, 3}, 0.1f, glm::vec3(2, 0, 3)},                                       // on the floor
+      {{2, 1.5f, 3}, 2.0f, glm::vec3(2, 0, 3)},                                    // straight above
+      {{2, 1.5f, 3}, 1.4f, std::nullopt},                                          // straight above, out of reach
+      {{9, 0, 0}, 2.0f, glm::vec3(7.5f, 0, 0)},                                    // beyond the rim
+      {{9, 0, 0}, 1.3f, std::nullopt},          {{0, -3, 0}, 2.0f, std::nullopt},  // under the island
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "point " << c.point.x << "," << c.point.y << "," << c.point.z << " within "

@@ -68,8 +68,8 @@ TEST(NearestPolyTest, GivesDetoursOwnAnswerOnAndOffTheMeshAlsoAfterCratesMove) {
       query->findNearestPoly(center, extents, &filter, &expectedRef, expected);
       float nearest[3] = {0, 0, 0};
       const dtPolyRef ref = engine::detail::FindNearestPoly(*query, tiles.Bounds(), center, extents, filter, nearest);
-      ASSERT_EQ(ref, expectedRef) << when << ": point " << center[0] << "," << center[1] << "," << center[2]
-                                  << " reach " << reach;
+      ASSERT_EQ(ref, expectedRef) << when << ": point " << center[0] << "," << center[1] << "," << center[2] << " reach "
+                                  << reach;
       if (!ref) continue;
       ++found;
       for (int axis = 0; axis < 3; ++axis) ASSERT_EQ(nearest[axis], expected[axis]) << when;

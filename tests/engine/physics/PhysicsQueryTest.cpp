@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/geometry/MeshBuilders.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/ConvexMeshCollider.h"
 #include "engine/physics/LatheHullCollider.h"
@@ -15,9 +15,9 @@
 #include "engine/physics/SphereCollider.h"
 #include "tests/support/TestApp.h"
 
+using engine::AllLayers;
 using engine::Collider;
 using engine::GameObject;
-using engine::AllLayers;
 using engine::PhysicsWorld;
 using engine::QueryTriggers;
 using engine::Scene;
@@ -88,8 +88,7 @@ TEST_F(PhysicsQueryTest, OverlapSphereFindsRealOverlapsOnTheMaskedLayers) {
       {"trigger included", {5, 0, 0}, 0.1f, AllLayers, QueryTriggers::Include, {"coin"}},
       {"trigger ignored", {5, 0, 0}, 0.1f, AllLayers, QueryTriggers::Ignore, {}},
       {"a body's child collider is itself", {10, 0, 1.9f}, 0.3f, AllLayers, QueryTriggers::Include, {"shield"}},
-      {"a body's colliders once each", {10, 0, 0.75f}, 0.5f, AllLayers, QueryTriggers::Include,
-       {"fighter", "shield"}},
+      {"a body's colliders once each", {10, 0, 0.75f}, 0.5f, AllLayers, QueryTriggers::Include, {"fighter", "shield"}},
       {"a body's one collider where it floats", {20, 2.4f, 0}, 0.2f, AllLayers, QueryTriggers::Include, {"balloon"}},
       {"not at that body's origin", {20, 0, 0}, 0.5f, AllLayers, QueryTriggers::Include, {}},
   };

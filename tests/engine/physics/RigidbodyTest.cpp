@@ -91,31 +91,69 @@ TEST(RigidbodyTest, DroppedBodiesComeToRestOnTheGroundBelow) {
     float restHeight;  // of the dropped object's origin
   };
   const Case cases[] = {
-      {"sphere on a box", [](Scene& s) { AddBox(s, "ground", {0, 0, 0}, {4, 1, 4}); },
-       [](Scene& s) { return AddBall(s, {0, 3, 0}, 0.5f); }, 1.0f},
+      {"sphere on a box",
+       [](Scene& s) {
+         AddBox(s, "ground", {0, 0, 0}, {4, 1, 4});
+       },
+       [](Scene& s) {
+         return AddBall(s, {0, 3, 0}, 0.5f);
+       },
+       1.0f},
       {"sphere on a box scaled up, beyond the unscaled box",
-       [](Scene& s) { AddBox(s, "ground", {0, 0, 0}, {1, 1, 1})->GetTransform().SetLocalScale({6, 2, 6}); },
-       [](Scene& s) { return AddBall(s, {2.5f, 3, 0}, 0.5f); }, 1.5f},
-      {"fighter capsule on a scaled island mesh, beyond the unscaled disc",
-       [](Scene& s) { test::AddIsland(s, 5.0f); },
-       [](Scene& s) { return test::AddFighterCapsule(s, {3.5f, 1.0f, 0}); }, 0.0f},
+       [](Scene& s) {
+         AddBox(s, "ground", {0, 0, 0}, {1, 1, 1})->GetTransform().SetLocalScale({6, 2, 6});
+       },
+       [](Scene& s) {
+         return AddBall(s, {2.5f, 3, 0}, 0.5f);
+       },
+       1.5f},
+      {"fighter capsule on a scaled island mesh, beyond the unscaled disc", [](Scene& s) { test::AddIsland(s, 5.0f); },
+       [](Scene& s) {
+         return test::AddFighterCapsule(s, {3.5f, 1.0f, 0});
+       },
+       0.0f},
       {"fighter capsule on a round island", [](Scene& s) { AddRoundIslandOverFloor(s, 5.0f); },
-       [](Scene& s) { return test::AddFighterCapsule(s, {3.0f, 1.0f, -2.0f}); }, 0.0f},
+       [](Scene& s) {
+         return test::AddFighterCapsule(s, {3.0f, 1.0f, -2.0f});
+       },
+       0.0f},
       {"fighter capsule with a shield on a child (one compound body) on a round island",
        [](Scene& s) { AddRoundIslandOverFloor(s, 5.0f); },
-       [](Scene& s) { return WithShield(s, test::AddFighterCapsule(s, {-1.0f, 1.0f, 2.0f})); }, 0.0f},
-      {"fighter capsule on a box", [](Scene& s) { AddBox(s, "ground", {0, 0, 0}, {4, 1, 4}); },
-       [](Scene& s) { return test::AddFighterCapsule(s, {0.5f, 1.5f, 0}); }, 0.5f},
-      {"fighter capsule with a shield on a box", [](Scene& s) { AddBox(s, "ground", {0, 0, 0}, {4, 1, 4}); },
-       [](Scene& s) { return WithShield(s, test::AddFighterCapsule(s, {0.5f, 1.5f, 0})); }, 0.5f},
-      {"fighter capsule standing over a round island's rim slides off",
-       [](Scene& s) { AddRoundIslandOverFloor(s, 5.0f); },
-       [](Scene& s) { return test::AddFighterCapsule(s, {5.35f, 0.0f, 0}); }, -10.0f},
+       [](Scene& s) {
+         return WithShield(s, test::AddFighterCapsule(s, {-1.0f, 1.0f, 2.0f}));
+       },
+       0.0f},
+      {"fighter capsule on a box",
+       [](Scene& s) {
+         AddBox(s, "ground", {0, 0, 0}, {4, 1, 4});
+       },
+       [](Scene& s) {
+         return test::AddFighterCapsule(s, {0.5f, 1.5f, 0});
+       },
+       0.5f},
+      {"fighter capsule with a shield on a box",
+       [](Scene& s) {
+         AddBox(s, "ground", {0, 0, 0}, {4, 1, 4});
+       },
+       [](Scene& s) {
+         return WithShield(s, test::AddFighterCapsule(s, {0.5f, 1.5f, 0}));
+       },
+       0.5f},
+      {"fighter capsule standing over a round island's rim slides off", [](Scene& s) { AddRoundIslandOverFloor(s, 5.0f); },
+       [](Scene& s) {
+         return test::AddFighterCapsule(s, {5.35f, 0.0f, 0});
+       },
+       -10.0f},
       {"sphere on a scaled convex slab, beyond the unscaled one", [](Scene& s) { AddTriangleSlabOverFloor(s, 3); },
-       [](Scene& s) { return AddBall(s, {0, 2, 1.5f}, 0.3f); }, 0.3f},
-      {"sphere past a convex slab's edge, though inside its corners' circle",
-       [](Scene& s) { AddTriangleSlabOverFloor(s, 3); },
-       [](Scene& s) { return AddBall(s, {0, 2, -2.4f}, 0.3f); }, -9.7f},
+       [](Scene& s) {
+         return AddBall(s, {0, 2, 1.5f}, 0.3f);
+       },
+       0.3f},
+      {"sphere past a convex slab's edge, though inside its corners' circle", [](Scene& s) { AddTriangleSlabOverFloor(s, 3); },
+       [](Scene& s) {
+         return AddBall(s, {0, 2, -2.4f}, 0.3f);
+       },
+       -9.7f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

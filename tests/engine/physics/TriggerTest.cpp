@@ -128,8 +128,9 @@ TEST_F(TriggerTest, ATriggerReportsWhichColliderOfABodyItTouches) {
     GameObject* shield = scene.CreateObject("shield", &fighter->GetTransform());
     shield->GetTransform().SetLocalPosition({0, 0, 2});
     shield->AddComponent<SphereCollider>(0.5f);
-    AddZone(scene, "spikes", {0, 0, 2.6f}, {1, 1, 0.5f})->GetComponent<TriggerJournal>()->onEnter =
-        [&](Collider& other) { touched = &other; };
+    AddZone(scene, "spikes", {0, 0, 2.6f}, {1, 1, 0.5f})->GetComponent<TriggerJournal>()->onEnter = [&](Collider& other) {
+      touched = &other;
+    };
   });
   app.Step(3);
   ASSERT_NE(touched, nullptr);

@@ -133,8 +133,8 @@ TEST_F(DeviceServicesTest, TheBackendShowsDueRemindersAndFollowsEveryScheduleAnd
   now += 2 * Hour;
   app.Step();
   services.CancelAll();
-  EXPECT_EQ(journal, (std::vector<std::string>{"hand over 1 at " + std::to_string(now), "show The wheel is ready",
-                                               "take back 1", "close shown"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"hand over 1 at " + std::to_string(now), "show The wheel is ready", "take back 1",
+                                               "close shown"}));
   EXPECT_TRUE(services.Scheduled().empty());
 }
 

@@ -92,9 +92,13 @@ TEST(SdlInputTest, MovementKeysFeedTheAxesAndOppositeKeysCancel) {
       {"A and D cancel", {{SDL_SCANCODE_A, true}, {SDL_SCANCODE_D, true}}, 0, 0},
       {"S and Up cancel", {{SDL_SCANCODE_S, true}, {SDL_SCANCODE_UP, true}}, 0, 0},
       {"releasing one of two keys for one direction keeps it",
-       {{SDL_SCANCODE_W, true}, {SDL_SCANCODE_UP, true}, {SDL_SCANCODE_W, false}}, 0, 1},
+       {{SDL_SCANCODE_W, true}, {SDL_SCANCODE_UP, true}, {SDL_SCANCODE_W, false}},
+       0,
+       1},
       {"releasing the opposite key restores the direction",
-       {{SDL_SCANCODE_A, true}, {SDL_SCANCODE_RIGHT, true}, {SDL_SCANCODE_A, false}}, 1, 0},
+       {{SDL_SCANCODE_A, true}, {SDL_SCANCODE_RIGHT, true}, {SDL_SCANCODE_A, false}},
+       1,
+       0},
       {"everything released is centred", {{SDL_SCANCODE_D, true}, {SDL_SCANCODE_D, false}}, 0, 0},
   };
   for (const Case& c : cases) {
@@ -112,9 +116,12 @@ TEST(SdlInputTest, KeysAndPadButtonsMapToEngineKeys) {
     Key key;
   };
   const Case cases[] = {
-      {KeyEvent(SDL_SCANCODE_ESCAPE, true), Key::Escape},   {KeyEvent(SDL_SCANCODE_AC_BACK, true), Key::Escape},
-      {KeyEvent(SDL_SCANCODE_KP_ENTER, true), Key::Enter},  {KeyEvent(SDL_SCANCODE_F, true), Key::F},
-      {KeyEvent(SDL_SCANCODE_F11, true), Key::F11},         {PadButton(SDL_CONTROLLER_BUTTON_A, true), Key::Submit},
+      {KeyEvent(SDL_SCANCODE_ESCAPE, true), Key::Escape},
+      {KeyEvent(SDL_SCANCODE_AC_BACK, true), Key::Escape},
+      {KeyEvent(SDL_SCANCODE_KP_ENTER, true), Key::Enter},
+      {KeyEvent(SDL_SCANCODE_F, true), Key::F},
+      {KeyEvent(SDL_SCANCODE_F11, true), Key::F11},
+      {PadButton(SDL_CONTROLLER_BUTTON_A, true), Key::Submit},
       {PadButton(SDL_CONTROLLER_BUTTON_BACK, true), Key::Escape},
   };
   for (const Case& c : cases) {
@@ -140,11 +147,11 @@ TEST(SdlInputTest, LeftStickHasARadialDeadZoneAndForwardIsUp) {
     float horizontal, vertical;
   };
   const Case cases[] = {
-      {0.1f, 0.1f, 0, 0},          // inside the dead zone
-      {0.14f, 0.14f, 0, 0},        // each axis small, the length (0.198) still inside
-      {1, 0, 1, 0},                // full travel reads 1
-      {0, -1, 0, 1},               // pushed away from the player is forward
-      {0.6f, 0, 0.5f, 0},          // rescaled past the edge: (0.6 - 0.2) / 0.8
+      {0.1f, 0.1f, 0, 0},    // inside the dead zone
+      {0.14f, 0.14f, 0, 0},  // each axis small, the length (0.198) still inside
+      {1, 0, 1, 0},          // full travel reads 1
+      {0, -1, 0, 1},         // pushed away from the player is forward
+      {0.6f, 0, 0.5f, 0},    // rescaled past the edge: (0.6 - 0.2) / 0.8
       {-0.6f, 0, -0.5f, 0},
   };
   for (const Case& c : cases) {

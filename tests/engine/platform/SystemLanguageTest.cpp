@@ -10,9 +10,8 @@ namespace {
 
 TEST(SystemLanguageTest, ReadsTheLanguageOfALocaleName) {
   const std::pair<const char*, const char*> cases[] = {
-      {"ru_RU.UTF-8", "RU"}, {"en_US", "EN"},   {"de", "DE"},      {"pt-BR", "PT"}, {"fr_FR@euro", "FR"},
-      {"uk.UTF-8", "UK"},    {"C", ""},         {"C.UTF-8", ""},   {"POSIX", ""},   {"", ""},
-      {"fil_PH", ""},        {"1a_XX", ""},
+      {"ru_RU.UTF-8", "RU"}, {"en_US", "EN"}, {"de", "DE"}, {"pt-BR", "PT"}, {"fr_FR@euro", "FR"}, {"uk.UTF-8", "UK"}, {"C", ""},
+      {"C.UTF-8", ""},       {"POSIX", ""},   {"", ""},     {"fil_PH", ""},  {"1a_XX", ""},
   };
   for (const auto& [locale, code] : cases) EXPECT_EQ(SystemLanguage::FromLocale(locale), code) << locale;
 }

@@ -19,7 +19,9 @@ class CameraTest : public ::testing::Test {
       camera = object->AddComponent<Camera>();
     });
   }
-  glm::vec3 Ahead(float distance) const { return camera->GetTransform().Position() + camera->GetTransform().Forward() * distance; }
+  glm::vec3 Ahead(float distance) const {
+    return camera->GetTransform().Position() + camera->GetTransform().Forward() * distance;
+  }
 
   test::TestApp app;
   Camera* camera = nullptr;

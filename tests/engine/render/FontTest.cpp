@@ -35,7 +35,9 @@ TEST(FontTest, MeasuresLatinAndCyrillicAndFallsBackForMissingGlyphs) {
 
 TEST(FontTest, DecodesUtf8AndReplacesBrokenBytes) {
   EXPECT_EQ(engine::DecodeUtf8("Aё€"), (std::vector<uint32_t>{'A', 0x451, 0x20AC}));
-  EXPECT_EQ(engine::DecodeUtf8("a\xFF" "b"), (std::vector<uint32_t>{'a', 0xFFFD, 'b'}));
+  EXPECT_EQ(engine::DecodeUtf8("a\xFF"
+                               "b"),
+            (std::vector<uint32_t>{'a', 0xFFFD, 'b'}));
   EXPECT_EQ(engine::DecodeUtf8("\xD0"), (std::vector<uint32_t>{0xFFFD})) << "cut off in the middle";
 }
 
@@ -141,7 +143,8 @@ TEST_F(FontAtlasTest, ReusesThePageUsedLongestAgoButNeverOneOfThisFrame) {
 
 TEST(TextLayoutTest, WrapsAtSpacesBreaksLongWordsAndHonoursNewlines) {
   const float size = 20;
-  const std::vector<UiTextRun> runs{{"The quick brown fox ", {1, 0, 0, 1}, false}, {"jumps over Ленивую собаку", {0, 1, 0, 1}, true}};
+  const std::vector<UiTextRun> runs{{"The quick brown fox ", {1, 0, 0, 1}, false},
+                                    {"jumps over Ленивую собаку", {0, 1, 0, 1}, true}};
   const float width = Font::Regular().Measure("The quick brown", size) + 1;
   const engine::TextLayout wrapped = engine::LayoutText(runs, {size, width, 1});
   ASSERT_GT(wrapped.LineCount(), 2);
@@ -209,7 +212,9 @@ TEST(TextLayoutTest, AlignsInTheBoxAndShrinksToFit) {
     UiTextAlign align;
     float left;
   };
-  const Case cases[] = {{UiTextAlign::UpperLeft, 0}, {UiTextAlign::MiddleCenter, (200 - textWidth) / 2}, {UiTextAlign::LowerRight, 200 - textWidth}};
+  const Case cases[] = {{UiTextAlign::UpperLeft, 0},
+                        {UiTextAlign::MiddleCenter, (200 - textWidth) / 2},
+                        {UiTextAlign::LowerRight, 200 - textWidth}};
   for (const Case& c : cases) {
     const engine::TextLayout layout = engine::LayoutTextInBox(runs, 30, box, c.align, true);
     EXPECT_NEAR(layout.glyphs.front().pen.x, c.left, 1.0f) << static_cast<int>(c.align);

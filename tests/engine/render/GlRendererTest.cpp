@@ -109,9 +109,13 @@ TEST_F(GlRendererTest, WorldDrawsWhereTheCameraProjectsItAndTheUiDrawsOnTop) {
 // more copies than one call takes included.
 TEST_F(GlRendererTest, CopiesOfOneMeshEachDrawAtTheirPlaceInTheirColours) {
   constexpr int Columns = 5, Rows = 4;  // twenty copies: more than one call's worth
-  const auto colourOf = [](int i) { return Color{0.1f + 0.03f * static_cast<float>(i), 0.7f - 0.03f * static_cast<float>(i), 0.0f, 1}; };
+  const auto colourOf = [](int i) {
+    return Color{0.1f + 0.03f * static_cast<float>(i), 0.7f - 0.03f * static_cast<float>(i), 0.0f, 1};
+  };
   const auto glowOf = [](int i) { return Color{0, 0, (i % 3) * 0.25f, 1}; };
-  const auto placeOf = [](int i) { return glm::vec3(static_cast<float>(i % Columns) * 2 - 4, 0, static_cast<float>(i / Columns) * 2 - 3); };
+  const auto placeOf = [](int i) {
+    return glm::vec3(static_cast<float>(i % Columns) * 2 - 4, 0, static_cast<float>(i / Columns) * 2 - 3);
+  };
   engine::Camera* camera = nullptr;
   app.LoadScene("copies", [&](engine::Scene& scene) {
     engine::Environment environment;
@@ -138,7 +142,8 @@ TEST_F(GlRendererTest, CopiesOfOneMeshEachDrawAtTheirPlaceInTheirColours) {
   for (int i = 0; i < Columns * Rows; ++i) {
     const glm::ivec2 top = ToPixel(*camera, placeOf(i) + glm::vec3(0, 0.5f, 0));
     const Color expected = colourOf(i) + glowOf(i);
-    EXPECT_TRUE(Near(image.At(top.x, top.y), {expected.r, expected.g, expected.b, 1}, 0.04f)) << "copy " << i << " at " << top.x << "," << top.y;
+    EXPECT_TRUE(Near(image.At(top.x, top.y), {expected.r, expected.g, expected.b, 1}, 0.04f))
+        << "copy " << i << " at " << top.x << "," << top.y;
   }
   EXPECT_LT(renderer->LastStats().drawCalls, Columns * Rows) << "copies of one mesh share calls";
 }

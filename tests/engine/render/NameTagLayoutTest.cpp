@@ -31,9 +31,12 @@ TEST(NameTagLayoutTest, ATagStaysWhollyInsideTheScreenBetweenTheHudBars) {
     const char* where;
     glm::vec3 anchor;
   } cases[] = {
-      {"on screen", {270, 480, 5}},         {"half past the left edge", {-20, 480, 5}},
-      {"half past the right edge", {580, 480, 5}}, {"under the top bar", {270, 950, 5}},
-      {"just above the screen", {270, 1000, 5}},   {"on the bottom banner", {270, 10, 5}},
+      {"on screen", {270, 480, 5}},
+      {"half past the left edge", {-20, 480, 5}},
+      {"half past the right edge", {580, 480, 5}},
+      {"under the top bar", {270, 950, 5}},
+      {"just above the screen", {270, 1000, 5}},
+      {"on the bottom banner", {270, 10, 5}},
   };
   for (const auto& c : cases) {
     const engine::NameTagPlacement placement = engine::PlaceNameTag(style, Screen, c.anchor, Tag, 5);
@@ -46,7 +49,8 @@ TEST(NameTagLayoutTest, ATagStaysWhollyInsideTheScreenBetweenTheHudBars) {
   }
   const glm::vec2 inside = engine::PlaceNameTag(style, Screen, {270, 480, 5}, Tag, 5).centre;
   EXPECT_EQ(inside, glm::vec2(270, 480)) << "a tag with room is not moved";
-  for (const glm::vec3 away : {glm::vec3(-300, 480, 5), glm::vec3(900, 480, 5), glm::vec3(270, -200, 5), glm::vec3(270, 1400, 5)}) {
+  for (const glm::vec3 away :
+       {glm::vec3(-300, 480, 5), glm::vec3(900, 480, 5), glm::vec3(270, -200, 5), glm::vec3(270, 1400, 5)}) {
     EXPECT_FALSE(engine::PlaceNameTag(style, Screen, away, Tag, 5).visible)
         << away.x << "," << away.y << ": out of the picture, not pinned to its edge";
   }

@@ -69,8 +69,8 @@ TEST_F(LifecycleTest, InactiveObjectsWakeWhenFirstActivatedAndStopBeingUpdated) 
 
   parent->SetActive(true);
   app.Step();
-  EXPECT_EQ(journal, (Journal{"child.Awake", "child.OnEnable", "child.Start", "child.FixedUpdate", "child.Update",
-                              "child.LateUpdate"}));
+  EXPECT_EQ(journal,
+            (Journal{"child.Awake", "child.OnEnable", "child.Start", "child.FixedUpdate", "child.Update", "child.LateUpdate"}));
 
   journal.clear();
   parent->SetActive(false);

@@ -41,7 +41,9 @@ TEST_F(SceneTest, QueriesSeeActiveObjectsOfBothLoadedScenes) {
 }
 
 TEST_F(SceneTest, LoadReplacesTheActiveSceneAtFrameEndAndKeepsPersistentObjects) {
-  app.GetEngine().Scenes().Register("next", [&](Scene& scene) { scene.CreateObject("fresh")->AddComponent<test::Recorder>(journal, "fresh"); });
+  app.GetEngine().Scenes().Register("next", [&](Scene& scene) {
+    scene.CreateObject("fresh")->AddComponent<test::Recorder>(journal, "fresh");
+  });
   app.LoadScene("first", [&](Scene& scene) { scene.CreateObject("old")->AddComponent<test::Recorder>(journal, "old"); });
   auto* kept = engine::CreateGameObject("kept");
   engine::DontDestroyOnLoad(kept);

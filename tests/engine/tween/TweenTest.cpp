@@ -79,8 +79,7 @@ TEST_F(TweenTest, LoopsRestartOrGoBackAndForth) {
     Tween::To<float>([&] { return v; }, [&](const float& x) { v = x; }, 10, 1,
                      {.ease = engine::Ease::Linear, .loops = c.loops, .loopType = c.type});
     local.RunFor(c.at);
-    EXPECT_NEAR(v, c.expected, 0.25f) << "loops " << c.loops << " yoyo " << (c.type == engine::LoopType::Yoyo)
-                                      << " at " << c.at;
+    EXPECT_NEAR(v, c.expected, 0.25f) << "loops " << c.loops << " yoyo " << (c.type == engine::LoopType::Yoyo) << " at " << c.at;
   }
 }
 
@@ -116,8 +115,7 @@ TEST_F(TweenTest, KillStopsWhereItIsAndCompletesOnlyWhenAsked) {
 TEST_F(TweenTest, KillByIdReachesOnlyThatId) {
   TweenHandle named = FloatTo(1, 1, {.id = "fade"});
   float other = 0;
-  TweenHandle numbered =
-      Tween::To<float>([&] { return other; }, [&](const float& v) { other = v; }, 1, 1, {.id = 7});
+  TweenHandle numbered = Tween::To<float>([&] { return other; }, [&](const float& v) { other = v; }, 1, 1, {.id = 7});
   app.Step();
   EXPECT_EQ(Tween::KillById(7), 1);
   EXPECT_TRUE(named.IsActive());

@@ -28,7 +28,7 @@ TEST_F(LayoutTest, CanvasScalesTheReferenceResolutionToTheWindow) {
     float scale;
   };
   const Case cases[] = {
-      {{1080, 1920}, 0.5f, 1.0f},  {{540, 960}, 0.5f, 0.5f},    {{1080, 2400}, 0.0f, 1.0f},
+      {{1080, 1920}, 0.5f, 1.0f},  {{540, 960}, 0.5f, 0.5f},   {{1080, 2400}, 0.0f, 1.0f},
       {{1080, 2400}, 1.0f, 1.25f}, {{1920, 1080}, 0.5f, 1.0f},  // log blend: 16:9 turned keeps scale 1
   };
   for (const Case& c : cases) {
@@ -120,8 +120,8 @@ TEST_F(LayoutTest, GridPlacesActiveChildrenRowByRowFromTheUpperLeft) {
   grid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount, 3);
   std::vector<RectTransform*> cells;
   for (int i = 0; i < 6; ++i) {
-    cells.push_back(Box("Cell" + std::to_string(i), {0, 0}, {10, 10}, &gridObject->GetTransform())
-                        ->GetComponent<RectTransform>());
+    cells.push_back(
+        Box("Cell" + std::to_string(i), {0, 0}, {10, 10}, &gridObject->GetTransform())->GetComponent<RectTransform>());
   }
   cells[1]->GetGameObject().SetActive(false);
   cells[4]->GetGameObject().AddComponent<engine::LayoutElement>()->SetIgnoreLayout(true);

@@ -45,8 +45,8 @@ TEST(RichTextTest, TagsSplitTheTextIntoRunsOfOneLook) {
 }
 
 TEST(RichTextTest, LinksKeepTheirTextAndReportTheirIds) {
-  const engine::RichText parsed =
-      engine::ParseRichText("Read the <link=\"policy\"><color=blue>policy</color></link> first", Color(1));
+  const engine::RichText parsed = engine::ParseRichText("Read the <link=\"policy\"><color=blue>policy</color></link> first",
+                                                        Color(1));
   EXPECT_EQ(parsed.plain, "Read the policy first");
   ASSERT_EQ(parsed.links.size(), 1u);
   EXPECT_EQ(parsed.links[0].id, "policy");

@@ -38,8 +38,7 @@ class UiFixture : public ::testing::Test {
 
   // A box of `size` whose centre sits at `center` (canvas units from the bottom left).
   engine::GameObject* Box(const std::string& name, glm::vec2 center, glm::vec2 size, engine::Transform* parent = nullptr) {
-    engine::GameObject* object =
-        engine::CreateUiObject(*scene, name, parent ? parent : &canvas->GetTransform());
+    engine::GameObject* object = engine::CreateUiObject(*scene, name, parent ? parent : &canvas->GetTransform());
     object->GetComponent<engine::RectTransform>()->Place({0, 0}, size, center);
     return object;
   }
@@ -54,9 +53,7 @@ class UiFixture : public ::testing::Test {
   // Canvas units to window pixels in this window (y flips).
   static glm::vec2 Px(glm::vec2 canvasPoint) { return {canvasPoint.x, 1920 - canvasPoint.y}; }
 
-  void Pointer(engine::PointerEvent::Type type, glm::vec2 canvasPoint, int id = 0) {
-    Ui().Dispatch({type, id, Px(canvasPoint)});
-  }
+  void Pointer(engine::PointerEvent::Type type, glm::vec2 canvasPoint, int id = 0) { Ui().Dispatch({type, id, Px(canvasPoint)}); }
 
   TestApp app;
   engine::Scene* scene = nullptr;

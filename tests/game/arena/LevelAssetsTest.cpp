@@ -41,8 +41,7 @@ class LevelAssetsTest : public ::testing::Test {
       if (look == firstLook) continue;
       entries += std::string(R"(,{"_typeLevel": ")") + look + R"(", "_objectsLocationConfig": "config/Look"})";
     }
-    return R"({"_worldsData": [{"_typeLevel": ")" + firstLook + R"(", "_objectsLocationConfig": "config/Look"})" +
-           entries + "]}";
+    return R"({"_worldsData": [{"_typeLevel": ")" + firstLook + R"(", "_objectsLocationConfig": "config/Look"})" + entries + "]}";
   }
 
   test::TestApp app;
@@ -105,12 +104,12 @@ TEST_F(LevelAssetsTest, BrokenFieldsNameTheFileAndTheField) {
        "LevelConfig.json: field /_levelInforationData/0/_levelData/0/_radius: type must be number"},
       {R"({"_levelInforationData": [{"_typeLevel": "Loc9"}]})", Worlds(), goodLook,
        "LevelConfig.json: field /_levelInforationData/0/_typeLevel: not a TypeLevelEnum: \"Loc9\""},
-      {R"({"_levelInforationData": [{"_levelData": [{"_obstaclesData": [{"_typeObject": 11}]}]}]})", Worlds(),
-       goodLook, "field /_levelInforationData/0/_levelData/0/_obstaclesData/0/_typeObject: not a TypeObject: 11"},
-      {R"({"_levelInforationData": [{"_levelData": [{"_aiConfigs": ["config/Bot", "config/Gone"]}]}]})", Worlds(),
-       goodLook, "field /_levelInforationData/0/_levelData/0/_aiConfigs/1: no asset named \"config/Gone\""},
-      {R"({"_levelInforationData": [{"_levelBonusData": {"_aiData": [{"_aiConfig": "config/Gone"}]}}]})",
-       Worlds(), goodLook, "field /_levelInforationData/0/_levelBonusData/_aiData/0/_aiConfig: no asset named"},
+      {R"({"_levelInforationData": [{"_levelData": [{"_obstaclesData": [{"_typeObject": 11}]}]}]})", Worlds(), goodLook,
+       "field /_levelInforationData/0/_levelData/0/_obstaclesData/0/_typeObject: not a TypeObject: 11"},
+      {R"({"_levelInforationData": [{"_levelData": [{"_aiConfigs": ["config/Bot", "config/Gone"]}]}]})", Worlds(), goodLook,
+       "field /_levelInforationData/0/_levelData/0/_aiConfigs/1: no asset named \"config/Gone\""},
+      {R"({"_levelInforationData": [{"_levelBonusData": {"_aiData": [{"_aiConfig": "config/Gone"}]}}]})", Worlds(), goodLook,
+       "field /_levelInforationData/0/_levelBonusData/_aiData/0/_aiConfig: no asset named"},
       {goodLevel, Worlds("Loc2"), goodLook, "WorldConfig.json: field /_worldsData: no entry for Loc1"},
       {goodLevel, R"({"_worldsData": [{"_typeLevel": "Loc1"}]})", goodLook,
        "WorldConfig.json: field /_worldsData/0: needs an _objectsLocationConfig"},
@@ -140,8 +139,8 @@ TEST(GenerateObjInfoTest, DrawIncludesBothBounds) {
     int max;
   };
   for (const Case c : {Case{1, 3}, Case{2, 2}, Case{0, 1}, Case{4, 1}}) {
-    const auto rule = nlohmann::json{{"_minCount", c.min}, {"_maxCount", c.max}, {"_typeObject", "Money"}}
-                          .get<game::GenerateObjInfo>();
+    const auto rule =
+        nlohmann::json{{"_minCount", c.min}, {"_maxCount", c.max}, {"_typeObject", "Money"}}.get<game::GenerateObjInfo>();
     EXPECT_EQ(rule.TypeObject(), TypeObject::Money);
     const int top = std::max(c.min, c.max);
     bool sawMin = false;

@@ -19,9 +19,7 @@ game::LevelConfig MakeLevels(const std::vector<int>& normalLevels, const std::ve
   for (size_t i = 0; i < normalLevels.size(); ++i) {
     nlohmann::json levels = nlohmann::json::array();
     for (int slot = 0; slot < normalLevels[i]; ++slot) levels.push_back({{"_reward", 100 * i + slot}});
-    locations.push_back({{"_typeLevel", looks[i]},
-                         {"_levelData", levels},
-                         {"_levelBonusData", {{"_reward", 100 * i + 99}}}});
+    locations.push_back({{"_typeLevel", looks[i]}, {"_levelData", levels}, {"_levelBonusData", {{"_reward", 100 * i + 99}}}});
   }
   return nlohmann::json{{"_levelInforationData", locations}}.get<game::LevelConfig>();
 }
@@ -87,13 +85,10 @@ TEST(LevelMappingTest, BonusSelectionHasNoNormalLevelAndTheOtherWayRound) {
   EXPECT_EQ(bonus->Bonus(), &config.LevelInforationData()[0].LevelBonusData());
 }
 
-TEST(LevelMappingTest, NoLocationsSelectNothing) {
-  EXPECT_FALSE(game::LevelConfig().Select(0).has_value());
-}
+TEST(LevelMappingTest, NoLocationsSelectNothing) { EXPECT_FALSE(game::LevelConfig().Select(0).has_value()); }
 
 TEST(LevelMappingTest, KillsToWinCountEveryBotOfTheLevel) {
-  const auto bonus = nlohmann::json{{"_aiData",
-                                     {{{"_countAi", 3}}, {{"_countAi", 0}}, {{"_countAi", -2}}, {{"_countAi", 5}}}}}
+  const auto bonus = nlohmann::json{{"_aiData", {{{"_countAi", 3}}, {{"_countAi", 0}}, {{"_countAi", -2}}, {{"_countAi", 5}}}}}
                          .get<game::LevelBonusData>();
   EXPECT_EQ(bonus.KillsToWin(), 8) << "rings of 0 or fewer bots add none";
   EXPECT_EQ(game::LevelBonusData().KillsToWin(), 0);

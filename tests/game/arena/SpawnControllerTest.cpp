@@ -55,7 +55,8 @@ class SpawnControllerTest : public ::testing::Test {
 TEST_F(SpawnControllerTest, ANormalLevelBuildsItsIslandAndObstaclesAtOnceThenThePlayerThenTheBots) {
   Start(0);
   ASSERT_NE(arena.spawn->Island(), nullptr);
-  EXPECT_FLOAT_EQ(arena.spawn->Island()->LocalScale().x, 7.0f / arena.spawn->CurrentObjectsLocationConfig()->BaseRadiusPlatform());
+  EXPECT_FLOAT_EQ(arena.spawn->Island()->LocalScale().x,
+                  7.0f / arena.spawn->CurrentObjectsLocationConfig()->BaseRadiusPlatform());
   EXPECT_TRUE(app.ActiveScene().System<engine::NavMesh>().HasMesh());
   const auto obstacles = Obstacles();
   ASSERT_EQ(obstacles.size(), 5u) << "3 crates and 2 coins";

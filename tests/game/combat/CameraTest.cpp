@@ -91,9 +91,8 @@ TEST_F(FollowCameraTest, OnlyPointsStrictlyInsideTheViewportAndInFrontAreOnScree
     bool onScreen;
   };
   const Case cases[] = {
-      {{0.5f, 0.5f, 10}, true}, {{0.01f, 0.99f, 10}, true}, {{0.5f, 0.5f, -10}, false},
-      {{0, 0.5f, 10}, false},   {{1, 0.5f, 10}, false},     {{0.5f, 0, 10}, false},
-      {{0.5f, 1, 10}, false},   {{1.01f, 0.5f, 10}, false},
+      {{0.5f, 0.5f, 10}, true}, {{0.01f, 0.99f, 10}, true}, {{0.5f, 0.5f, -10}, false}, {{0, 0.5f, 10}, false},
+      {{1, 0.5f, 10}, false},   {{0.5f, 0, 10}, false},     {{0.5f, 1, 10}, false},     {{1.01f, 0.5f, 10}, false},
   };
   for (const Case& c : cases) {
     const glm::vec3 world = OnViewportX(camera, c.viewport);

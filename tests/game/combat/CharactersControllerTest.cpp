@@ -149,7 +149,7 @@ TEST_F(CharactersControllerTest, WithoutBotsThereIsNoNearestBot) {
 TEST_F(CharactersControllerTest, ArrowPointsOnlyAtTheNearestBotWhenItIsOffScreen) {
   Add(TypeObject::Player, {0, 0, 5});
   TestReceiver* nearest = Add(TypeObject::AI, {0, 0, 8});  // ahead of the camera: on screen
-  Add(TypeObject::AI, {0, 0, -20});                         // behind it
+  Add(TypeObject::AI, {0, 0, -20});                        // behind it
   GameManager::Instance().SetStateGame(StateGameEnum::Game);
   app.Step();
   EXPECT_FALSE(arrow->ActiveSelf()) << "the nearest bot is in view, the farther one does not count";

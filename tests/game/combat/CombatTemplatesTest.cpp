@@ -52,7 +52,8 @@ TEST_F(CombatTemplatesTest, EveryWeaponAssetNamesATemplateWithAGrowingBladeAndTr
     weapon->Init(config, nullptr, 0.5f, 0.1f, false);
     EXPECT_GT(weapon->DistanceAttack(), config.DefaultDistanceAttack());
     EXPECT_NEAR(glm::distance(weapon->Parts().partEndMeleeTransform->Position(),
-                              weapon->Parts().pointEndMeleeTransform->Position()), 0, 1e-5f)
+                              weapon->Parts().pointEndMeleeTransform->Position()),
+                0, 1e-5f)
         << "the tip rides on the shaft's end";
   }
 }

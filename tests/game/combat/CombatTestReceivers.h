@@ -24,9 +24,7 @@ class TestReceiver : public engine::Component, public game::IDamageReceiver {
   }
   engine::Transform& Node() const override { return GetTransform(); }
   bool IsDead() const override { return dead; }
-  void UpdateDistance(float distance, game::IDamageReceiver& other) override {
-    distances.emplace_back(&other, distance);
-  }
+  void UpdateDistance(float distance, game::IDamageReceiver& other) override { distances.emplace_back(&other, distance); }
 
   game::InfoDamage info;
   bool refuse = false;

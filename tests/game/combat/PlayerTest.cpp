@@ -167,9 +167,7 @@ TEST_F(PlayerTest, AHitOrAFallKillsAndLosesTheRoundOnlyAHitLeavesTheDeathEffects
 }
 
 TEST_F(PlayerTest, AFallSplashesAndSinksTheBodyABladeLeavesItAndARevivalBringsItBack) {
-  const struct {
-    bool byFall;
-  } cases[] = {{true}, {false}};
+  const struct { bool byFall; } cases[] = {{true}, {false}};
   for (const auto& c : cases) {
     SetUp();
     auto* splash = player->GetGameObject().GetComponent<game::FallSplash>();

@@ -31,8 +31,8 @@ class UltimateAttackTest : public ::testing::Test {
     game::WeaponParts parts;
     parts.addDistance = 1;
     weapon->SetParts(parts);
-    const auto config = nlohmann::json{{"MinSizeWeapon", 1}, {"MaxSizeWeapon", 3}, {"DefaultDistanceAttack", 2}}
-                            .get<game::WeaponConfig>();
+    const auto config =
+        nlohmann::json{{"MinSizeWeapon", 1}, {"MaxSizeWeapon", 3}, {"DefaultDistanceAttack", 2}}.get<game::WeaponConfig>();
     weapon->Init(config, nullptr, 0, 0.5f, false);
     ultimate->Init(34, weapon);
     app.Step();

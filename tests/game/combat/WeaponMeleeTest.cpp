@@ -18,8 +18,11 @@ using game::TypeObject;
 namespace {
 
 game::WeaponConfig MakeConfig(float minSize, float maxSize) {
-  return nlohmann::json{{"MinSizeWeapon", minSize},     {"MaxSizeWeapon", maxSize}, {"SpeedChangeSizeWeapon", 0.5f},
-                        {"DefaultDistanceAttack", 1.5f}, {"UltimateDuration", 5}}
+  return nlohmann::json{{"MinSizeWeapon", minSize},
+                        {"MaxSizeWeapon", maxSize},
+                        {"SpeedChangeSizeWeapon", 0.5f},
+                        {"DefaultDistanceAttack", 1.5f},
+                        {"UltimateDuration", 5}}
       .get<game::WeaponConfig>();
 }
 

@@ -23,7 +23,9 @@ constexpr const char* UnknownLanguage = "Язык сменён на неизве
 
 class DictionaryTest : public ::testing::Test {
  protected:
-  void SetUp() override { _app.LoadScene("s", [](engine::Scene&) {}); }
+  void SetUp() override {
+    _app.LoadScene("s", [](engine::Scene&) {});
+  }
   void TearDown() override {
     engine::SystemLanguage::SetOverride("");
     engine::Resources::SetRoot(BLADEISLE_ASSET_DIR);
@@ -84,8 +86,8 @@ TEST_F(DictionaryTest, EveryKnownCodeIsReachedThroughTheSystemLanguageItStandsFo
   const char* sixLanguages = R"(<texts>
     <hello EN="Hello" RU="Привет" CN="你好" JP="こんにちは" DE="Hallo" PT="Olá"/>
   </texts>)";
-  const std::map<std::string, std::string> expected{{"EN", "Hello"}, {"RU", "Привет"}, {"CN", "你好"},
-                                                    {"JP", "こんにちは"}, {"DE", "Hallo"}, {"PT", "Olá"}};
+  const std::map<std::string, std::string> expected{{"EN", "Hello"},      {"RU", "Привет"}, {"CN", "你好"},
+                                                    {"JP", "こんにちは"}, {"DE", "Hallo"},  {"PT", "Olá"}};
   ASSERT_EQ(game::DTextSource::KnownLanguageCodes().size(), expected.size());
   for (const std::string& code : game::DTextSource::KnownLanguageCodes()) {
     game::DTextSource& source = Source(game::DTextSource::SystemLanguageFor(code), sixLanguages);

@@ -83,10 +83,8 @@ TEST_F(LocalizedLabelsTest, ATemplateIsShownLiterallyApartFromItsPlaceholders) {
   const Case cases[] = {
       {"a key with a substitution is a template, not a key", "title", {{"nowhere", "name"}}, "title"},
       {"every occurrence replaced", "<b>{t}</b> {t}", {{"{t}", "title"}}, "<b>Title</b> Title"},
-      {"a later substitution works on an earlier one's output", "{g}", {{"{g}", "greeting"}, {"{name}", "name"}},
-       "Hello, Ann!"},
-      {"in list order: too early to see the placeholder", "{g}", {{"{name}", "name"}, {"{g}", "greeting"}},
-       "Hello, {name}!"},
+      {"a later substitution works on an earlier one's output", "{g}", {{"{g}", "greeting"}, {"{name}", "name"}}, "Hello, Ann!"},
+      {"in list order: too early to see the placeholder", "{g}", {{"{name}", "name"}, {"{g}", "greeting"}}, "Hello, {name}!"},
       {"a blank placeholder changes nothing", "a b", {{" ", "title"}, {"", "title"}, {"\t", "name"}}, "a b"},
   };
   for (const Case& c : cases) {

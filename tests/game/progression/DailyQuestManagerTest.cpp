@@ -32,9 +32,7 @@ class DailyQuestManagerTest : public ::testing::Test {
     quests->QuestsUpdated.Subscribe([this] { ++updates; });
   }
 
-  static std::vector<DailyQuestInfo>& Stored() {
-    return game::DataManager::Instance().PlayerData().DailyQuestInfoObject.info;
-  }
+  static std::vector<DailyQuestInfo>& Stored() { return game::DataManager::Instance().PlayerData().DailyQuestInfoObject.info; }
   void StartWith(std::vector<DailyQuestInfo> stored) {
     Stored() = std::move(stored);
     quests->Init(&config);

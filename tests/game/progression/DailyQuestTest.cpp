@@ -45,10 +45,8 @@ struct ProgressCase {
 TEST(DailyQuestTest, ProgressStaysWithinZeroAndTheRequiredCountAndCompletesAtIt) {
   const ProgressCase cases[] = {
       {0, 500, 800, 500, true},  // a pickup bigger than the quest
-      {0, 10, 3, 3, false},
-      {7, 10, 3, 10, true},
-      {4, 10, -9, 0, false},
-      {1, 10, 2147483647, 10, true},  // no wrap-around on a huge payout
+      {0, 10, 3, 3, false},     {7, 10, 3, 10, true},
+      {4, 10, -9, 0, false},    {1, 10, 2147483647, 10, true},  // no wrap-around on a huge payout
   };
   for (const ProgressCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.current) + " + " + std::to_string(c.add) + " of " + std::to_string(c.need));
@@ -108,8 +106,7 @@ TEST(DailyQuestGeneratorTest, CheckUnlockRejectsOnlyWhatTheCollectionsCannotGive
   };
   for (const Case& c : cases) {
     for (DailyQuestType type : game::AllDailyQuestTypes) {
-      EXPECT_EQ(game::DailyQuestGenerator::CheckUnlock(type, c.unlocks), type != c.rejected)
-          << game::DailyQuestTypeName(type);
+      EXPECT_EQ(game::DailyQuestGenerator::CheckUnlock(type, c.unlocks), type != c.rejected) << game::DailyQuestTypeName(type);
     }
   }
   EXPECT_FALSE(game::DailyQuestGenerator::CheckUnlock(static_cast<DailyQuestType>(7), {}));
@@ -186,9 +183,9 @@ TEST(ConfigDailyQuestsTest, TheShippedAssetHasATemplateForEveryTypeAndRowsForAFu
   const auto& config = engine::Resources::Load<game::ConfigDailyQuests>(game::ConfigDailyQuests::AssetName);
   for (DailyQuestType type : game::AllDailyQuestTypes) {
     const auto& templates = config.QuestTemplates();
-    EXPECT_TRUE(std::any_of(templates.begin(), templates.end(),
-                            [type](const game::DailyQuestConfigItem& item) { return item.questType == type; }))
-        << game::DailyQuestTypeName(type);
+    EXPECT_TRUE(std::any_of(templates.begin(), templates.end(), [type](const game::DailyQuestConfigItem& item) {
+      return item.questType == type;
+    })) << game::DailyQuestTypeName(type);
   }
   // The quest screen has three rows and the generator at most seven types.
   EXPECT_EQ(config.MaxQuestCount(), 3);

@@ -167,8 +167,7 @@ TEST_F(SaveDataTest, ASaveThatIsNoReadableFileIsLeftAloneAndNeverWritten) {
   const Case cases[] = {
       {"directory", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); },
        "is a directory, not a file"},
-      {"fifo", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
-       "is not a regular file"},
+      {"fifo", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "is not a regular file"},
       {"unreadable",
        [](const std::filesystem::path& file) {
          std::ofstream(file) << game::SaveFile::Encode(game::GameData{});
@@ -232,8 +231,12 @@ TEST_F(SaveDataTest, MoneyStaysBelowTheBoundToTheUnit) {
     int64_t after;
   };
   const Case cases[] = {
-      {bound - 47, 100, bound - 47}, {bound - 47, 46, bound - 1}, {bound - 47, 47, bound - 47},
-      {bound - 1, 1, bound - 1},     {0, 5, 5},                   {bound - 47, 0, bound - 47},
+      {bound - 47, 100, bound - 47},
+      {bound - 47, 46, bound - 1},
+      {bound - 47, 47, bound - 47},
+      {bound - 1, 1, bound - 1},
+      {0, 5, 5},
+      {bound - 47, 0, bound - 47},
   };
   game::DataManager& data = Boot();
   MoneyRecorder recorder;

@@ -136,8 +136,7 @@ TEST(ProfileConfigTest, BrokenProfilesStopTheLoad) {
   const Case cases[] = {
       {R"({"_nameStrings": ["a"], "_countyInfos": [{"_typeCountry": "country2", )" + flag + "}]}",
        "Profile.json: field /_countyInfos: needs a country1 entry"},
-      {R"({"_nameStrings": ["a"], "_countyInfos": [{"_typeCountry": 0, )" + flag + R"(}, {"_typeCountry": 1, )" +
-           flag + "}]}",
+      {R"({"_nameStrings": ["a"], "_countyInfos": [{"_typeCountry": 0, )" + flag + R"(}, {"_typeCountry": 1, )" + flag + "}]}",
        "Profile.json: field /_nameStrings: needs at least as many names as there are countries (2)"},
       {R"({"_nameStrings": ["a"], "_countyInfos": [{"_typeCountry": "country26", )" + flag + "}]}",
        "field /_countyInfos/0/_typeCountry: not a TypeCountryEnum"},

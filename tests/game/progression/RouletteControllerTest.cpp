@@ -38,16 +38,12 @@ class RouletteControllerTest : public ::testing::Test {
     app.LoadScene("menu", [this](engine::Scene& scene) {
       wheel = scene.CreateObject("RouletteController")->AddComponent<game::RouletteController>();
       wheel->SetAddOpenSecond(Cooldown);
-      wheel->OnTimerAction.Subscribe([this](seconds remaining, bool ready) {
-        reports.push_back({remaining.count(), ready});
-      });
+      wheel->OnTimerAction.Subscribe([this](seconds remaining, bool ready) { reports.push_back({remaining.count(), ready}); });
     });
   }
 
   static int64_t LocalNow() { return engine::DeviceServices::Instance().LocalNow(); }
-  static const std::vector<engine::LocalNotification>& Reminders() {
-    return engine::DeviceServices::Instance().Scheduled();
-  }
+  static const std::vector<engine::LocalNotification>& Reminders() { return engine::DeviceServices::Instance().Scheduled(); }
   const Report& Last() const { return reports.back(); }
 
   test::TestApp app;
@@ -135,14 +131,12 @@ void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.weights.size() << "
 
 class RouletteDrawTest : public RouletteControllerTest, public ::testing::WithParamInterface<DrawCase> {};
 
-INSTANTIATE_TEST_SUITE_P(
-    Weights, RouletteDrawTest,
-    ::testing::Values(
-        // A weight of 0 never wins while another segment has weight, even on the first index.
-        DrawCase{{0, 1, 3}, {0, 1, 2}, {0, 0.25, 0.75}},
-        // The second spin: the segment won first is not offered and so never wins.
-        DrawCase{{2, 1, 1, 4}, {0, 1, 3}, {2.0 / 7, 1.0 / 7, 0, 4.0 / 7}},
-        DrawCase{{1, 1}, {1}, {0, 1}}));
+INSTANTIATE_TEST_SUITE_P(Weights, RouletteDrawTest,
+                         ::testing::Values(
+                             // A weight of 0 never wins while another segment has weight, even on the first index.
+                             DrawCase{{0, 1, 3}, {0, 1, 2}, {0, 0.25, 0.75}},
+                             // The second spin: the segment won first is not offered and so never wins.
+                             DrawCase{{2, 1, 1, 4}, {0, 1, 3}, {2.0 / 7, 1.0 / 7, 0, 4.0 / 7}}, DrawCase{{1, 1}, {1}, {0, 1}}));
 
 TEST_P(RouletteDrawTest, EachOfferedSegmentWinsByItsShareOfTheWeightsStillInPlay) {
   config.Rewards.clear();

@@ -87,7 +87,7 @@ TEST(SaveFileTest, ADamagedTextIsRefusedWithWhatIsWrong) {
   };
   const Case cases[] = {
       {"{\"Version\":\"1.0\"}", "not Base64"},
-      {game::Base64::Encode("{\"Version\":") , "not JSON"},
+      {game::Base64::Encode("{\"Version\":"), "not JSON"},
       {game::Base64::Encode("{\"Version\":\"\xff\xfe\"}"), "not JSON"},  // not UTF-8
       {game::Base64::Encode("[1,2]"), "not a save record"},
       {game::Base64::Encode("\"PlayerData\""), "not a save record"},
@@ -133,11 +133,11 @@ TEST(SaveFileTest, ABadMemberIsReplacedWithOneWarningAndTheRestOfTheRecordIsKept
        "/PlayerData/Money"},
       {R"({"PlayerData":{"Money":9223372036854775807}})", [&](const GameData& d) { return d.PlayerData.Money == MostMoney; },
        "/PlayerData/Money"},
-      {R"({"PlayerData":{"Money":18446744073709551615}})",
-       [&](const GameData& d) { return d.PlayerData.Money == MostMoney; }, "/PlayerData/Money"},
+      {R"({"PlayerData":{"Money":18446744073709551615}})", [&](const GameData& d) { return d.PlayerData.Money == MostMoney; },
+       "/PlayerData/Money"},
       {R"({"PlayerData":{"Money":2.5}})", [](const GameData& d) { return d.PlayerData.Money == 0; }, "/PlayerData/Money"},
-      {R"({"PlayerData":{"IdLastLevel":2147483647}})",
-       [&](const GameData& d) { return d.PlayerData.IdLastLevel == LastLevel; }, "/PlayerData/IdLastLevel"},
+      {R"({"PlayerData":{"IdLastLevel":2147483647}})", [&](const GameData& d) { return d.PlayerData.IdLastLevel == LastLevel; },
+       "/PlayerData/IdLastLevel"},
       {R"({"PlayerData":{"IdLastLevel":1e20}})", [&](const GameData& d) { return d.PlayerData.IdLastLevel == LastLevel; },
        "/PlayerData/IdLastLevel"},
       {R"({"PlayerData":{"IdLastLevel":-1}})", [](const GameData& d) { return d.PlayerData.IdLastLevel == 0; },
@@ -161,14 +161,11 @@ TEST(SaveFileTest, ABadMemberIsReplacedWithOneWarningAndTheRestOfTheRecordIsKept
        "/PlayerData/CurrentTypeSkin"},
       // Upgrade levels below 1 would read the price table before its first step.
       {R"({"PlayerData":{"UpgradeDatas":[{"TypeUpgrade":1,"Level":-1000000}]}})",
-       [&](const GameData& d) { return d.PlayerData.UpgradeDatas == Upgrades{lengthAtOne}; },
-       "/PlayerData/UpgradeDatas/0/Level"},
+       [&](const GameData& d) { return d.PlayerData.UpgradeDatas == Upgrades{lengthAtOne}; }, "/PlayerData/UpgradeDatas/0/Level"},
       {R"({"PlayerData":{"UpgradeDatas":[{"TypeUpgrade":0,"Level":0}]}})",
-       [&](const GameData& d) { return d.PlayerData.UpgradeDatas == Upgrades{speedAtOne}; },
-       "/PlayerData/UpgradeDatas/0/Level"},
+       [&](const GameData& d) { return d.PlayerData.UpgradeDatas == Upgrades{speedAtOne}; }, "/PlayerData/UpgradeDatas/0/Level"},
       {R"({"PlayerData":{"UpgradeDatas":[{"TypeUpgrade":0,"Level":-2147483648}]}})",
-       [&](const GameData& d) { return d.PlayerData.UpgradeDatas == Upgrades{speedAtOne}; },
-       "/PlayerData/UpgradeDatas/0/Level"},
+       [&](const GameData& d) { return d.PlayerData.UpgradeDatas == Upgrades{speedAtOne}; }, "/PlayerData/UpgradeDatas/0/Level"},
       {R"({"PlayerData":{"UpgradeDatas":[{"TypeUpgrade":1}]}})",
        [&](const GameData& d) { return d.PlayerData.UpgradeDatas == Upgrades{lengthAtOne}; }, nullptr},
       {R"({"PlayerData":{"UpgradeDatas":[{}]}})",
@@ -222,8 +219,14 @@ TEST(SaveFileTest, ABadMemberIsReplacedWithOneWarningAndTheRestOfTheRecordIsKept
 
 TEST(SaveFileTest, Base64FollowsTheStandardAlphabetAndPadding) {
   const std::pair<const char*, const char*> vectors[] = {
-      {"", ""},          {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-      {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"\xfb\xff\xbf", "+/+/"},
+      {"", ""},
+      {"f", "Zg=="},
+      {"fo", "Zm8="},
+      {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="},
+      {"fooba", "Zm9vYmE="},
+      {"foobar", "Zm9vYmFy"},
+      {"\xfb\xff\xbf", "+/+/"},
   };
   for (const auto& [bytes, text] : vectors) {
     EXPECT_EQ(game::Base64::Encode(bytes), text);
@@ -248,15 +251,18 @@ TEST(SaveFileTest, ADamagedStoredQuestIsDroppedOrMendedWithOneWarningAndTheRestL
   const Case cases[] = {
       {R"({"questType":9,"currCount":0,"needCount":5})", std::nullopt, "/PlayerData/DailyQuestInfoObject/info/1/questType"},
       {R"({"questType":-1,"currCount":0,"needCount":5})", std::nullopt, "/PlayerData/DailyQuestInfoObject/info/1/questType"},
-      {R"({"questType":"GetMoney","currCount":0,"needCount":5})", std::nullopt, "/PlayerData/DailyQuestInfoObject/info/1/questType"},
+      {R"({"questType":"GetMoney","currCount":0,"needCount":5})", std::nullopt,
+       "/PlayerData/DailyQuestInfoObject/info/1/questType"},
       {R"({"questType":2,"currCount":0,"needCount":-4})", std::nullopt, "/PlayerData/DailyQuestInfoObject/info/1/needCount"},
       {R"({"questType":2,"currCount":0,"needCount":0})", std::nullopt, "/PlayerData/DailyQuestInfoObject/info/1/needCount"},
       {R"({"questType":2,"currCount":3,"needCount":99999999999})",
-       game::DailyQuestInfo{DailyQuestType::GetMoney, 3, 2147483647, false, false}, "/PlayerData/DailyQuestInfoObject/info/1/needCount"},
+       game::DailyQuestInfo{DailyQuestType::GetMoney, 3, 2147483647, false, false},
+       "/PlayerData/DailyQuestInfoObject/info/1/needCount"},
       {R"({"questType":2,"currCount":800,"needCount":500,"isCompleted":true})",
-       game::DailyQuestInfo{DailyQuestType::GetMoney, 500, 500, true, false}, "/PlayerData/DailyQuestInfoObject/info/1/currCount"},
-      {R"({"questType":2,"currCount":-7,"needCount":500})",
-       game::DailyQuestInfo{DailyQuestType::GetMoney, 0, 500, false, false}, "/PlayerData/DailyQuestInfoObject/info/1/currCount"},
+       game::DailyQuestInfo{DailyQuestType::GetMoney, 500, 500, true, false},
+       "/PlayerData/DailyQuestInfoObject/info/1/currCount"},
+      {R"({"questType":2,"currCount":-7,"needCount":500})", game::DailyQuestInfo{DailyQuestType::GetMoney, 0, 500, false, false},
+       "/PlayerData/DailyQuestInfoObject/info/1/currCount"},
       {R"({"questType":2,"currCount":1,"needCount":5,"isRewardClaimed":"yes"})", std::nullopt,
        "/PlayerData/DailyQuestInfoObject/info/1/isRewardClaimed"},
       {R"(17)", std::nullopt, "/PlayerData/DailyQuestInfoObject/info/1"},
@@ -281,8 +287,9 @@ TEST(SaveFileTest, ADamagedStoredQuestIsDroppedOrMendedWithOneWarningAndTheRestL
 
 TEST(SaveFileTest, AStoredQuestListThatIsNoListLoadsAsNoQuests) {
   std::vector<std::string> warnings;
-  const auto data = game::SaveFile::Decode(
-      game::Base64::Encode(R"({"PlayerData":{"Money":5,"DailyQuestInfoObject":{"info":3}}})"), nullptr, &warnings);
+  const auto data = game::SaveFile::Decode(game::Base64::Encode(
+                                               R"({"PlayerData":{"Money":5,"DailyQuestInfoObject":{"info":3}}})"),
+                                           nullptr, &warnings);
   ASSERT_TRUE(data);
   EXPECT_EQ(data->PlayerData.Money, 5);
   EXPECT_TRUE(data->PlayerData.DailyQuestInfoObject.info.empty());

@@ -110,8 +110,7 @@ TEST_F(UpgradePurchaseTest, ABalanceEqualToThePriceBuysAndOneCoinLessShowsTheToa
   EXPECT_FALSE(Buy());
   EXPECT_EQ(Data().Money(), 99);
   EXPECT_EQ(Data().GetLevelUpgrade(TypeUpgradeEnum::Speed), 1);
-  EXPECT_EQ(toasts, std::vector<std::string>{
-                        game::DLocalizationManager::Instance().GetLocalText("message_not_enough_money")});
+  EXPECT_EQ(toasts, std::vector<std::string>{game::DLocalizationManager::Instance().GetLocalText("message_not_enough_money")});
   EXPECT_TRUE(applied.empty());
   EXPECT_EQ(refreshed, 0);
 

@@ -33,8 +33,7 @@ std::vector<std::string> LoggedEvents() {
   std::ifstream in(LogFile());
   for (std::string line; std::getline(in, line);) {
     const nlohmann::json entry = nlohmann::json::parse(line);
-    EXPECT_TRUE(std::regex_match(entry.at("time").get<std::string>(),
-                                 std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)")))
+    EXPECT_TRUE(std::regex_match(entry.at("time").get<std::string>(), std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)")))
         << line;
     events.push_back(entry.at("event").get<std::string>());
   }
@@ -53,7 +52,9 @@ class BrokenAnalytics final : public game::AnalyticsProvider {
 
 class LevelAnalyticsTest : public ::testing::Test {
  protected:
-  void SetUp() override { app.LoadScene("analytics", [](engine::Scene&) {}); }
+  void SetUp() override {
+    app.LoadScene("analytics", [](engine::Scene&) {});
+  }
   game::LevelAnalytics& Started(std::shared_ptr<game::AnalyticsProvider> provider = nullptr) {
     auto* analytics = engine::CreateGameObject("LevelAnalytics")->AddComponent<game::LevelAnalytics>();
     if (provider) analytics->SetProvider(std::move(provider));

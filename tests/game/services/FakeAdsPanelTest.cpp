@@ -20,9 +20,8 @@ namespace {
 class FakeAdsPanelAloneTest : public ::testing::Test {
  protected:
   FakeAdsPanelAloneTest() {
-    app.LoadScene("panel", [this](engine::Scene& scene) {
-      canvas = game::BuildAdCanvas(scene.CreateObject("Ads")->GetTransform());
-    });
+    app.LoadScene("panel",
+                  [this](engine::Scene& scene) { canvas = game::BuildAdCanvas(scene.CreateObject("Ads")->GetTransform()); });
     panel = canvas->GetComponent<game::FakeAdsPanel>();
   }
   game::FakeAdsPanel::Action Record(std::string what) {

@@ -41,8 +41,7 @@ class InterstitialScheduleTest : public ::testing::Test {
       app.GetEngine().Scenes().LoadScene("game_universal");
       app.Step();
     }
-    ASSERT_TRUE(app.StepUntil(
-        [] { return game::GUIController::Instance().FoundScreen<game::ScreenMenu>()->IsShown(); }, 600));
+    ASSERT_TRUE(app.StepUntil([] { return game::GUIController::Instance().FoundScreen<game::ScreenMenu>()->IsShown(); }, 600));
   }
 
   static game::AdsController& Ads() { return *game::AdsController::Instance(); }
@@ -132,8 +131,7 @@ TEST_F(InterstitialScheduleTest, ThePlaceholdersSkipAndCancelButtonsSkipAndFailT
   for (const Case& c : {Case{"SkippButton", 1, 0}, Case{"CancelButton", 0, 1}}) {
     SCOPED_TRACE(c.button);
     int granted = 0, skipped = 0, failed = 0;
-    game::RewardedVideoController::Instance()->ShowRewardedVideo([&] { ++granted; }, [&] { ++failed; },
-                                                                 [&] { ++skipped; });
+    game::RewardedVideoController::Instance()->ShowRewardedVideo([&] { ++granted; }, [&] { ++failed; }, [&] { ++skipped; });
     ASSERT_EQ(AdOnScreen(), "Incentivized");
     Press(app.GetEngine().System<engine::UiSystem>().FindButton(c.button));
     EXPECT_EQ(granted, 0);

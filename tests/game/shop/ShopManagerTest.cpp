@@ -128,8 +128,8 @@ TEST_F(ShopTest, OtherFailuresShowTheCannotPurchaseToast) {
   };
   std::optional<Completion> done;
   const Case cases[] = {
-      {"a declined payment", [&] { shop->OnPurchaseFailed(*shop->Store()->FindProduct(NoAdsId),
-                                                          game::PurchaseFailureReason::PaymentDeclined); }},
+      {"a declined payment",
+       [&] { shop->OnPurchaseFailed(*shop->Store()->FindProduct(NoAdsId), game::PurchaseFailureReason::PaymentDeclined); }},
       {"a second purchase while the first is asked", [&] { shop->BuyProductID(NoAdsId, Record(done)); }},
       {"a product the store does not sell", [&] { shop->BuyProductID("nothing.like.it", Record(done)); }},
   };
@@ -150,8 +150,8 @@ TEST_F(ShopTest, RestoringOffApplePlatformsLogsThatItIsNotSupportedThere) {
   engine::LogCapture log;
   shop->RestorePurchases();
   ASSERT_FALSE(engine::Application::PlatformName().empty());
-  EXPECT_TRUE(log.Contains("RestorePurchases FAIL. Not supported on this platform. Current = " +
-                           engine::Application::PlatformName()));
+  EXPECT_TRUE(
+      log.Contains("RestorePurchases FAIL. Not supported on this platform. Current = " + engine::Application::PlatformName()));
 }
 
 // ---- Against a scripted store ----
@@ -265,8 +265,12 @@ TEST(ShopManagerTitleTest, AParenthesisedSuffixAndTheSpacesBeforeItAreCut) {
     const char* title;
     const char* shown;
   };
-  const Case cases[] = {{"No ads (Blade Isle)", "No ads"}, {"Gold  (x) (y)", "Gold"}, {"Plain", "Plain"},
-                        {"Name(x)", "Name"},               {"(Only)", "(Only)"},   {"  (x)", "  (x)"},
+  const Case cases[] = {{"No ads (Blade Isle)", "No ads"},
+                        {"Gold  (x) (y)", "Gold"},
+                        {"Plain", "Plain"},
+                        {"Name(x)", "Name"},
+                        {"(Only)", "(Only)"},
+                        {"  (x)", "  (x)"},
                         {"", ""}};
   for (const Case& c : cases) EXPECT_EQ(game::ShopManager::CutTitle(c.title), c.shown) << c.title;
 }

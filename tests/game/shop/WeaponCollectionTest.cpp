@@ -28,8 +28,7 @@ using game::TypeWeaponEnum;
 using Weights = std::vector<std::pair<TypeWeaponEnum, float>>;
 
 const game::WeaponConfig& AuthoredConfig(TypeWeaponEnum type) {
-  return engine::Resources::Load<game::WeaponConfig>("config/weapons/" +
-                                                     game::content::WeaponTemplateName(type).substr(7));
+  return engine::Resources::Load<game::WeaponConfig>("config/weapons/" + game::content::WeaponTemplateName(type).substr(7));
 }
 
 class WeaponCollectionTest : public ::testing::Test {

@@ -36,8 +36,8 @@ constexpr std::time_t Now = 1'800'000'000;
 constexpr const char* FinishVideo = "CloseButton";
 
 const std::vector<DailyQuestInfo> TwoFinishedOneOpen = {{DailyQuestType::KillEmpty, 6, 6, true, false},
-                                                         {DailyQuestType::GetMoney, 40, 300, false, false},
-                                                         {DailyQuestType::CompletedLevel, 2, 2, true, false}};
+                                                        {DailyQuestType::GetMoney, 40, 300, false, false},
+                                                        {DailyQuestType::CompletedLevel, 2, 2, true, false}};
 
 class DailyQuestScreenTest : public test::GameSceneScreensTest {
  protected:
@@ -195,28 +195,27 @@ struct RefreshButtonCase {
 };
 void PrintTo(const RefreshButtonCase& c, std::ostream* os) { *os << c.name; }
 
-class DailyQuestRefreshButtonTest : public DailyQuestScreenTest,
-                                    public ::testing::WithParamInterface<RefreshButtonCase> {};
+class DailyQuestRefreshButtonTest : public DailyQuestScreenTest, public ::testing::WithParamInterface<RefreshButtonCase> {};
 
-INSTANTIATE_TEST_SUITE_P(
-    Sets, DailyQuestRefreshButtonTest,
-    ::testing::Values(
-        RefreshButtonCase{"none finished",
-                          {{DailyQuestType::KillEmpty, 1, 6, false, false}, {DailyQuestType::GetMoney, 0, 9, false, false}},
-                          true},
-        RefreshButtonCase{"one finished unpaid",
-                          {{DailyQuestType::KillEmpty, 6, 6, true, false}, {DailyQuestType::GetMoney, 0, 9, false, false}},
-                          false},
-        RefreshButtonCase{"one of three paid",
-                          {{DailyQuestType::KillEmpty, 6, 6, true, true},
-                           {DailyQuestType::GetMoney, 0, 9, false, false},
-                           {DailyQuestType::LevelUp, 0, 2, false, false}},
-                          false},
-        RefreshButtonCase{"all three paid",
-                          {{DailyQuestType::KillEmpty, 6, 6, true, true},
-                           {DailyQuestType::GetMoney, 9, 9, true, true},
-                           {DailyQuestType::LevelUp, 2, 2, true, true}},
-                          true}));
+INSTANTIATE_TEST_SUITE_P(Sets, DailyQuestRefreshButtonTest,
+                         ::testing::Values(RefreshButtonCase{"none finished",
+                                                             {{DailyQuestType::KillEmpty, 1, 6, false, false},
+                                                              {DailyQuestType::GetMoney, 0, 9, false, false}},
+                                                             true},
+                                           RefreshButtonCase{"one finished unpaid",
+                                                             {{DailyQuestType::KillEmpty, 6, 6, true, false},
+                                                              {DailyQuestType::GetMoney, 0, 9, false, false}},
+                                                             false},
+                                           RefreshButtonCase{"one of three paid",
+                                                             {{DailyQuestType::KillEmpty, 6, 6, true, true},
+                                                              {DailyQuestType::GetMoney, 0, 9, false, false},
+                                                              {DailyQuestType::LevelUp, 0, 2, false, false}},
+                                                             false},
+                                           RefreshButtonCase{"all three paid",
+                                                             {{DailyQuestType::KillEmpty, 6, 6, true, true},
+                                                              {DailyQuestType::GetMoney, 9, 9, true, true},
+                                                              {DailyQuestType::LevelUp, 2, 2, true, true}},
+                                                             true}));
 
 TEST_P(DailyQuestRefreshButtonTest, ShowsWhileNothingIsFinishedOrEverythingIsPaid) {
   StartLevelWith(GetParam().quests);
@@ -338,14 +337,13 @@ class DailyQuestCatchUpTest : public DailyQuestScreenTest, public ::testing::Wit
   engine::LogCapture log;
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    Stores, DailyQuestCatchUpTest,
-    ::testing::Values(CatchUpCase{"first run", std::nullopt, std::nullopt, -1, false},
-                      CatchUpCase{"30 s of 100 s gone", 100, "ago:30", 70, false},
-                      CatchUpCase{"a date in the future", 100, "ago:-500", 100, false},
-                      CatchUpCase{"more gone than was left", 100, "ago:200", -1, true},
-                      CatchUpCase{"an unreadable date", 100, "25.12.2026 3:00", -1, false, true},
-                      CatchUpCase{"an impossible date", 100, "2026-02-31T10:00:00", -1, false, true}));
+INSTANTIATE_TEST_SUITE_P(Stores, DailyQuestCatchUpTest,
+                         ::testing::Values(CatchUpCase{"first run", std::nullopt, std::nullopt, -1, false},
+                                           CatchUpCase{"30 s of 100 s gone", 100, "ago:30", 70, false},
+                                           CatchUpCase{"a date in the future", 100, "ago:-500", 100, false},
+                                           CatchUpCase{"more gone than was left", 100, "ago:200", -1, true},
+                                           CatchUpCase{"an unreadable date", 100, "25.12.2026 3:00", -1, false, true},
+                                           CatchUpCase{"an impossible date", 100, "2026-02-31T10:00:00", -1, false, true}));
 
 TEST_P(DailyQuestCatchUpTest, TheTimeSpentClosedIsSubtractedAtTheLevelStart) {
   const int expected = GetParam().expected < 0 ? cooldown : GetParam().expected;

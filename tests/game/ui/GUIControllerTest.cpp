@@ -80,8 +80,7 @@ class GUIControllerTest : public ::testing::Test {
     RegisterProbe<ProbeA>("GUIControllerTest.A", a);
     RegisterProbe<ProbeB>("GUIControllerTest.B", b);
     RegisterProbe<ProbeC>("GUIControllerTest.C", c);
-    RegisterProbe<game::ScreenMessageExit>("GUIControllerTest.Exit",
-                                           {ScreenLayer::Message, Effect::Scale, Effect::Scale, true});
+    RegisterProbe<game::ScreenMessageExit>("GUIControllerTest.Exit", {ScreenLayer::Message, Effect::Scale, Effect::Scale, true});
     app.LoadScene("screens", [](engine::Scene& scene) {
       engine::GameObject* canvas = engine::CreateUiObject(scene, "Canvas");
       canvas->AddComponent<engine::Canvas>();
@@ -104,9 +103,7 @@ class GUIControllerTest : public ::testing::Test {
   }
 
   static bool Active(const GUIScreen& screen) { return screen.GetGameObject().ActiveSelf(); }
-  static float PanelScale(const GUIScreen& screen) {
-    return screen.PanelScreenTransform()->GetTransform().LocalScale().x;
-  }
+  static float PanelScale(const GUIScreen& screen) { return screen.PanelScreenTransform()->GetTransform().LocalScale().x; }
 
   test::TestApp app;
   GUIController* gui = nullptr;
@@ -181,8 +178,7 @@ class GUIControllerEffectTest : public GUIControllerTest, public ::testing::With
     const ProbeDef& def = GetParam().def;
     if (def.group) return screenA->GetCanvasGroup()->Alpha();
     if (def.appear == Effect::Alpha) return screenA->GetComponent<engine::Image>()->GetColor().a;
-    const engine::Transform& scaled =
-        def.panel ? screenA->PanelScreenTransform()->GetTransform() : screenA->GetTransform();
+    const engine::Transform& scaled = def.panel ? screenA->PanelScreenTransform()->GetTransform() : screenA->GetTransform();
     return scaled.LocalScale().x;
   }
 };
@@ -237,8 +233,7 @@ TEST_P(GUIControllerEffectTest, ShowingAScreenThatIsStillDisappearingCancelsTheD
 }
 
 TEST_F(GUIControllerTest, TheBackKeyGoesToTheTopmostEligibleScreenOrOpensTheExitPrompt) {
-  Build({ScreenLayer::Main}, {ScreenLayer::Popup, Effect::None, Effect::None, false, false, true},
-        {ScreenLayer::Bottom});
+  Build({ScreenLayer::Main}, {ScreenLayer::Popup, Effect::None, Effect::None, false, false, true}, {ScreenLayer::Bottom});
   PressBack();
   EXPECT_TRUE(exitPrompt->IsShowed()) << "no screen shown";
   gui->HideScreen(exitPrompt);

@@ -91,8 +91,7 @@ void PrintTo(const LevelCase& c, std::ostream* os) { *os << "saved " << c.savedL
 
 class HudLevelLabelsTest : public GameSceneScreensTest, public ::testing::WithParamInterface<LevelCase> {};
 
-INSTANTIATE_TEST_SUITE_P(Levels, HudLevelLabelsTest,
-                         ::testing::Values(LevelCase{0, "1", "2"}, LevelCase{9, "10", "11"}));
+INSTANTIATE_TEST_SUITE_P(Levels, HudLevelLabelsTest, ::testing::Values(LevelCase{0, "1", "2"}, LevelCase{9, "10", "11"}));
 
 TEST_P(HudLevelLabelsTest, ReadTheCurrentAndTheNextLevelCountingFromOne) {
   game::DataManager::Instance().SetIdLevel(GetParam().savedLevel);
@@ -112,8 +111,10 @@ TEST_F(GameSceneScreensTest, TheMenuNamesTheLevelAndOnlyABonusLevelCarriesTheHud
     bool bonus;
     std::string caption;
   } cases[] = {
-      {Mode::LevelName, 0, false, "LEVEL 1"}, {Mode::LevelName, 8, false, "LEVEL 9"},
-      {Mode::LevelName, 4, true, Local("title_bonus_level")}, {Mode::BonusMark, 3, false, ""},
+      {Mode::LevelName, 0, false, "LEVEL 1"},
+      {Mode::LevelName, 8, false, "LEVEL 9"},
+      {Mode::LevelName, 4, true, Local("title_bonus_level")},
+      {Mode::BonusMark, 3, false, ""},
       {Mode::BonusMark, 4, true, Local("title_bonus")},
   };
   for (const auto& c : cases) {

@@ -51,8 +51,7 @@ TEST(LoadingScreensTest, OneBarRunsFromTheLoadingSceneIntoTheGameScene) {
     EXPECT_FLOAT_EQ(bar->Value(), loading->Progress());
     EXPECT_EQ(label->GetText(), loading->PercentText());
     const std::string& text = label->GetText();
-    if (!text.empty() && (labels.empty() || labels.back() != text))
-      labels.push_back(text);  // blank until the load starts
+    if (!text.empty() && (labels.empty() || labels.back() != text)) labels.push_back(text);  // blank until the load starts
     EXPECT_LE(bar->Value(), 0.4f) << "the real load covers only the first part";
     loaded = bar->Value();
   }

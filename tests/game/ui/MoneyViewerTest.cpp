@@ -23,14 +23,13 @@ void PrintTo(const MoneyCase& c, std::ostream* os) { *os << c.value; }
 
 class MoneyLabelFormatTest : public ::testing::TestWithParam<MoneyCase> {};
 
-INSTANTIATE_TEST_SUITE_P(
-    Balances, MoneyLabelFormatTest,
-    ::testing::Values(MoneyCase{0, "0"}, MoneyCase{999, "999"}, MoneyCase{1000, "1.00K"}, MoneyCase{1999, "1.99K"},
-                      MoneyCase{12345, "12.3K"}, MoneyCase{123456, "123K"}, MoneyCase{999999, "999K"},
-                      MoneyCase{1000000, "1.00M"}, MoneyCase{1234567, "1.23M"}, MoneyCase{2147483646, "2.14B"},
-                      MoneyCase{999999999999999, "999T"}, MoneyCase{1000000000000000, "1.00aa"},
-                      MoneyCase{1000000000000000000, "1.00ab"},
-                      MoneyCase{std::numeric_limits<int64_t>::max(), "9.22ab"}, MoneyCase{-5, "0"}));
+INSTANTIATE_TEST_SUITE_P(Balances, MoneyLabelFormatTest,
+                         ::testing::Values(MoneyCase{0, "0"}, MoneyCase{999, "999"}, MoneyCase{1000, "1.00K"},
+                                           MoneyCase{1999, "1.99K"}, MoneyCase{12345, "12.3K"}, MoneyCase{123456, "123K"},
+                                           MoneyCase{999999, "999K"}, MoneyCase{1000000, "1.00M"}, MoneyCase{1234567, "1.23M"},
+                                           MoneyCase{2147483646, "2.14B"}, MoneyCase{999999999999999, "999T"},
+                                           MoneyCase{1000000000000000, "1.00aa"}, MoneyCase{1000000000000000000, "1.00ab"},
+                                           MoneyCase{std::numeric_limits<int64_t>::max(), "9.22ab"}, MoneyCase{-5, "0"}));
 
 TEST_P(MoneyLabelFormatTest, ShowsTheFirstThreeDigitsTruncatedWithTheMagnitudesSuffix) {
   EXPECT_EQ(game::MoneyViewer::FormatMoney(GetParam().value), GetParam().shown);

@@ -60,8 +60,8 @@ TEST_F(PolicyTest, TheBodysOrderFollowsTheDevicesLanguage) {
     bool linkFirst;
     const char* between;  // between the link and the text, when the link comes first
   };
-  const Case cases[] = {{"FR", "EN", false, ""}, {"EN", "EN", false, ""}, {"RU", "RU", false, ""},
-                        {"KO", "KO", true, " "}, {"JA", "JP", true, ""}};
+  const Case cases[] = {
+      {"FR", "EN", false, ""}, {"EN", "EN", false, ""}, {"RU", "RU", false, ""}, {"KO", "KO", true, " "}, {"JA", "JP", true, ""}};
   for (const Case& c : cases) {
     engine::SystemLanguage::SetOverride(c.systemLanguage);
     LoadPolicy();
@@ -106,8 +106,8 @@ TEST_F(PolicyTest, TheHostsOrientationAndStyleAreTheAuthoredOnes) {
   const auto& config = engine::Resources::Load<game::PolicyPopupConfig>(game::PolicyPopupConfig::AssetName);
   const game::PolicyWindow* window = View().Window();
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(window->root->Name(), config.orientation == game::PolicyViewOrientation::Portrait ? "WindowPortrait"
-                                                                                               : "WindowLandscape");
+  EXPECT_EQ(window->root->Name(),
+            config.orientation == game::PolicyViewOrientation::Portrait ? "WindowPortrait" : "WindowLandscape");
   EXPECT_EQ(window->window->GetColor(), config.PickStyle().windowColor);
   EXPECT_EQ(config.PickStyle().type, config.type);
   game::PolicyPopupConfig light = config;

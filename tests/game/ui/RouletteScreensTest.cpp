@@ -48,9 +48,7 @@ class RouletteScreenTest : public test::GameSceneScreensTest {
     return app.Time().realTime - shownAt;
   }
   static bool Shown(const char* name) { return engine::FindGameObject(name) != nullptr; }
-  std::vector<game::RouletteItem*> Segments() const {
-    return engine::FindObjectsOfType<game::RouletteItem>(true);
-  }
+  std::vector<game::RouletteItem*> Segments() const { return engine::FindObjectsOfType<game::RouletteItem>(true); }
   // The coins the daily coin quest has counted.
   int QuestCoins() const { return quests->DailyQuests().at(0).CurrProgress(); }
   // The segment that is highlighted; nullptr when none or more than one is.

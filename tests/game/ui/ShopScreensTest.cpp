@@ -211,9 +211,8 @@ class ShopScreenTest : public GameSceneScreensTest, public ::testing::WithParamI
            Ui().FindButton("ButtonBuyVideo")->Interactable() == expected;
   }
   int Played(const char* clip, bool loop = false) const {
-    return static_cast<int>(std::count_if(plays.begin(), plays.end(), [&](const PlayedSound& play) {
-      return play.clip == clip && play.loop == loop;
-    }));
+    return static_cast<int>(std::count_if(plays.begin(), plays.end(),
+                                          [&](const PlayedSound& play) { return play.clip == clip && play.loop == loop; }));
   }
 
   ShopKind kind;

@@ -3,13 +3,13 @@
 
 #include "engine/platform/notifications/DesktopNotifier.h"
 
+#include <fcntl.h>
 #include <gio/gio.h>
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/file.h>
 #include <unistd.h>
-#include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -90,7 +90,14 @@ class NotificationService {
     _ready.wait_for(lock, 10s, [&] { return _started; });
   }
   ~NotificationService() {
-    if (_loop) g_main_context_invoke(_context, [](gpointer loop) { g_main_loop_quit(static_cast<GMainLoop*>(loop)); return G_SOURCE_REMOVE; }, _loop);
+    if (_loop)
+      g_main_context_invoke(
+          _context,
+          [](gpointer loop) {
+            g_main_loop_quit(static_cast<GMainLoop*>(loop));
+            return G_SOURCE_REMOVE;
+          },
+          _loop);
     _thread.join();
   }
   bool Owned() const { return _owned; }
@@ -112,8 +119,8 @@ class NotificationService {
       "<arg type='s' direction='out'/><arg type='s' direction='out'/></method>"
       "</interface></node>";
 
-  static void OnCall(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar* method,
-                     GVariant* parameters, GDBusMethodInvocation* invocation, gpointer self) {
+  static void OnCall(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar* method, GVariant* parameters,
+                     GDBusMethodInvocation* invocation, gpointer self) {
     static_cast<NotificationService*>(self)->Answer(method, parameters, invocation);
   }
 
@@ -146,20 +153,19 @@ class NotificationService {
     _context = g_main_context_new();
     g_main_context_push_thread_default(_context);
     GError* error = nullptr;
-    GDBusConnection* bus = g_dbus_connection_new_for_address_sync(
-        _address.c_str(),
-        static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                          G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-        nullptr, nullptr, &error);
+    GDBusConnection* bus = g_dbus_connection_new_for_address_sync(_address.c_str(),
+                                                                  static_cast<GDBusConnectionFlags>(
+                                                                      G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                                                      G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+                                                                  nullptr, nullptr, &error);
     GDBusNodeInfo* node = bus ? g_dbus_node_info_new_for_xml(Introspection, nullptr) : nullptr;
     if (bus) {
       static const GDBusInterfaceVTable vtable = {OnCall, nullptr, nullptr, {}};
-      g_dbus_connection_register_object(bus, "/org/freedesktop/Notifications", node->interfaces[0], &vtable, this,
-                                        nullptr, nullptr);
-      GVariant* reply = g_dbus_connection_call_sync(
-          bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "RequestName",
-          g_variant_new("(su)", "org.freedesktop.Notifications", 4u), G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE,
-          5000, nullptr, nullptr);
+      g_dbus_connection_register_object(bus, "/org/freedesktop/Notifications", node->interfaces[0], &vtable, this, nullptr,
+                                        nullptr);
+      GVariant* reply = g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                                    "RequestName", g_variant_new("(su)", "org.freedesktop.Notifications", 4u),
+                                                    G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, nullptr);
       if (reply) {
         guint32 result = 0;
         g_variant_get(reply, "(u)", &result);
@@ -229,16 +235,14 @@ TEST(DesktopNotifierTest, ADueReminderReachesTheSessionBusNotificationServiceAnd
   NotificationService service(bus.address);
   ASSERT_TRUE(service.Owned());
   {
-    engine::DesktopNotifier notifier("Blade Isle", dir / "reminders.lock",
-                                     [](const Command&) { return std::optional<int>(1); });
+    engine::DesktopNotifier notifier("Blade Isle", dir / "reminders.lock", [](const Command&) { return std::optional<int>(1); });
     notifier.Show(Reminder());
     ASSERT_TRUE(notifier.Flush(10s));
     EXPECT_TRUE(notifier.DesktopAvailable());
     notifier.CloseShown();
     ASSERT_TRUE(notifier.Flush(10s));
   }
-  EXPECT_EQ(service.Calls(), (std::vector<std::string>{"notify Blade Isle | Blade Isle | The prize wheel is ready",
-                                                        "close 7"}));
+  EXPECT_EQ(service.Calls(), (std::vector<std::string>{"notify Blade Isle | Blade Isle | The prize wheel is ready", "close 7"}));
   std::filesystem::remove_all(dir);
 }
 

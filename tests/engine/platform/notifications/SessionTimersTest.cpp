@@ -56,8 +56,8 @@ TEST_F(SessionTimersTest, ArmingReplacesTheTimerOfThatIdWithOneForTheNextFiringA
   EXPECT_TRUE(Has(run, "--unit=bladeisle-reminder-1"));
   EXPECT_TRUE(Has(run, "--on-active=3600s"));
   EXPECT_TRUE(Has(run, "--on-unit-active=43200s"));
-  EXPECT_EQ(Fired(run), (Command{"flock", "--nonblock", "--conflict-exit-code", "0", "/data dir/reminders.lock",
-                                 "notify-send", "--app-name=Blade Isle", "--", "Blade Isle", "The wheel is ready"}));
+  EXPECT_EQ(Fired(run), (Command{"flock", "--nonblock", "--conflict-exit-code", "0", "/data dir/reminders.lock", "notify-send",
+                                 "--app-name=Blade Isle", "--", "Blade Isle", "The wheel is ready"}));
   timers.Disarm(1);
   EXPECT_EQ(commands.back(), commands[0]);
 }

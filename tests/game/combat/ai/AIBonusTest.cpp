@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
-#include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
@@ -33,8 +33,7 @@ class AIBonusTest : public bot_test::BotArenaTest {
     std::vector<game::AIBonus*> ring;
     for (int j = 0; j < count; ++j) {
       const float angle = glm::radians(360.0f / static_cast<float>(count) * static_cast<float>(j));
-      ring.push_back(SpawnBonus({std::cos(angle) * radius, 0, std::sin(angle) * radius}, Config(), waitStart,
-                                firstIndex + j));
+      ring.push_back(SpawnBonus({std::cos(angle) * radius, 0, std::sin(angle) * radius}, Config(), waitStart, firstIndex + j));
     }
     return ring;
   }

@@ -16,11 +16,20 @@ namespace {
 // checked against the fields the bots read.
 TEST(AIConfigAssetsTest, EveryBotAssetUsesOnlyKnownFieldsAndSaneRanges) {
   test::TestApp app;
-  const std::set<std::string> known = {"BaseColor",         "EmissionColor",        "MoveSpeed",
-                                       "RotateSpeed",       "TimeSpawnImmortality", "BaseWeapon",
-                                       "AddSizeWeapon",     "AddUltimate",          "VisibilityDistance",
-                                       "MinDelayAttack",    "MaxDelayAttack",       "MinAddBaseSizeWeapon",
-                                       "MaxAddBaseSizeWeapon", "GeneratedObjects"};
+  const std::set<std::string> known = {"BaseColor",
+                                       "EmissionColor",
+                                       "MoveSpeed",
+                                       "RotateSpeed",
+                                       "TimeSpawnImmortality",
+                                       "BaseWeapon",
+                                       "AddSizeWeapon",
+                                       "AddUltimate",
+                                       "VisibilityDistance",
+                                       "MinDelayAttack",
+                                       "MaxDelayAttack",
+                                       "MinAddBaseSizeWeapon",
+                                       "MaxAddBaseSizeWeapon",
+                                       "GeneratedObjects"};
   const char* names[] = {"Rookie", "Brawler", "Duelist", "Veteran", "Champion", "Warlord", "BonusRunner", "BonusCharger"};
   for (const char* name : names) {
     const std::string asset = std::string("config/ai/AIConfig_") + name;

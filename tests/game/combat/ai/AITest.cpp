@@ -73,7 +73,7 @@ TEST_F(AITest, RegistryReportsSwitchTheBotBySwingRangeAndSight) {
   struct Case {
     const char* name;
     bool needAttack;
-    float firstDistance;   // 0: no earlier target
+    float firstDistance;  // 0: no earlier target
     float secondDistance;
     EnemyStateType state;
     bool secondIsTarget;
@@ -417,7 +417,7 @@ TEST_F(AITest, ABotThatFallsOffTheIslandDiesWithoutLootOrCountAndIsReplaced) {
     auto* body = bot->GetComponent<engine::Rigidbody>();
     if (c.whileRoundStands) {
       Play();
-      SetState(StateGameEnum::Pause);  // the player's death
+      SetState(StateGameEnum::Pause);                  // the player's death
       body->SetPosition({IslandRadius + 3, 0.5f, 0});  // over the sea
       app.RunFor(2.5f);
       EXPECT_FALSE(bot->IsDead()) << "no step of the bot runs while the round stands";

@@ -87,17 +87,15 @@ const game::AIConfig& BotArenaTest::Config(const nlohmann::json& overrides) {
 }
 
 game::AI* BotArenaTest::SpawnAI(const glm::vec3& position, const game::AIConfig& config, int index) {
-  engine::GameObject* object =
-      engine::Templates::Instantiate(game::content::AiFighterTemplate, position, glm::quat(1, 0, 0, 0));
+  engine::GameObject* object = engine::Templates::Instantiate(game::content::AiFighterTemplate, position, glm::quat(1, 0, 0, 0));
   auto* bot = object->GetComponent<game::AI>();
   bot->Init(config, index);
   return bot;
 }
 
-game::AIBonus* BotArenaTest::SpawnBonus(const glm::vec3& position, const game::AIConfig& config, float waitStart,
-                                        int index) {
-  engine::GameObject* object =
-      engine::Templates::Instantiate(game::content::AiBonusFighterTemplate, position, glm::quat(1, 0, 0, 0));
+game::AIBonus* BotArenaTest::SpawnBonus(const glm::vec3& position, const game::AIConfig& config, float waitStart, int index) {
+  engine::GameObject* object = engine::Templates::Instantiate(game::content::AiBonusFighterTemplate, position,
+                                                              glm::quat(1, 0, 0, 0));
   auto* bot = object->GetComponent<game::AIBonus>();
   bot->Init(config, index, waitStart);
   return bot;
@@ -107,8 +105,6 @@ void BotArenaTest::Play() { session->Play(); }
 
 void BotArenaTest::SetState(game::StateGameEnum state) { game::GameManager::Instance().SetStateGame(state); }
 
-float PlanarDistance(const glm::vec3& a, const glm::vec3& b) {
-  return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
-}
+float PlanarDistance(const glm::vec3& a, const glm::vec3& b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); }
 
 }  // namespace bot_test
