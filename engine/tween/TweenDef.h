@@ -19,7 +19,7 @@ struct TweenDef {
   // Runs on real (unscaled) time, so it plays while the game clock is stopped.
   bool realtime = false;
   // Groups it with others for Tween::KillById.
-  TweenId id;
+  TweenId id = {};
 };
 
 }  // namespace engine

@@ -358,7 +358,7 @@ TEST(SaveFileTest, EveryMemberWrittenIsReadBackAndNoneReadIsLeftUnwritten) {
           for (std::size_t i = 0; i < value.size(); ++i) collect(value[i], at / i);
         }
       };
-  collect(full, {});
+  collect(full, nlohmann::json::json_pointer{});
   ASSERT_FALSE(members.empty());
   for (const auto& member : members) {
     SCOPED_TRACE(member.to_string());
