@@ -29,6 +29,9 @@ bool Visible(const MeshRenderer& renderer, const Camera& camera) {
   return camera.IsInFrustum(renderer.WorldBounds());
 }
 
+// A mirrored transform turns the winding round.
+bool Mirrored(const glm::mat4& model) { return glm::determinant(glm::mat3(model)) < 0; }
+
 }  // namespace
 
 struct ScenePass::View {
@@ -114,7 +117,11 @@ glm::mat4 ScenePass::RenderShadowMap(const SceneContents& scene, MeshCache& mesh
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_CULL_FACE);
+  // Only the faces turned to the light can be nearest to it; leaving out the rest halves the
+  // triangles the software rasteriser sets up. The light's view is right-handed where the
+  // camera's is left-handed, so in the map those faces wind the other way round.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_FRONT);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2.0f, 4.0f);
   _depth.Use();
@@ -124,10 +131,12 @@ glm::mat4 ScenePass::RenderShadowMap(const SceneContents& scene, MeshCache& mesh
     if (!renderer->CastShadows()) continue;
     const MeshPtr& mesh = renderer->GetMesh();
     const IndexRange whole{0, static_cast<uint32_t>(mesh->Data().indices.size())};
-    _items.push_back(
-        {&_depth, &meshes.Get(mesh), mesh->Id(), whole, false, 0.0f, {.model = renderer->GetTransform().LocalToWorld()}});
+    const glm::mat4& model = renderer->GetTransform().LocalToWorld();
+    _items.push_back({&_depth, &meshes.Get(mesh), mesh->Id(), whole, Mirrored(model), 0.0f, {.model = model}});
   }
-  std::stable_sort(_items.begin(), _items.end(), [](const DrawItem& a, const DrawItem& b) { return a.meshId < b.meshId; });
+  std::stable_sort(_items.begin(), _items.end(), [](const DrawItem& a, const DrawItem& b) {
+    return std::tuple(a.meshId, a.mirrored) < std::tuple(b.meshId, b.mirrored);
+  });
   stats.shadowDrawCalls += DrawItems(_items, false, stats);
   glDisable(GL_POLYGON_OFFSET_FILL);
   return lightViewProjection;
@@ -197,8 +206,7 @@ void ScenePass::DrawMeshes(const View& view, const SceneContents& scene, MeshCac
     if (!Visible(*renderer, view.camera)) continue;
     Program& program = LitFor(view, *renderer);
     const glm::mat4& model = renderer->GetTransform().LocalToWorld();
-    // A mirrored transform turns the winding round.
-    const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
+    const bool mirrored = Mirrored(model);
     const float order = transparent ? -glm::distance(renderer->GetTransform().Position(), view.position) : 0.0f;
     const MeshPtr& mesh = renderer->GetMesh();
     const GpuMesh& gpu = meshes.Get(mesh);

@@ -148,6 +148,62 @@ TEST_F(GlRendererTest, CopiesOfOneMeshEachDrawAtTheirPlaceInTheirColours) {
   EXPECT_LT(renderer->LastStats().drawCalls, Columns * Rows) << "copies of one mesh share calls";
 }
 
+// The shadow map draws only the faces turned to the light: a one-sided caster facing it must land
+// in it, mirrored too (its winding is turned round), and a renderer that does not cast must not.
+TEST_F(GlRendererTest, CastersDarkenTheGroundWhereTheLightFallsOnThem) {
+  struct Case {
+    const char* name;
+    glm::vec3 scale;
+    bool casts;
+  };
+  const Case cases[] = {
+      {"a disc", {1, 1, 1}, true},
+      {"a mirrored disc", {-1, 1, 1}, true},
+      {"a disc that casts no shadow", {1, 1, 1}, false},
+  };
+  for (const Case& c : cases) {
+    engine::Camera* camera = nullptr;
+    engine::Light* light = nullptr;
+    app.LoadScene(c.name, [&](engine::Scene& scene) {
+      engine::Environment environment;
+      environment.fogEnd = 0;
+      environment.seaEnabled = false;
+      scene.System<engine::RenderSettings>().SetEnvironment(environment);
+      auto* sun = scene.CreateObject("Sun");
+      sun->GetTransform().SetEulerAngles({55, 30, 0});
+      light = sun->AddComponent<engine::Light>();
+      light->SetShadowStrength(0.8f);
+      auto* ground = scene.CreateObject("Ground");
+      ground->AddComponent<engine::MeshRenderer>(engine::Mesh::Create(engine::MeshBuilders::Disc(8, 32)),
+                                                 engine::Material::Create("Ground", {0.8f, 0.8f, 0.8f, 1}));
+      auto* disc = scene.CreateObject("Disc");
+      disc->GetTransform().SetPosition({0, 2, 0});
+      disc->GetTransform().SetLocalScale(c.scale);
+      auto* caster = disc->AddComponent<engine::MeshRenderer>(engine::Mesh::Create(engine::MeshBuilders::Disc(0.75f, 24)),
+                                                              engine::Material::Create("Disc", {0.8f, 0.2f, 0.2f, 1}));
+      caster->SetCastShadows(c.casts);
+      auto* eye = scene.CreateObject("Camera");
+      eye->GetTransform().SetPosition({0, 14, 0});
+      eye->GetTransform().SetEulerAngles({90, 0, 0});
+      camera = eye->AddComponent<engine::Camera>();
+    });
+    app.Step();
+    const engine::PixelImage image = renderer->RenderToImage(app.GetEngine());
+    // Where the ray from the sun through the disc's centre meets the ground, and a spot as far
+    // to the other side, which nothing shades.
+    const glm::vec3 towardGround = light->GetTransform().Forward();
+    const glm::vec3 shadowSpot = glm::vec3(0, 2, 0) + towardGround * (2.0f / -towardGround.y);
+    const glm::ivec2 shaded = ToPixel(*camera, shadowSpot);
+    const glm::ivec2 open = ToPixel(*camera, glm::vec3(-shadowSpot.x, 0, -shadowSpot.z));
+    const float shadedLight = image.At(shaded.x, shaded.y).g, openLight = image.At(open.x, open.y).g;
+    if (c.casts) {
+      EXPECT_LT(shadedLight, openLight * 0.7f) << c.name << ": no shadow at " << shaded.x << "," << shaded.y;
+    } else {
+      EXPECT_NEAR(shadedLight, openLight, 0.03f) << c.name << ": a shadow at " << shaded.x << "," << shaded.y;
+    }
+  }
+}
+
 // Chinese and Japanese come from the fallback font through the glyph cache: they must reach the
 // texture the frame draws from, not only the layout.
 TEST_F(GlRendererTest, TextInEveryScriptReachesTheScreen) {
