@@ -129,7 +129,7 @@ glm::mat4 ScenePass::RenderShadowMap(const SceneContents& scene, MeshCache& mesh
   _items.clear();
   for (MeshRenderer* renderer : scene.renderers) {
     if (!renderer->CastShadows()) continue;
-    const MeshPtr& mesh = renderer->GetMesh();
+    const MeshPtr& mesh = renderer->ShadowMesh();
     const IndexRange whole{0, static_cast<uint32_t>(mesh->Data().indices.size())};
     const glm::mat4& model = renderer->GetTransform().LocalToWorld();
     _items.push_back({&_depth, &meshes.Get(mesh), mesh->Id(), whole, Mirrored(model), 0.0f, {.model = model}});

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/Engine.h"
 #include "engine/geometry/MeshBuilders.h"
 #include "engine/platform/Window.h"
@@ -149,21 +151,25 @@ TEST_F(GlRendererTest, CopiesOfOneMeshEachDrawAtTheirPlaceInTheirColours) {
 }
 
 // The shadow map draws only the faces turned to the light: a one-sided caster facing it must land
-// in it, mirrored too (its winding is turned round), and a renderer that does not cast must not.
+// in it, mirrored too (its winding is turned round); a renderer that does not cast must not, and
+// one with a shadow stand-in casts the stand-in's shadow instead of its own.
 TEST_F(GlRendererTest, CastersDarkenTheGroundWhereTheLightFallsOnThem) {
   struct Case {
     const char* name;
     glm::vec3 scale;
     bool casts;
+    float standInAside;  // metres across the light's way; 0: no stand-in
   };
   const Case cases[] = {
-      {"a disc", {1, 1, 1}, true},
-      {"a mirrored disc", {-1, 1, 1}, true},
-      {"a disc that casts no shadow", {1, 1, 1}, false},
+      {"a disc", {1, 1, 1}, true, 0},
+      {"a mirrored disc", {-1, 1, 1}, true, 0},
+      {"a disc that casts no shadow", {1, 1, 1}, false, 0},
+      {"a disc with its stand-in aside", {1, 1, 1}, true, 2.5f},
   };
+  const glm::vec3 discCentre{0, 2, 0};
   for (const Case& c : cases) {
     engine::Camera* camera = nullptr;
-    engine::Light* light = nullptr;
+    glm::vec3 towardGround{}, across{};
     app.LoadScene(c.name, [&](engine::Scene& scene) {
       engine::Environment environment;
       environment.fogEnd = 0;
@@ -171,17 +177,23 @@ TEST_F(GlRendererTest, CastersDarkenTheGroundWhereTheLightFallsOnThem) {
       scene.System<engine::RenderSettings>().SetEnvironment(environment);
       auto* sun = scene.CreateObject("Sun");
       sun->GetTransform().SetEulerAngles({55, 30, 0});
-      light = sun->AddComponent<engine::Light>();
-      light->SetShadowStrength(0.8f);
+      sun->AddComponent<engine::Light>()->SetShadowStrength(0.8f);
+      towardGround = sun->GetTransform().Forward();
+      across = glm::normalize(glm::vec3(-towardGround.z, 0, towardGround.x));
       auto* ground = scene.CreateObject("Ground");
       ground->AddComponent<engine::MeshRenderer>(engine::Mesh::Create(engine::MeshBuilders::Disc(8, 32)),
                                                  engine::Material::Create("Ground", {0.8f, 0.8f, 0.8f, 1}));
       auto* disc = scene.CreateObject("Disc");
-      disc->GetTransform().SetPosition({0, 2, 0});
+      disc->GetTransform().SetPosition(discCentre);
       disc->GetTransform().SetLocalScale(c.scale);
       auto* caster = disc->AddComponent<engine::MeshRenderer>(engine::Mesh::Create(engine::MeshBuilders::Disc(0.75f, 24)),
                                                               engine::Material::Create("Disc", {0.8f, 0.2f, 0.2f, 1}));
       caster->SetCastShadows(c.casts);
+      if (c.standInAside != 0) {
+        caster->SetShadowMesh(
+            engine::Mesh::Create(engine::MeshBuilders::Transformed(engine::MeshBuilders::Disc(0.75f, 24),
+                                                                   glm::translate(glm::mat4(1), across * c.standInAside))));
+      }
       auto* eye = scene.CreateObject("Camera");
       eye->GetTransform().SetPosition({0, 14, 0});
       eye->GetTransform().SetEulerAngles({90, 0, 0});
@@ -189,18 +201,23 @@ TEST_F(GlRendererTest, CastersDarkenTheGroundWhereTheLightFallsOnThem) {
     });
     app.Step();
     const engine::PixelImage image = renderer->RenderToImage(app.GetEngine());
-    // Where the ray from the sun through the disc's centre meets the ground, and a spot as far
-    // to the other side, which nothing shades.
-    const glm::vec3 towardGround = light->GetTransform().Forward();
-    const glm::vec3 shadowSpot = glm::vec3(0, 2, 0) + towardGround * (2.0f / -towardGround.y);
-    const glm::ivec2 shaded = ToPixel(*camera, shadowSpot);
-    const glm::ivec2 open = ToPixel(*camera, glm::vec3(-shadowSpot.x, 0, -shadowSpot.z));
-    const float shadedLight = image.At(shaded.x, shaded.y).g, openLight = image.At(open.x, open.y).g;
-    if (c.casts) {
-      EXPECT_LT(shadedLight, openLight * 0.7f) << c.name << ": no shadow at " << shaded.x << "," << shaded.y;
+    // Where the ray from the sun through the disc's centre meets the ground, where the one through
+    // the stand-in's does, and a spot on the other side, which nothing shades.
+    const glm::vec3 discShadow = discCentre + towardGround * (discCentre.y / -towardGround.y);
+    const glm::vec3 standInShadow = discShadow + across * c.standInAside;
+    const glm::vec3 open{-discShadow.x, 0, -discShadow.z};
+    const auto light = [&](glm::vec3 spot) {
+      const glm::ivec2 pixel = ToPixel(*camera, spot);
+      return image.At(pixel.x, pixel.y).g;
+    };
+    const float openLight = light(open);
+    const bool discShaded = c.casts && c.standInAside == 0;
+    if (discShaded) {
+      EXPECT_LT(light(discShadow), openLight * 0.7f) << c.name << ": no shadow under the light";
     } else {
-      EXPECT_NEAR(shadedLight, openLight, 0.03f) << c.name << ": a shadow at " << shaded.x << "," << shaded.y;
+      EXPECT_NEAR(light(discShadow), openLight, 0.03f) << c.name << ": a shadow of the disc itself";
     }
+    if (c.standInAside != 0) EXPECT_LT(light(standInShadow), openLight * 0.7f) << c.name << ": no shadow of the stand-in";
   }
 }
 
