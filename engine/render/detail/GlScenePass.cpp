@@ -8,6 +8,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/matrix.hpp>
 
+#include "engine/geometry/Frustum.h"
 #include "engine/geometry/MeshBuilders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -24,9 +25,9 @@ constexpr int ParticleFloats = 10;  // centre 3, corner 2, size 1, colour 4
 
 const std::string Instancing = "MAX_INSTANCES " + std::to_string(MaxInstances);
 
-bool Visible(const MeshRenderer& renderer, const Camera& camera) {
+bool Visible(const MeshRenderer& renderer, const Camera& camera, const Frustum& frustum) {
   if (!(camera.CullingMask() & (1u << (renderer.GetGameObject().Layer() & 31)))) return false;
-  return camera.IsInFrustum(renderer.WorldBounds());
+  return frustum.Intersects(renderer.WorldBounds());
 }
 
 // A mirrored transform turns the winding round.
@@ -37,6 +38,7 @@ bool Mirrored(const glm::mat4& model) { return glm::determinant(glm::mat3(model)
 struct ScenePass::View {
   const Camera& camera;
   glm::mat4 viewProjection;
+  Frustum frustum;
   glm::mat4 lightViewProjection;
   glm::vec3 position;
   bool shadows;
@@ -146,7 +148,9 @@ void ScenePass::Render(const Camera& camera, glm::ivec2 size, GLuint framebuffer
                        PassStats& stats) {
   const bool shadows = scene.light && scene.light->Shadows() && _shadowMap.framebuffer;
   const glm::mat4 lightViewProjection = shadows ? RenderShadowMap(scene, meshes, stats) : glm::mat4(1.0f);
-  const View view{camera, camera.ViewProjection(), lightViewProjection, camera.GetTransform().Position(), shadows};
+  const glm::mat4 viewProjection = camera.ViewProjection();
+  const View view{camera, viewProjection, Frustum(viewProjection), lightViewProjection, camera.GetTransform().Position(),
+                  shadows};
   ++stats.views;
 
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -203,7 +207,7 @@ void ScenePass::SetLightUniforms(const View& view, const SceneContents& scene) {
 void ScenePass::DrawMeshes(const View& view, const SceneContents& scene, MeshCache& meshes, bool transparent, PassStats& stats) {
   _items.clear();
   for (MeshRenderer* renderer : scene.renderers) {
-    if (!Visible(*renderer, view.camera)) continue;
+    if (!Visible(*renderer, view.camera, view.frustum)) continue;
     Program& program = LitFor(view, *renderer);
     const glm::mat4& model = renderer->GetTransform().LocalToWorld();
     const bool mirrored = Mirrored(model);
