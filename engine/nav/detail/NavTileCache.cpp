@@ -12,8 +12,10 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/ParallelFor.h"
 #include "engine/nav/detail/NavGeometry.h"
 #include "engine/nav/detail/NavTileRaster.h"
+#include "engine/nav/detail/RecastLog.h"
 #include "engine/nav/detail/TileMath.h"
 
 namespace engine::detail {
@@ -59,8 +61,17 @@ bool NavTileCache::Build(const NavGeometry& geometry, const NavConfig& config) {
     Release();
     return false;
   }
-  for (int tz = 0; tz < config.tilesZ; ++tz) {
-    for (int tx = 0; tx < config.tilesX; ++tx) AddLayers(geometry, tx, tz);
+  // Voxelizing is nearly all of a build and every tile's is its own; the cache takes the layers
+  // in the one fixed order, so its tile references do not depend on which thread finished first.
+  const size_t tileCount = static_cast<size_t>(config.tilesX) * static_cast<size_t>(config.tilesZ);
+  std::vector<std::vector<LayerData>> layers(tileCount);
+  ParallelFor(tileCount, [&](size_t tile) {
+    const int tx = static_cast<int>(tile % static_cast<size_t>(config.tilesX));
+    const int tz = static_cast<int>(tile / static_cast<size_t>(config.tilesX));
+    layers[tile] = BuildLayers(geometry, tx, tz);
+  });
+  for (std::vector<LayerData>& tile : layers) {
+    for (LayerData& layer : tile) AddLayer(std::move(layer));
   }
   for (auto& [key, obstacle] : _obstacles) obstacle.ref = AddToCache(obstacle.volume);
   // The first update turns the obstacle requests into marks that the tile builds below honour.
@@ -117,17 +128,23 @@ bool NavTileCache::InitCache() {
   return true;
 }
 
-void NavTileCache::AddLayers(const NavGeometry& geometry, int tx, int tz) {
-  CompactHeightfieldPtr field = RasterizeTile(_log, geometry, _config, tx, tz);
-  if (!field) return;
+std::vector<NavTileCache::LayerData> NavTileCache::BuildLayers(const NavGeometry& geometry, int tx, int tz) const {
+  // A context per tile: Recast's contexts are not shared between threads.
+  RecastLog log;
+  std::vector<LayerData> built;
+  CompactHeightfieldPtr field = RasterizeTile(log, geometry, _config, tx, tz);
+  if (!field) return built;
   rcHeightfieldLayerSet* layers = rcAllocHeightfieldLayerSet();
-  if (layers && rcBuildHeightfieldLayers(&_log, *field, _config.borderSize, _config.walkableHeight, *layers)) {
-    for (int i = 0; i < std::min(layers->nlayers, LayersPerTile); ++i) AddLayer(layers->layers[i], tx, tz, i);
+  if (layers && rcBuildHeightfieldLayers(&log, *field, _config.borderSize, _config.walkableHeight, *layers)) {
+    for (int i = 0; i < std::min(layers->nlayers, LayersPerTile); ++i) {
+      if (LayerData layer = PackLayer(layers->layers[i], tx, tz, i); layer.data) built.push_back(std::move(layer));
+    }
   }
   rcFreeHeightfieldLayerSet(layers);
+  return built;
 }
 
-void NavTileCache::AddLayer(const rcHeightfieldLayer& layer, int tx, int tz, int index) {
+NavTileCache::LayerData NavTileCache::PackLayer(const rcHeightfieldLayer& layer, int tx, int tz, int index) const {
   dtTileCacheLayerHeader header{};
   header.magic = DT_TILECACHE_MAGIC;
   header.version = DT_TILECACHE_VERSION;
@@ -144,12 +161,20 @@ void NavTileCache::AddLayer(const rcHeightfieldLayer& layer, int tx, int tz, int
   header.maxy = static_cast<unsigned char>(layer.maxy);
   header.hmin = static_cast<unsigned short>(layer.hmin);
   header.hmax = static_cast<unsigned short>(layer.hmax);
+  // Stateless, so each tile's thread may have its own.
+  IdentityCompressor compressor;
   unsigned char* data = nullptr;
   int size = 0;
-  if (dtStatusFailed(dtBuildTileCacheLayer(&_compressor, &header, layer.heights, layer.areas, layer.cons, &data, &size))) {
-    return;
+  if (dtStatusFailed(dtBuildTileCacheLayer(&compressor, &header, layer.heights, layer.areas, layer.cons, &data, &size))) {
+    return {};
   }
-  if (dtStatusFailed(_cache->addTile(data, size, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) dtFree(data);
+  return {LayerBytes(data), size};
+}
+
+void NavTileCache::AddLayer(LayerData layer) {
+  if (dtStatusSucceed(_cache->addTile(layer.data.get(), layer.size, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
+    layer.data.release();
+  }
 }
 
 dtObstacleRef NavTileCache::AddToCache(const CarveVolume& volume) {
