@@ -6,12 +6,27 @@
 #include <thread>
 #include <vector>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 namespace engine {
+namespace {
+// The cores this process may run on: a machine's count overstates them when the process is held
+// to a few (a container, taskset), and more threads than cores only take turns.
+size_t UsableCores() {
+#ifdef __linux__
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0) return std::max(1, CPU_COUNT(&allowed));
+#endif
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+}  // namespace
 
 void ParallelFor(size_t count, const std::function<void(size_t)>& body) { ParallelFor(count, body, nullptr); }
 
 void ParallelFor(size_t count, const std::function<void(size_t)>& body, const std::function<void(size_t)>& inOrder) {
-  const size_t workers = std::min<size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
+  const size_t workers = std::min(count, UsableCores());
   if (workers <= 1) {
     for (size_t i = 0; i < count; ++i) {
       body(i);
