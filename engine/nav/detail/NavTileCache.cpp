@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
@@ -61,23 +62,36 @@ bool NavTileCache::Build(const NavGeometry& geometry, const NavConfig& config) {
     Release();
     return false;
   }
-  // Voxelizing is nearly all of a build and every tile's is its own; the cache takes the layers
-  // in the one fixed order, so its tile references do not depend on which thread finished first.
+  // Voxelizing is nearly all of a build and every tile's is its own. The cache and the mesh take
+  // the tiles in the one fixed order, so their references do not depend on which thread finished
+  // first. Obstacles to carve must find every layer in the cache, so with none (a fresh level)
+  // each tile's polygons are built while later tiles are still being voxelized.
+  const bool carveLater = !_obstacles.empty();
+  const auto tileAt = [&config](size_t tile) {
+    return std::pair{static_cast<int>(tile % static_cast<size_t>(config.tilesX)),
+                     static_cast<int>(tile / static_cast<size_t>(config.tilesX))};
+  };
   const size_t tileCount = static_cast<size_t>(config.tilesX) * static_cast<size_t>(config.tilesZ);
   std::vector<std::vector<LayerData>> layers(tileCount);
-  ParallelFor(tileCount, [&](size_t tile) {
-    const int tx = static_cast<int>(tile % static_cast<size_t>(config.tilesX));
-    const int tz = static_cast<int>(tile / static_cast<size_t>(config.tilesX));
-    layers[tile] = BuildLayers(geometry, tx, tz);
-  });
-  for (std::vector<LayerData>& tile : layers) {
-    for (LayerData& layer : tile) AddLayer(std::move(layer));
-  }
-  for (auto& [key, obstacle] : _obstacles) obstacle.ref = AddToCache(obstacle.volume);
-  // The first update turns the obstacle requests into marks that the tile builds below honour.
-  _cache->update(0, _mesh, nullptr);
-  for (int tz = 0; tz < config.tilesZ; ++tz) {
-    for (int tx = 0; tx < config.tilesX; ++tx) _cache->buildNavMeshTilesAt(tx, tz, _mesh);
+  ParallelFor(
+      tileCount,
+      [&](size_t tile) {
+        const auto [tx, tz] = tileAt(tile);
+        layers[tile] = BuildLayers(geometry, tx, tz);
+      },
+      [&](size_t tile) {
+        for (LayerData& layer : layers[tile]) AddLayer(std::move(layer));
+        layers[tile].clear();
+        const auto [tx, tz] = tileAt(tile);
+        if (!carveLater) _cache->buildNavMeshTilesAt(tx, tz, _mesh);
+      });
+  if (carveLater) {
+    for (auto& [key, obstacle] : _obstacles) obstacle.ref = AddToCache(obstacle.volume);
+    // The first update turns the obstacle requests into marks that the tile builds below honour.
+    _cache->update(0, _mesh, nullptr);
+    for (int tz = 0; tz < config.tilesZ; ++tz) {
+      for (int tx = 0; tx < config.tilesX; ++tx) _cache->buildNavMeshTilesAt(tx, tz, _mesh);
+    }
   }
   Apply();
   return true;
