@@ -14,8 +14,8 @@
 
 namespace {
 
-// Saved level index: 0 is the first level (radius 7, 6 objects), 9 a mid-game one (radius 10.5,
-// 24 objects), 28 the last normal level (radius 17, 47 objects).
+// Saved level index: 0 is the first level (radius 7, 6 objects), 9 a mid-game one (radius 26,
+// 17 objects), 28 the last and largest normal level (radius 42.5, 47 objects).
 void BM_ArenaBuild(benchmark::State& state) {
   engine::Log::SetEnabled(false);
   test::RegisterArenaTestTemplates();

@@ -77,7 +77,6 @@ bool NavMesh::HasMesh() const { return _impl->tiles.Mesh() != nullptr && _impl->
 
 bool NavMesh::Build(const NavGeometry& geometry, const NavBuildSettings& settings) {
   Impl& impl = *_impl;
-  ReleaseParkedAgents();
   for (NavMeshAgent* agent : impl.agents) impl.crowd.Remove(*agent);
   impl.crowd.Reset(nullptr, nullptr, 0);
   dtFreeNavMeshQuery(impl.query);
@@ -160,7 +159,6 @@ int NavMesh::PolygonCount() const {
 }
 
 void NavMesh::Update() {
-  ReleaseParkedAgents();
   if (!HasMesh()) return;
   _impl->CarveObstacleChanges();
   _impl->crowd.Update(Time::DeltaTime(), _impl->agents);
@@ -170,25 +168,22 @@ void NavMesh::AddAgent(NavMeshAgent& agent) {
   if (agent._listed) return;
   agent._listed = true;
   _impl->agents.push_back(&agent);
-  if (agent._parkedIndex >= 0) {
-    std::erase(_impl->parked, &agent);
-    if (_impl->crowd.Resume(agent)) return;
-  }
+  if (_impl->crowd.Resume(agent)) return;
   _impl->crowd.Place(agent, agent.GetTransform().Position());
 }
 
 // Switching an agent off and on again is how a bot goes from one walking state to the next, many
 // times a second in a crowded round. Joining the crowd means searching the mesh for the agent's
-// place, so the slot is held until the crowd's next step: switched on again before then, the
-// agent carries on from where it stands.
+// place and the walls around it, so the slot is held until the agent comes back: it carries on
+// from where it stands.
 void NavMesh::RemoveAgent(NavMeshAgent& agent) {
   Unlist(agent);
-  if (_impl->crowd.Park(agent)) _impl->parked.push_back(&agent);
+  _impl->crowd.Park(agent);
 }
 
 void NavMesh::ForgetAgent(NavMeshAgent& agent) {
   Unlist(agent);
-  if (std::erase(_impl->parked, &agent) > 0) _impl->crowd.Release(agent);
+  _impl->crowd.Release(agent);
   _impl->crowd.Remove(agent);
 }
 
@@ -198,11 +193,6 @@ void NavMesh::Unlist(NavMeshAgent& agent) {
   agent._listed = false;
   std::vector<NavMeshAgent*>& agents = _impl->agents;
   agents.erase(std::find(agents.begin(), agents.end(), &agent));
-}
-
-void NavMesh::ReleaseParkedAgents() {
-  for (NavMeshAgent* agent : _impl->parked) _impl->crowd.Release(*agent);
-  _impl->parked.clear();
 }
 
 void NavMesh::AddObstacle(NavMeshObstacle& obstacle) {

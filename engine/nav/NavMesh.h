@@ -48,7 +48,6 @@ class NavMesh final : public SceneSystem {
   void AddAgent(NavMeshAgent& agent);
   void RemoveAgent(NavMeshAgent& agent);
   void ForgetAgent(NavMeshAgent& agent);
-  void ReleaseParkedAgents();
   void AddObstacle(NavMeshObstacle& obstacle);
   void RemoveObstacle(NavMeshObstacle& obstacle);
 

@@ -97,7 +97,7 @@ class NavMeshAgent final : public Component {
   bool _stopped = false;
   bool _braking = false;                                                // held at zero speed inside the stopping distance
   int _crowdIndex = -1;                                                 // slot in the crowd, -1 when off the mesh
-  int _parkedIndex = -1;                                                // switched off, its slot held until the crowd's next step
+  int _parkedIndex = -1;                                                // switched off, its slot held until it comes back
   bool _listed = false;                                                 // among its scene's mesh's agents
   glm::vec3 _writtenPosition{std::numeric_limits<float>::quiet_NaN()};  // where the crowd last put it
   // Where the crowd slot was last sent (NaN: nowhere), which a disabled agent's destination can

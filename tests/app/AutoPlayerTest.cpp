@@ -66,10 +66,11 @@ TEST_F(AutoPlayerTest, TheSensiblePlayerTakesTheExtraLifeAndTheCasualOneRefusesI
     app::AutoPlayer player(2, out, c.policy);
     engine::LogCapture log;
     PlayFirstRound(player);
+    // The kills made while the player is still protected after play must not win the round first.
+    Registry().SetCountBot(1000);
     // A hit as soon as the protection after play allows one.
     ASSERT_TRUE(RunUntil(
         player, [&] { return Registry().GetPlayer()->GetDamage().has_value(); }, 5));
-    ASSERT_EQ(Registry().CountKilled(), 0) << "the round was to be lost, not won";
 
     if (c.revived) {
       ASSERT_TRUE(RunUntil(

@@ -1,5 +1,6 @@
 #include "engine/nav/detail/NavCrowd.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -57,6 +58,7 @@ glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxDeg
 NavCrowd::~NavCrowd() { dtFreeCrowd(_crowd); }
 
 void NavCrowd::Reset(dtNavMesh* mesh, PolyBounds* bounds, float floorOffset) {
+  ReleaseAll();
   dtFreeCrowd(_crowd);
   _crowd = nullptr;
   _bounds = bounds;
@@ -77,17 +79,23 @@ void NavCrowd::Reset(dtNavMesh* mesh, PolyBounds* bounds, float floorOffset) {
   _crowd->setObstacleAvoidanceParams(0, &avoidance);
 }
 
+// The mesh point where an agent at `position` joins (`nearest`, on the mesh surface; `floor`, on
+// the real floor); 0 when the mesh has none within reach.
+dtPolyRef NavCrowd::PlaceOnMesh(const glm::vec3& position, float* nearest, glm::vec3& floor) const {
+  const float center[3] = {position.x, position.y + _floorOffset, position.z};
+  const float extents[3] = {PlaceReach, PlaceReach + _floorOffset, PlaceReach};
+  const dtPolyRef ref = FindNearestPoly(*_crowd->getNavMeshQuery(), *_bounds, center, extents, *_crowd->getFilter(0), nearest);
+  floor = ToGlm(nearest) - glm::vec3(0, _floorOffset, 0);
+  return ref && glm::distance(floor, position) <= PlaceReach ? ref : 0;
+}
+
 bool NavCrowd::Place(NavMeshAgent& agent, const glm::vec3& position) {
   agent._writtenPosition = position;
   if (!_crowd) return false;
-  const float center[3] = {position.x, position.y + _floorOffset, position.z};
-  const float extents[3] = {PlaceReach, PlaceReach + _floorOffset, PlaceReach};
   float nearest[3];
-  const dtPolyRef ref = FindNearestPoly(*_crowd->getNavMeshQuery(), *_bounds, center, extents, *_crowd->getFilter(0), nearest);
-  const glm::vec3 floor = ToGlm(nearest) - glm::vec3(0, _floorOffset, 0);
-  if (!ref || glm::distance(floor, position) > PlaceReach) return false;
-  const dtCrowdAgentParams params = ParamsOf(agent, false);
-  agent._crowdIndex = _crowd->addAgent(nearest, &params);
+  glm::vec3 floor;
+  if (!PlaceOnMesh(position, nearest, floor)) return false;
+  agent._crowdIndex = AddToCrowd(nearest, ParamsOf(agent, false));
   if (agent._crowdIndex < 0) {
     Log::Warning("Navigation: the crowd is full (" + std::to_string(MaxAgents) + " agents); " + agent.GetGameObject().Name() +
                  " stays off the mesh");
@@ -100,49 +108,103 @@ bool NavCrowd::Place(NavMeshAgent& agent, const glm::vec3& position) {
   return true;
 }
 
+int NavCrowd::AddToCrowd(const float* position, const dtCrowdAgentParams& params) {
+  // Detour hands out the first inactive slot: held ones look taken while it picks.
+  for (NavMeshAgent* parked : _parked) _crowd->getEditableAgent(parked->_parkedIndex)->active = true;
+  int index = _crowd->addAgent(position, &params);
+  for (NavMeshAgent* parked : _parked) _crowd->getEditableAgent(parked->_parkedIndex)->active = false;
+  if (index < 0 && !_parked.empty()) {
+    ReleaseAll();
+    index = _crowd->addAgent(position, &params);
+  }
+  return index;
+}
+
 void NavCrowd::Remove(NavMeshAgent& agent) {
   if (_crowd && agent._crowdIndex >= 0) _crowd->removeAgent(agent._crowdIndex);
   agent._crowdIndex = -1;
   agent._desiredVelocity = agent._velocity = glm::vec3(0.0f);
 }
 
+// A switched-off agent is out of Detour's step (an inactive slot), so it neither moves nor is
+// avoided. Its slot keeps the walls Detour gathered around it: joining afresh would search the
+// mesh for them again, and a bot in a crowded round switches its agent off and on many times a
+// second.
 bool NavCrowd::Park(NavMeshAgent& agent) {
   if (!_crowd || agent._crowdIndex < 0) {
     Remove(agent);
     return false;
   }
+  _crowd->getEditableAgent(agent._crowdIndex)->active = false;
   agent._parkedIndex = agent._crowdIndex;
   agent._crowdIndex = -1;
   agent._desiredVelocity = agent._velocity = glm::vec3(0.0f);
+  _parked.push_back(&agent);
   return true;
 }
 
 bool NavCrowd::Resume(NavMeshAgent& agent) {
   const int index = agent._parkedIndex;
-  agent._parkedIndex = -1;
-  if (!_crowd || index < 0) return false;
-  if (glm::distance(agent.GetTransform().Position(), agent._writtenPosition) > OutsideMove) {
-    _crowd->removeAgent(index);
-    return false;
-  }
-  agent._crowdIndex = index;
+  if (index < 0) return false;
+  Release(agent);
+  if (!_crowd) return false;
+  const glm::vec3 position = agent.GetTransform().Position();
+  if (glm::distance(position, agent._writtenPosition) > OutsideMove && !Reseat(agent, index, position)) return false;
+  _crowd->getEditableAgent(index)->active = true;
+  Restart(agent, index);
+  return true;
+}
+
+// From standing, with the agent's own parameters and destination. A slot that kept its move
+// request keeps its path to a destination still being walked to.
+void NavCrowd::Restart(NavMeshAgent& agent, int index) {
   dtCrowdAgent* crowdAgent = _crowd->getEditableAgent(index);
   dtVset(crowdAgent->vel, 0, 0, 0);
   dtVset(crowdAgent->dvel, 0, 0, 0);
   dtVset(crowdAgent->nvel, 0, 0, 0);
+  crowdAgent->desiredSpeed = 0;
+  agent._crowdIndex = index;
   agent._braking = false;
   ApplyParameters(agent);
-  // The slot kept its move request: a destination still being walked to keeps its path.
   if (!agent._hasTarget)
     ResetMove(agent);
   else if (!IsMovingTo(agent, agent._destination))
     RequestMove(agent, agent._destination);
+}
+
+// As Detour's own placement leaves a slot, but with the walls it gathered: Detour gathers them
+// afresh once the agent is a quarter of its query range away from where they were gathered, or
+// when their polygons change.
+bool NavCrowd::Reseat(NavMeshAgent& agent, int index, const glm::vec3& position) {
+  float nearest[3];
+  glm::vec3 floor;
+  const dtPolyRef ref = PlaceOnMesh(position, nearest, floor);
+  if (!ref) return false;
+  dtCrowdAgent* crowdAgent = _crowd->getEditableAgent(index);
+  crowdAgent->corridor.reset(ref, nearest);
+  dtVcopy(crowdAgent->npos, nearest);
+  crowdAgent->partial = false;
+  crowdAgent->topologyOptTime = 0;
+  crowdAgent->targetReplanTime = 0;
+  crowdAgent->nneis = 0;
+  crowdAgent->ncorners = 0;
+  crowdAgent->state = DT_CROWDAGENT_STATE_WALKING;
+  // The path it followed starts elsewhere now.
+  crowdAgent->targetState = DT_CROWDAGENT_TARGET_NONE;
+  agent.GetTransform().SetPosition(floor);
+  agent._writtenPosition = agent.GetTransform().Position();
   return true;
 }
 
 void NavCrowd::Release(NavMeshAgent& agent) {
-  if (_crowd && agent._parkedIndex >= 0) _crowd->removeAgent(agent._parkedIndex);
+  if (agent._parkedIndex < 0) return;
   agent._parkedIndex = -1;
+  _parked.erase(std::find(_parked.begin(), _parked.end(), &agent));
+}
+
+void NavCrowd::ReleaseAll() {
+  for (NavMeshAgent* parked : _parked) parked->_parkedIndex = -1;
+  _parked.clear();
 }
 
 bool NavCrowd::RequestMove(NavMeshAgent& agent, const glm::vec3& target) {
@@ -203,7 +265,7 @@ float NavCrowd::PathLeft(const NavMeshAgent& agent, float enough) const {
 }
 
 void NavCrowd::Update(float deltaTime, const std::vector<NavMeshAgent*>& agents) {
-  // Parked slots are released before this, so an empty list is an empty crowd.
+  // Parked slots are inactive, so an empty list is an empty crowd.
   if (!_crowd || agents.empty()) return;
   for (NavMeshAgent* agent : agents) FollowOutsideMoves(*agent);
   for (NavMeshAgent* agent : agents) UpdateBraking(*agent);
@@ -214,8 +276,10 @@ void NavCrowd::Update(float deltaTime, const std::vector<NavMeshAgent*>& agents)
 void NavCrowd::FollowOutsideMoves(NavMeshAgent& agent) {
   const glm::vec3 position = agent.GetTransform().Position();
   if (glm::distance(position, agent._writtenPosition) <= OutsideMove) return;
-  Remove(agent);
-  Place(agent, position);
+  if (Reseat(agent, agent._crowdIndex, position))
+    Restart(agent, agent._crowdIndex);
+  else
+    Remove(agent);
 }
 
 // Detour has no stopping distance: an agent that close to its goal is held by a zero top speed,

@@ -5,10 +5,11 @@
 
 #include <vector>
 
+#include <DetourNavMesh.h>
 #include <glm/vec3.hpp>
 
 class dtCrowd;
-class dtNavMesh;
+struct dtCrowdAgentParams;
 
 namespace engine {
 class NavMeshAgent;
@@ -26,19 +27,19 @@ class NavCrowd {
   NavCrowd& operator=(const NavCrowd&) = delete;
 
   // A fresh, empty crowd on `mesh` (null: none) with the bounds of its polygons. Agents placed
-  // before must be placed again.
+  // before must be placed again; held slots are given up.
   void Reset(dtNavMesh* mesh, PolyBounds* bounds, float floorOffset);
   bool Ready() const { return _crowd != nullptr; }
 
   // Joins the crowd at the mesh point nearest `position` (within reach) and puts the object there.
   bool Place(NavMeshAgent& agent, const glm::vec3& position);
   void Remove(NavMeshAgent& agent);
-  // Takes the agent off the mesh but keeps its slot for Resume; false when it had none.
+  // Takes the agent off the mesh but holds its slot for Resume; false when it had none.
   bool Park(NavMeshAgent& agent);
-  // Back into the kept slot where the agent stands, as a fresh placement would leave it; false
-  // (the slot given up) when the object was moved meanwhile and must be placed again.
+  // Back into the held slot at the mesh point nearest where the object stands, as a fresh
+  // placement would leave it; false (the slot given up) when the mesh has no point near.
   bool Resume(NavMeshAgent& agent);
-  // Gives up a kept slot.
+  // Gives up a held slot.
   void Release(NavMeshAgent& agent);
   bool RequestMove(NavMeshAgent& agent, const glm::vec3& target);
   // The agent's last move request went to `target` and is being planned or followed (it did not
@@ -52,6 +53,14 @@ class NavCrowd {
   void Update(float deltaTime, const std::vector<NavMeshAgent*>& agents);
 
  private:
+  // A slot for a new agent; held slots are handed out only when the crowd has no other room.
+  dtPolyRef PlaceOnMesh(const glm::vec3& position, float* nearest, glm::vec3& floor) const;
+  int AddToCrowd(const float* position, const dtCrowdAgentParams& params);
+  // Puts the agent's slot at the mesh point nearest `position`, keeping the walls it gathered;
+  // false when the mesh has no point near.
+  bool Reseat(NavMeshAgent& agent, int index, const glm::vec3& position);
+  void Restart(NavMeshAgent& agent, int index);
+  void ReleaseAll();
   void FollowOutsideMoves(NavMeshAgent& agent);
   void UpdateBraking(NavMeshAgent& agent);
   void WriteBack(NavMeshAgent& agent, float deltaTime);
@@ -60,6 +69,9 @@ class NavCrowd {
   dtCrowd* _crowd = nullptr;
   PolyBounds* _bounds = nullptr;
   float _floorOffset = 0.0f;
+  // Switched off: their slots are out of Detour's step but held, with the walls gathered around
+  // them, until they come back.
+  std::vector<NavMeshAgent*> _parked;
 };
 
 }  // namespace engine::detail

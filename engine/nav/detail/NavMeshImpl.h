@@ -37,8 +37,6 @@ struct NavMesh::Impl {
   detail::NavConfig config;
   float floorOffset = 0.0f;
   std::vector<NavMeshAgent*> agents;
-  // Switched off since the crowd's last step, their crowd slots still held (see RemoveAgent).
-  std::vector<NavMeshAgent*> parked;
   std::vector<ObstacleEntry> obstacles;
   int nextObstacleKey = 1;
 };

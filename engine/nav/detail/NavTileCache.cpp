@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
@@ -12,8 +13,10 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/ParallelFor.h"
 #include "engine/nav/detail/NavGeometry.h"
 #include "engine/nav/detail/NavTileRaster.h"
+#include "engine/nav/detail/RecastLog.h"
 #include "engine/nav/detail/TileMath.h"
 
 namespace engine::detail {
@@ -59,14 +62,36 @@ bool NavTileCache::Build(const NavGeometry& geometry, const NavConfig& config) {
     Release();
     return false;
   }
-  for (int tz = 0; tz < config.tilesZ; ++tz) {
-    for (int tx = 0; tx < config.tilesX; ++tx) AddLayers(geometry, tx, tz);
-  }
-  for (auto& [key, obstacle] : _obstacles) obstacle.ref = AddToCache(obstacle.volume);
-  // The first update turns the obstacle requests into marks that the tile builds below honour.
-  _cache->update(0, _mesh, nullptr);
-  for (int tz = 0; tz < config.tilesZ; ++tz) {
-    for (int tx = 0; tx < config.tilesX; ++tx) _cache->buildNavMeshTilesAt(tx, tz, _mesh);
+  // Voxelizing is nearly all of a build and every tile's is its own. The cache and the mesh take
+  // the tiles in the one fixed order, so their references do not depend on which thread finished
+  // first. Obstacles to carve must find every layer in the cache, so with none (a fresh level)
+  // each tile's polygons are built while later tiles are still being voxelized.
+  const bool carveLater = !_obstacles.empty();
+  const auto tileAt = [&config](size_t tile) {
+    return std::pair{static_cast<int>(tile % static_cast<size_t>(config.tilesX)),
+                     static_cast<int>(tile / static_cast<size_t>(config.tilesX))};
+  };
+  const size_t tileCount = static_cast<size_t>(config.tilesX) * static_cast<size_t>(config.tilesZ);
+  std::vector<std::vector<LayerData>> layers(tileCount);
+  ParallelFor(
+      tileCount,
+      [&](size_t tile) {
+        const auto [tx, tz] = tileAt(tile);
+        layers[tile] = BuildLayers(geometry, tx, tz);
+      },
+      [&](size_t tile) {
+        for (LayerData& layer : layers[tile]) AddLayer(std::move(layer));
+        layers[tile].clear();
+        const auto [tx, tz] = tileAt(tile);
+        if (!carveLater) _cache->buildNavMeshTilesAt(tx, tz, _mesh);
+      });
+  if (carveLater) {
+    for (auto& [key, obstacle] : _obstacles) obstacle.ref = AddToCache(obstacle.volume);
+    // The first update turns the obstacle requests into marks that the tile builds below honour.
+    _cache->update(0, _mesh, nullptr);
+    for (int tz = 0; tz < config.tilesZ; ++tz) {
+      for (int tx = 0; tx < config.tilesX; ++tx) _cache->buildNavMeshTilesAt(tx, tz, _mesh);
+    }
   }
   Apply();
   return true;
@@ -117,17 +142,23 @@ bool NavTileCache::InitCache() {
   return true;
 }
 
-void NavTileCache::AddLayers(const NavGeometry& geometry, int tx, int tz) {
-  CompactHeightfieldPtr field = RasterizeTile(_log, geometry, _config, tx, tz);
-  if (!field) return;
+std::vector<NavTileCache::LayerData> NavTileCache::BuildLayers(const NavGeometry& geometry, int tx, int tz) const {
+  // A context per tile: Recast's contexts are not shared between threads.
+  RecastLog log;
+  std::vector<LayerData> built;
+  CompactHeightfieldPtr field = RasterizeTile(log, geometry, _config, tx, tz);
+  if (!field) return built;
   rcHeightfieldLayerSet* layers = rcAllocHeightfieldLayerSet();
-  if (layers && rcBuildHeightfieldLayers(&_log, *field, _config.borderSize, _config.walkableHeight, *layers)) {
-    for (int i = 0; i < std::min(layers->nlayers, LayersPerTile); ++i) AddLayer(layers->layers[i], tx, tz, i);
+  if (layers && rcBuildHeightfieldLayers(&log, *field, _config.borderSize, _config.walkableHeight, *layers)) {
+    for (int i = 0; i < std::min(layers->nlayers, LayersPerTile); ++i) {
+      if (LayerData layer = PackLayer(layers->layers[i], tx, tz, i); layer.data) built.push_back(std::move(layer));
+    }
   }
   rcFreeHeightfieldLayerSet(layers);
+  return built;
 }
 
-void NavTileCache::AddLayer(const rcHeightfieldLayer& layer, int tx, int tz, int index) {
+NavTileCache::LayerData NavTileCache::PackLayer(const rcHeightfieldLayer& layer, int tx, int tz, int index) const {
   dtTileCacheLayerHeader header{};
   header.magic = DT_TILECACHE_MAGIC;
   header.version = DT_TILECACHE_VERSION;
@@ -144,12 +175,20 @@ void NavTileCache::AddLayer(const rcHeightfieldLayer& layer, int tx, int tz, int
   header.maxy = static_cast<unsigned char>(layer.maxy);
   header.hmin = static_cast<unsigned short>(layer.hmin);
   header.hmax = static_cast<unsigned short>(layer.hmax);
+  // Stateless, so each tile's thread may have its own.
+  IdentityCompressor compressor;
   unsigned char* data = nullptr;
   int size = 0;
-  if (dtStatusFailed(dtBuildTileCacheLayer(&_compressor, &header, layer.heights, layer.areas, layer.cons, &data, &size))) {
-    return;
+  if (dtStatusFailed(dtBuildTileCacheLayer(&compressor, &header, layer.heights, layer.areas, layer.cons, &data, &size))) {
+    return {};
   }
-  if (dtStatusFailed(_cache->addTile(data, size, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) dtFree(data);
+  return {LayerBytes(data), size};
+}
+
+void NavTileCache::AddLayer(LayerData layer) {
+  if (dtStatusSucceed(_cache->addTile(layer.data.get(), layer.size, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
+    layer.data.release();
+  }
 }
 
 dtObstacleRef NavTileCache::AddToCache(const CarveVolume& volume) {

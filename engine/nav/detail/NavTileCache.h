@@ -5,14 +5,16 @@
 // on those tiles).
 
 #include <map>
+#include <memory>
+#include <vector>
 
+#include <DetourAlloc.h>
 #include <DetourTileCache.h>
 #include <DetourTileCacheBuilder.h>
 
 #include "engine/nav/detail/CarveVolume.h"
 #include "engine/nav/detail/NavConfig.h"
 #include "engine/nav/detail/PolyBounds.h"
-#include "engine/nav/detail/RecastLog.h"
 
 class dtNavMesh;
 struct rcHeightfieldLayer;
@@ -66,15 +68,26 @@ class NavTileCache {
     dtObstacleRef ref = 0;
   };
 
+  struct FreeLayerBytes {
+    void operator()(unsigned char* data) const { dtFree(data); }
+  };
+  using LayerBytes = std::unique_ptr<unsigned char, FreeLayerBytes>;
+  // One voxel layer of a tile, packed as the cache stores it.
+  struct LayerData {
+    LayerBytes data;
+    int size = 0;
+  };
+
   bool InitCache();
-  void AddLayers(const NavGeometry& geometry, int tx, int tz);
-  void AddLayer(const rcHeightfieldLayer& layer, int tx, int tz, int index);
+  // Reads only the geometry and the configuration, so tiles can be built on several threads.
+  std::vector<LayerData> BuildLayers(const NavGeometry& geometry, int tx, int tz) const;
+  LayerData PackLayer(const rcHeightfieldLayer& layer, int tx, int tz, int index) const;
+  void AddLayer(LayerData layer);
   dtObstacleRef AddToCache(const CarveVolume& volume);
   void RemoveFromCache(dtObstacleRef ref);
   void WarnIfTooBig(const CarveVolume& volume) const;
   void Release();
 
-  RecastLog _log;
   NavConfig _config;
   dtTileCacheAlloc _alloc;
   IdentityCompressor _compressor;

@@ -27,8 +27,14 @@ void MoveState::Init(CharacterMove* characterMove) {
 
 glm::vec3 MoveState::Center() const { return _centerPoinTransform ? _centerPoinTransform->Position() : glm::vec3(0.0f); }
 
+// A fixed radius in world units would leave the rim of a small island unvisited and crowd every
+// bot into the middle of a big one, where they cut each other down before the player arrives.
+float MoveState::WanderRadius() const {
+  return _centerPoinTransform ? _maxDistance * _centerPoinTransform->LossyScale().x : _maxDistance;
+}
+
 void MoveState::OnStart() {
-  _target = GetRandomPoint(Center(), _maxDistance);
+  _target = GetRandomPoint(Center(), WanderRadius());
   NavigatingState::OnStart();
 }
 
@@ -56,7 +62,7 @@ bool MoveState::HasArrived() const {
 void MoveState::Update() {
   if (_isPause || !IsAgentOnMesh()) return;
   _agent->SetDestination(_target);
-  if (HasArrived()) _target = GetRandomPoint(Center(), _maxDistance);
+  if (HasArrived()) _target = GetRandomPoint(Center(), WanderRadius());
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // Wandering: the bot walks to random navigation-mesh points within a radius of the island's
-// centre, picking the next one when it arrives.
+// centre, picking the next one when it arrives. The radius is measured on the island: a level's
+// island is its template scaled to the level's size, and the bots roam the same share of it.
 
 #include <glm/vec3.hpp>
 
@@ -18,7 +19,7 @@ class MoveState final : public NavigatingState {
 
   // Also takes the wander centre: the arena builder's island.
   void Init(CharacterMove* characterMove);
-  // Wander radius in world units, set on the template.
+  // Wander radius on the island at scale 1, set on the template.
   void SetMaxDistance(float maxDistance) { _maxDistance = maxDistance; }
   float MaxDistance() const { return _maxDistance; }
   const glm::vec3& Target() const { return _target; }
@@ -35,6 +36,7 @@ class MoveState final : public NavigatingState {
 
  private:
   glm::vec3 Center() const;
+  float WanderRadius() const;
   bool HasArrived() const;
 
   float _maxDistance = 8;

@@ -30,8 +30,9 @@ namespace game::content {
 
 namespace {
 
-// Wander radius around the island's centre; points beyond the shore snap back onto it.
-constexpr float WanderRadius = 6;
+// Wander radius around the island's centre on the island template (radius 10 at scale 1), so
+// four fifths of any level's island; points beyond the shore snap back onto it.
+constexpr float WanderRadius = 8;
 
 constexpr const char* AiConfigAssets[] = {
     "config/ai/AIConfig_Beginner", "config/ai/AIConfig_Rookie",      "config/ai/AIConfig_Brawler",

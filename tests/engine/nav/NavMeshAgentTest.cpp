@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
@@ -131,8 +133,9 @@ TEST_F(NavMeshAgentTest, ADisabledAgentLeavesItsTransformAlone) {
   EXPECT_LT(Flat(transform.Position(), {5, 0, -4}), 0.1f) << "and walks on to its destination";
 }
 
-// A bot going from one walking state to the next switches its agent off and on within a frame.
-TEST_F(NavMeshAgentTest, SwitchedOffAndOnWithinAFrameItCarriesOnFromWhereItStands) {
+// A bot going from one walking state to the next switches its agent off and on within a frame;
+// one that stops to swing stays off for a while, and a push may move it meanwhile.
+TEST_F(NavMeshAgentTest, SwitchedOffAndOnItCarriesOnFromWhereItStands) {
   struct Case {
     const char* name;
     glm::vec3 moveWhileOff;  // NaN: left where it stood
@@ -146,24 +149,49 @@ TEST_F(NavMeshAgentTest, SwitchedOffAndOnWithinAFrameItCarriesOnFromWhereItStand
       {"sent elsewhere while off", stay, {}, {-5, 0, 4}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    NavMeshAgent* agent = Setup({-5, 0, -4});
-    agent->SetDestination({5, 0, -4});
-    app.RunFor(0.5f);
-    const glm::vec3 stood = agent->GetTransform().Position();
-    agent->SetEnabled(false);
-    EXPECT_FALSE(agent->IsOnNavMesh());
-    EXPECT_EQ(agent->Velocity(), glm::vec3(0.0f));
-    if (!std::isnan(c.moveWhileOff.x)) agent->GetTransform().SetPosition(c.moveWhileOff);
-    if (!std::isnan(c.destination.x)) agent->SetDestination(c.destination);
-    agent->SetEnabled(true);
-    ASSERT_TRUE(agent->IsOnNavMesh());
-    const glm::vec3 start = std::isnan(c.moveWhileOff.x) ? stood : c.expectedStart;
-    EXPECT_LT(glm::distance(agent->GetTransform().Position(), start), 0.06f);
-    ASSERT_TRUE(WalkUntilAtRest(*agent));
-    const glm::vec3 goal = std::isnan(c.destination.x) ? glm::vec3(5, 0, -4) : c.destination;
-    EXPECT_LT(Flat(agent->GetTransform().Position(), goal), 0.1f) << "walks to the destination it was last given";
+    for (int framesOff : {0, 30}) {
+      SCOPED_TRACE(std::string(c.name) + ", frames off " + std::to_string(framesOff));
+      NavMeshAgent* agent = Setup({-5, 0, -4});
+      agent->SetDestination({5, 0, -4});
+      app.RunFor(0.5f);
+      const glm::vec3 stood = agent->GetTransform().Position();
+      agent->SetEnabled(false);
+      EXPECT_FALSE(agent->IsOnNavMesh());
+      EXPECT_EQ(agent->Velocity(), glm::vec3(0.0f));
+      app.Step(framesOff);
+      EXPECT_EQ(agent->GetTransform().Position(), stood) << "off, it stands where it was";
+      if (!std::isnan(c.moveWhileOff.x)) agent->GetTransform().SetPosition(c.moveWhileOff);
+      if (!std::isnan(c.destination.x)) agent->SetDestination(c.destination);
+      agent->SetEnabled(true);
+      ASSERT_TRUE(agent->IsOnNavMesh());
+      const glm::vec3 start = std::isnan(c.moveWhileOff.x) ? stood : c.expectedStart;
+      EXPECT_LT(glm::distance(agent->GetTransform().Position(), start), 0.06f);
+      ASSERT_TRUE(WalkUntilAtRest(*agent));
+      const glm::vec3 goal = std::isnan(c.destination.x) ? glm::vec3(5, 0, -4) : c.destination;
+      EXPECT_LT(Flat(agent->GetTransform().Position(), goal), 0.1f) << "walks to the destination it was last given";
+    }
   }
+}
+
+// Switched-off agents hold their crowd slots for coming back, but not against a newcomer.
+TEST_F(NavMeshAgentTest, AgentsSwitchedOffDoNotKeepANewOneOutOfAFullCrowd) {
+  constexpr int CrowdSize = 256;
+  std::vector<NavMeshAgent*> agents{Setup({-4, 0, -5})};
+  engine::Scene& scene = agents.front()->GetGameObject().GetScene();
+  for (int i = 1; i < CrowdSize; ++i) {
+    agents.push_back(test::CreateAgent(scene, {-4 + (i % 16) * 0.5f, 0, -5 + (i / 16) * 0.25f}));
+  }
+  for (NavMeshAgent* agent : agents) ASSERT_TRUE(agent->IsOnNavMesh());
+  for (NavMeshAgent* agent : agents) agent->SetEnabled(false);
+  app.Step();
+
+  NavMeshAgent* newcomer = test::CreateAgent(scene, {0, 0, 4});
+  EXPECT_TRUE(newcomer->IsOnNavMesh());
+  agents.front()->SetEnabled(true);
+  EXPECT_TRUE(agents.front()->IsOnNavMesh()) << "and one coming back finds a slot again";
+  ASSERT_TRUE(newcomer->SetDestination({5, 0, 4}));
+  ASSERT_TRUE(WalkUntilAtRest(*newcomer));
+  EXPECT_LT(Flat(newcomer->GetTransform().Position(), {5, 0, 4}), 0.1f);
 }
 
 TEST_F(NavMeshAgentTest, AnAgentSwitchedOffAndDestroyedInOneFrameLeavesTheCrowdWorking) {

@@ -1,11 +1,14 @@
 #include "game/combat/ai/AI.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "game/combat/CharactersController.h"
 #include "game/combat/ai/AIMove.h"
@@ -66,6 +69,26 @@ TEST_F(AITest, ABotSetUpInTheMenuStandsUntilPlayThenWandersTheIsland) {
   EXPECT_GT(bot_test::PlanarDistance(now, {2, 0, 2}), 1.0f);
   EXPECT_LT(glm::length(glm::vec2(now.x, now.z)), IslandRadius);
   EXPECT_NEAR(now.y, 0, 0.2f) << "on the island, not sinking or flying";
+}
+
+TEST_F(AITest, ABotWandersTheSameShareOfAnIslandWhateverItsScale) {
+  game::AI* bot = SpawnAI({2, 0, 2}, Config());
+  auto* move = bot->GetComponent<game::MoveState>();
+  Play();
+  engine::Transform& island = *spawner->island;
+  // The mesh stays as built; only the island's scale tells how big the level's island is.
+  for (const float scale : {0.5f, 1.0f}) {
+    SCOPED_TRACE(scale);
+    island.SetLocalScale(glm::vec3(scale));
+    const float radius = move->MaxDistance() * scale;
+    float farthest = 0;
+    for (int goal = 0; goal < 200; ++goal) {
+      move->OnStart();
+      farthest = std::max(farthest, bot_test::PlanarDistance(move->Target(), island.Position()));
+    }
+    EXPECT_LE(farthest, radius + 0.05f);
+    EXPECT_GT(farthest, 0.75f * radius) << "the goals spread over the whole wander radius";
+  }
 }
 
 TEST_F(AITest, RegistryReportsSwitchTheBotBySwingRangeAndSight) {
