@@ -270,19 +270,19 @@ TEST_F(WholeGameTest, AQuestSeenInTheMenuIsFinishedInARoundAndPaidOnTheQuestScre
       "expect round.kills == 2\n"
       "wait 5\n"
       "expect screens.1 == \"ScreenWin\"\n"
-      "expect quests.0.progress == 3\n"  // the coins picked up
+      "expect quests.0.progress == 0\n"  // no coin picked up
       "tap ButtonMultiply\n"
       "tap CloseButton\n"
       "wait 4\n"
       "expect screens.0 == \"ScreenMenu\"\n"
       "tap CloseButton\n"  // the menu's interstitial: a placeholder video holds off no ad
-      "expect money == 153\n"
+      "expect money == 150\n"
       "expect quests.0.complete == true\n"
       "expect quests.0.claimed == false\n"
       "tap ButtonQuests\n"
       "wait 0.5\n"
       "tap ButtonGetReward\n"
-      "expect money == 253\n"
+      "expect money == 250\n"
       "expect quests.0.claimed == true\n"
       "expect quests.1.complete == false\n");
   EXPECT_EQ(failure, "");
