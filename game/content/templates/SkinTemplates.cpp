@@ -1,10 +1,8 @@
 #include "game/content/templates/SkinTemplates.h"
 
-#include <cmath>
 #include <functional>
 #include <vector>
 
-#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/Engine.h"
@@ -46,13 +44,8 @@ engine::MeshData Moved(const engine::MeshData& mesh, const glm::vec3& offset, co
   return mb::Transformed(mesh, glm::scale(glm::translate(glm::mat4(1), offset), scale));
 }
 
-// The shadow map's stand-in for a round body part: the same shape with few segments, widened so
-// its polygon covers the circle's area. The shadow keeps its size; only facets nobody sees under
-// the shadow's blur are lost, and a crowd of fighters costs the map a quarter of the triangles.
 engine::MeshPtr ShadowOf(const std::string& key, int segments, const std::function<engine::MeshData(int)>& build) {
-  const float turn = glm::two_pi<float>() / static_cast<float>(segments);
-  const float widen = std::sqrt(turn / std::sin(turn));
-  return Mesh(key + "Shadow", [&] { return Moved(build(segments), {}, {widen, 1, widen}); });
+  return SharedShadowStandIn("Skin" + key, segments, build);
 }
 
 engine::MeshRenderer* Piece(engine::Transform* parent, const char* name, const engine::MeshPtr& mesh,
@@ -60,13 +53,19 @@ engine::MeshRenderer* Piece(engine::Transform* parent, const char* name, const e
   return AddPart(parent, name, mesh, material, position, euler)->GetComponent<engine::MeshRenderer>();
 }
 
+engine::MeshRenderer* WithShadow(engine::MeshRenderer* renderer, engine::MeshPtr standIn) {
+  renderer->SetShadowMesh(std::move(standIn));
+  return renderer;
+}
+
 engine::MaterialPtr Paint(const std::string& name, const Color& color, const Color& glow = engine::Colors::Black) {
   return SharedMaterial("Skin" + name, color, glow);
 }
 
 std::vector<engine::MeshRenderer*> Headband(const BodyPieces& p, const std::string&) {
-  return {Piece(p.head, "Headband", Mesh("Headband", [] { return mb::Torus(0.26f, 0.035f, 20, 6); }),
-                Paint("Headband", {0.9f, 0.15f, 0.15f, 1}), {0, 0.3f, 0}, {-8, 0, 0})};
+  return {WithShadow(Piece(p.head, "Headband", Mesh("Headband", [] { return mb::Torus(0.26f, 0.035f, 20, 6); }),
+                           Paint("Headband", {0.9f, 0.15f, 0.15f, 1}), {0, 0.3f, 0}, {-8, 0, 0}),
+                     ShadowOf("Headband", 10, [](int n) { return mb::Torus(0.26f, 0.035f, n, 4); }))};
 }
 
 std::vector<engine::MeshRenderer*> BeachDude(const BodyPieces& p, const std::string&) {
@@ -91,7 +90,8 @@ std::vector<engine::MeshRenderer*> DeMorda(const BodyPieces& p, const std::strin
                      }),
                 black, {0, 0.14f, 0.26f}, {0, 0, 0}),
           Piece(p.head, "BowlerBrim", Mesh("BowlerBrim", [] { return mb::Cylinder(0.34f, 0.03f, 18); }), black, {0, 0.44f, 0}),
-          Piece(p.head, "BowlerTop", Mesh("BowlerTop", [] { return mb::Sphere(0.22f, 14, 8); }), black, {0, 0.47f, 0})};
+          WithShadow(Piece(p.head, "BowlerTop", Mesh("BowlerTop", [] { return mb::Sphere(0.22f, 14, 8); }), black, {0, 0.47f, 0}),
+                     ShadowOf("BowlerTop", 8, [](int n) { return mb::Sphere(0.22f, n, 4); }))};
 }
 
 std::vector<engine::MeshRenderer*> Flush(const BodyPieces& p, const std::string&) {
@@ -116,12 +116,16 @@ std::vector<engine::MeshRenderer*> Flush(const BodyPieces& p, const std::string&
 
 std::vector<engine::MeshRenderer*> JohnWeek(const BodyPieces& p, const std::string&) {
   const auto hair = Paint("LongHair", {0.1f, 0.08f, 0.07f, 1});
-  return {Piece(p.head, "Hair",
-                Mesh("LongHair",
-                     [] {
-                       return Moved(mb::Sphere(0.29f, 14, 8), {0, 0, 0}, {1, 1.1f, 1});
-                     }),
-                hair, {0, 0.25f, -0.05f}),
+  return {WithShadow(Piece(p.head, "Hair",
+                           Mesh("LongHair",
+                                [] {
+                                  return Moved(mb::Sphere(0.29f, 14, 8), {}, {1, 1.1f, 1});
+                                }),
+                           hair, {0, 0.25f, -0.05f}),
+                     ShadowOf("LongHair", 8,
+                              [](int n) {
+                                return Moved(mb::Sphere(0.29f, n, 4), {}, {1, 1.1f, 1});
+                              })),
           Piece(p.head, "HairBack",
                 Mesh("HairBack",
                      [] {
@@ -165,16 +169,19 @@ std::vector<engine::MeshRenderer*> Police(const BodyPieces& p, const std::string
 
 std::vector<engine::MeshRenderer*> Red(const BodyPieces& p, const std::string&) {
   const auto red = Paint("Bandana", {0.8f, 0.05f, 0.08f, 1});
-  return {Piece(p.head, "Bandana", Mesh("Bandana", [] { return mb::Torus(0.27f, 0.05f, 20, 6); }), red, {0, 0.3f, 0}),
+  return {WithShadow(Piece(p.head, "Bandana", Mesh("Bandana", [] { return mb::Torus(0.27f, 0.05f, 20, 6); }), red, {0, 0.3f, 0}),
+                     ShadowOf("Bandana", 10, [](int n) { return mb::Torus(0.27f, 0.05f, n, 4); })),
           Piece(p.head, "Knot", Mesh("Knot", [] { return mb::FlatShaded(mb::Cone(0.07f, 0.25f, 4)); }), red, {0, 0.28f, -0.3f},
                 {-120, 0, 0}),
-          Piece(p.body, "Scarf", Mesh("Scarf", [] { return mb::Torus(0.22f, 0.06f, 16, 6); }), red, {0, 0.68f, 0})};
+          WithShadow(Piece(p.body, "Scarf", Mesh("Scarf", [] { return mb::Torus(0.22f, 0.06f, 16, 6); }), red, {0, 0.68f, 0}),
+                     ShadowOf("Scarf", 8, [](int n) { return mb::Torus(0.22f, 0.06f, n, 4); }))};
 }
 
 std::vector<engine::MeshRenderer*> Stormtrooper(const BodyPieces& p, const std::string&) {
   const auto white = Paint("Armour", {0.96f, 0.96f, 0.96f, 1});
   const auto black = Paint("ArmourBlack", {0.06f, 0.06f, 0.07f, 1});
-  return {Piece(p.head, "Helmet", Mesh("Helmet", [] { return mb::Sphere(0.31f, 16, 10); }), white, {0, 0.24f, 0}),
+  return {WithShadow(Piece(p.head, "Helmet", Mesh("Helmet", [] { return mb::Sphere(0.31f, 16, 10); }), white, {0, 0.24f, 0}),
+                     ShadowOf("Helmet", 8, [](int n) { return mb::Sphere(0.31f, n, 5); })),
           Piece(p.head, "Visor",
                 Mesh("TrooperVisor",
                      [] {
