@@ -1,8 +1,10 @@
 #include "game/content/templates/SkinTemplates.h"
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/Engine.h"
@@ -42,6 +44,15 @@ engine::MeshPtr Mesh(const std::string& key, const std::function<engine::MeshDat
 
 engine::MeshData Moved(const engine::MeshData& mesh, const glm::vec3& offset, const glm::vec3& scale = glm::vec3(1)) {
   return mb::Transformed(mesh, glm::scale(glm::translate(glm::mat4(1), offset), scale));
+}
+
+// The shadow map's stand-in for a round body part: the same shape with few segments, widened so
+// its polygon covers the circle's area. The shadow keeps its size; only facets nobody sees under
+// the shadow's blur are lost, and a crowd of fighters costs the map a quarter of the triangles.
+engine::MeshPtr ShadowOf(const std::string& key, int segments, const std::function<engine::MeshData(int)>& build) {
+  const float turn = glm::two_pi<float>() / static_cast<float>(segments);
+  const float widen = std::sqrt(turn / std::sin(turn));
+  return Mesh(key + "Shadow", [&] { return Moved(build(segments), {}, {widen, 1, widen}); });
 }
 
 engine::MeshRenderer* Piece(engine::Transform* parent, const char* name, const engine::MeshPtr& mesh,
@@ -214,20 +225,29 @@ engine::GameObject* BuildSkin(engine::Transform* parent, const SkinLook& look) {
   Piece(hips, "Pelvis", Mesh("Pelvis", [] { return mb::Box({0.5f, 0.26f, 0.3f}); }), cloth);
   for (const char* leg : {"LegL", "LegR"}) {
     engine::Transform* node = piece(leg, (std::string(leg) + "Mesh").c_str());
-    Piece(node, "Leg", Mesh("Leg", [] { return mb::Capsule(0.11f, 0.72f, 10, 3); }), cloth, {0, -0.38f, 0});
+    Piece(node, "Leg", Mesh("Leg", [] { return mb::Capsule(0.11f, 0.72f, 10, 3); }), cloth, {0, -0.38f, 0})
+        ->SetShadowMesh(ShadowOf("Leg", 6, [](int n) { return mb::Capsule(0.11f, 0.72f, n, 1); }));
     Piece(node, "Shoe", Mesh("Shoe", [] { return mb::Box({0.18f, 0.1f, 0.3f}); }), shoes, {0, -0.75f, 0.05f});
   }
   engine::Transform* body = piece("Body", "BodyMesh");
-  Piece(body, "Torso", Mesh("Torso", [] { return mb::Capsule(0.29f, 0.85f, 14, 4); }), character, {0, 0.36f, 0});
+  Piece(body, "Torso", Mesh("Torso", [] { return mb::Capsule(0.29f, 0.85f, 14, 4); }), character, {0, 0.36f, 0})
+      ->SetShadowMesh(ShadowOf("Torso", 8, [](int n) { return mb::Capsule(0.29f, 0.85f, n, 2); }));
   engine::Transform* head = piece("Head", "HeadMesh");
-  Piece(head, "Skull", Mesh("Skull", [] { return mb::Sphere(0.27f, 16, 10); }), character, {0, 0.22f, 0});
-  Piece(head, "EyeL", Mesh("Eye", [] { return mb::Sphere(0.045f, 8, 5); }), eyes, {-0.09f, 0.26f, 0.24f});
-  Piece(head, "EyeR", Mesh("Eye", [] { return mb::Sphere(0.045f, 8, 5); }), eyes, {0.09f, 0.26f, 0.24f});
+  Piece(head, "Skull", Mesh("Skull", [] { return mb::Sphere(0.27f, 16, 10); }), character, {0, 0.22f, 0})
+      ->SetShadowMesh(ShadowOf("Skull", 8, [](int n) { return mb::Sphere(0.27f, n, 5); }));
+  // The eyes cast nothing: what little of them stands out of the head would not show in its shadow.
+  for (const float side : {-0.09f, 0.09f}) {
+    Piece(head, side < 0 ? "EyeL" : "EyeR", Mesh("Eye", [] { return mb::Sphere(0.045f, 8, 5); }), eyes, {side, 0.26f, 0.24f})
+        ->SetCastShadows(false);
+  }
   for (const char* arm : {"ArmL", "ArmR"}) {
     engine::Transform* node = piece(arm, (std::string(arm) + "Mesh").c_str());
-    Piece(node, "Sleeve", Mesh("Sleeve", [] { return mb::Capsule(0.1f, 0.26f, 10, 3); }), cloth, {0, -0.08f, 0});
-    Piece(node, "Arm", Mesh("Arm", [] { return mb::Capsule(0.085f, 0.5f, 10, 3); }), character, {0, -0.3f, 0});
-    Piece(node, "Fist", Mesh("Fist", [] { return mb::Sphere(0.1f, 10, 6); }), character, {0, -0.56f, 0});
+    Piece(node, "Sleeve", Mesh("Sleeve", [] { return mb::Capsule(0.1f, 0.26f, 10, 3); }), cloth, {0, -0.08f, 0})
+        ->SetShadowMesh(ShadowOf("Sleeve", 6, [](int n) { return mb::Capsule(0.1f, 0.26f, n, 1); }));
+    Piece(node, "Arm", Mesh("Arm", [] { return mb::Capsule(0.085f, 0.5f, 10, 3); }), character, {0, -0.3f, 0})
+        ->SetShadowMesh(ShadowOf("Arm", 6, [](int n) { return mb::Capsule(0.085f, 0.5f, n, 1); }));
+    Piece(node, "Fist", Mesh("Fist", [] { return mb::Sphere(0.1f, 10, 6); }), character, {0, -0.56f, 0})
+        ->SetShadowMesh(ShadowOf("Fist", 6, [](int n) { return mb::Sphere(0.1f, n, 3); }));
   }
   parts.meshRenderers = look.accessory({head, body, hips}, look.name);
 
