@@ -217,7 +217,9 @@ TEST_F(GlRendererTest, CastersDarkenTheGroundWhereTheLightFallsOnThem) {
     } else {
       EXPECT_NEAR(light(discShadow), openLight, 0.03f) << c.name << ": a shadow of the disc itself";
     }
-    if (c.standInAside != 0) EXPECT_LT(light(standInShadow), openLight * 0.7f) << c.name << ": no shadow of the stand-in";
+    if (c.standInAside != 0) {
+      EXPECT_LT(light(standInShadow), openLight * 0.7f) << c.name << ": no shadow of the stand-in";
+    }
   }
 }
 
