@@ -7,6 +7,7 @@
 #include <glm/matrix.hpp>
 
 #include "engine/Engine.h"
+#include "engine/geometry/Frustum.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/GameObject.h"
 
@@ -105,17 +106,6 @@ bool Camera::IsInFrustum(const glm::vec3& world) const {
   return p.z > _near && p.z < _far && p.x > 0 && p.x < 1 && p.y > 0 && p.y < 1;
 }
 
-bool Camera::IsInFrustum(const Bounds& world) const {
-  // Gribb-Hartmann planes of the clip matrix; a box is out when all its corners are behind one.
-  const glm::mat4 m = glm::transpose(ViewProjection());
-  const glm::vec4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
-  for (const glm::vec4& plane : planes) {
-    const glm::vec3 n(plane);
-    const glm::vec3 farthest{n.x >= 0 ? world.max.x : world.min.x, n.y >= 0 ? world.max.y : world.min.y,
-                             n.z >= 0 ? world.max.z : world.min.z};
-    if (glm::dot(n, farthest) + plane.w < 0) return false;
-  }
-  return true;
-}
+bool Camera::IsInFrustum(const Bounds& world) const { return Frustum(ViewProjection()).Intersects(world); }
 
 }  // namespace engine

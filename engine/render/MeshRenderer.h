@@ -37,6 +37,10 @@ class MeshRenderer : public Component, public GeometrySource {
 
   bool CastShadows() const { return _castShadows; }
   void SetCastShadows(bool cast) { _castShadows = cast; }
+  // What the shadow map draws: a coarser stand-in when one is set (a shadow blurred over texels
+  // does not show the facets, and every triangle costs the software rasteriser), else the mesh.
+  const MeshPtr& ShadowMesh() const { return _shadowMesh ? _shadowMesh : _mesh; }
+  void SetShadowMesh(MeshPtr mesh) { _shadowMesh = std::move(mesh); }
   bool ReceiveShadows() const { return _receiveShadows; }
   void SetReceiveShadows(bool receive) { _receiveShadows = receive; }
 
@@ -57,6 +61,7 @@ class MeshRenderer : public Component, public GeometrySource {
   void MakeInstances();
 
   MeshPtr _mesh;
+  MeshPtr _shadowMesh;
   std::vector<MaterialPtr> _shared;
   std::vector<MaterialPtr> _instances;  // empty until first asked for
   bool _castShadows = true;

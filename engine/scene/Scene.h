@@ -123,7 +123,12 @@ void Scene::FindObjectsOfType(std::vector<T*>& found, bool includeInactive) cons
   for (size_t i = 0; i < _objects.size(); ++i) {
     GameObject* object = _objects[i].get();
     if (!object || (!includeInactive && !object->ActiveInHierarchy())) continue;
-    for (T* match : object->GetComponents<T>()) found.push_back(match);
+    // Asked every frame over every object: the object's cached answer skips those without one
+    // (nearly all) without a cast.
+    if (!object->GetComponent<T>()) continue;
+    for (const auto& component : object->Components()) {
+      if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+    }
   }
 }
 

@@ -1,8 +1,13 @@
 #include "game/content/ModelParts.h"
 
+#include <cmath>
 #include <map>
 
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/Engine.h"
+#include "engine/geometry/MeshBuilders.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 
@@ -38,6 +43,14 @@ engine::MeshPtr SharedMesh(const std::string& key, const std::function<engine::M
   engine::MeshPtr& mesh = meshes[key];
   if (!mesh) mesh = engine::Mesh::Create(build(), key);
   return mesh;
+}
+
+engine::MeshPtr SharedShadowStandIn(const std::string& key, int segments, const std::function<engine::MeshData(int)>& build) {
+  const float turn = glm::two_pi<float>() / static_cast<float>(segments);
+  const float widen = std::sqrt(turn / std::sin(turn));
+  return SharedMesh(key + "Shadow", [&] {
+    return engine::MeshBuilders::Transformed(build(segments), glm::scale(glm::mat4(1), {widen, 1, widen}));
+  });
 }
 
 }  // namespace game::content

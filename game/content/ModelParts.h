@@ -31,5 +31,10 @@ engine::MaterialPtr SharedMaterial(const std::string& name, const engine::Color&
                                    const engine::Color& emission = engine::Colors::Black);
 // A mesh made once per key and shared.
 engine::MeshPtr SharedMesh(const std::string& key, const std::function<engine::MeshData()>& build);
+// The shadow map's stand-in for a round part (shared under "<key>Shadow"): `build` makes the same
+// shape with `segments` round its axis, few, and the result is widened so its polygon covers the
+// circle's area. The shadow keeps its size; only facets nobody sees under the shadow's blur are
+// lost, and a crowd of fighters costs the map far fewer triangles.
+engine::MeshPtr SharedShadowStandIn(const std::string& key, int segments, const std::function<engine::MeshData(int)>& build);
 
 }  // namespace game::content

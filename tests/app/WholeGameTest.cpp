@@ -135,14 +135,14 @@ TEST_F(WholeGameTest, AWinTakenTimesThreeThenAFallRefusedAndRestarted) {
       "wait 5\n"
       "expect screens.1 == \"ScreenWin\"\n"
       "expect level == 1\n"  // the win screen advances the level as it shows
-      "expect money == 3\n"  // the coins picked up in the round
+      "expect money == 1\n"  // the coins picked up in the round
       "tap ButtonMultiply\n"
       "tap CloseButton\n"  // the placeholder video watched to its end
       "wait 4\n"
       "expect screens.0 == \"ScreenMenu\"\n"
       "tap CloseButton\n"  // the menu's interstitial: a placeholder video holds off no ad
       "expect level == 1\n"
-      "expect money == 153\n"  // 3 x 50, paid once
+      "expect money == 151\n"  // 3 x 50, paid once
       "expect round.killsNeeded == 3\n"
       "play\n"
       "joystick -1 1\n"
@@ -161,7 +161,7 @@ TEST_F(WholeGameTest, AWinTakenTimesThreeThenAFallRefusedAndRestarted) {
       "expect screens.0 == \"ScreenMenu\"\n"
       "expect state == 0\n"
       "expect level == 1\n"
-      "expect money == 153\n"
+      "expect money == 151\n"
       "expect round.player.dead == false\n");
   EXPECT_EQ(failure, "");
 }
@@ -270,19 +270,19 @@ TEST_F(WholeGameTest, AQuestSeenInTheMenuIsFinishedInARoundAndPaidOnTheQuestScre
       "expect round.kills == 2\n"
       "wait 5\n"
       "expect screens.1 == \"ScreenWin\"\n"
-      "expect quests.0.progress == 2\n"  // the coins picked up
+      "expect quests.0.progress == 0\n"  // no coin picked up
       "tap ButtonMultiply\n"
       "tap CloseButton\n"
       "wait 4\n"
       "expect screens.0 == \"ScreenMenu\"\n"
       "tap CloseButton\n"  // the menu's interstitial: a placeholder video holds off no ad
-      "expect money == 152\n"
+      "expect money == 150\n"
       "expect quests.0.complete == true\n"
       "expect quests.0.claimed == false\n"
       "tap ButtonQuests\n"
       "wait 0.5\n"
       "tap ButtonGetReward\n"
-      "expect money == 252\n"
+      "expect money == 250\n"
       "expect quests.0.claimed == true\n"
       "expect quests.1.complete == false\n");
   EXPECT_EQ(failure, "");

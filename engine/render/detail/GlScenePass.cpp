@@ -8,6 +8,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/matrix.hpp>
 
+#include "engine/geometry/Frustum.h"
 #include "engine/geometry/MeshBuilders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -24,16 +25,20 @@ constexpr int ParticleFloats = 10;  // centre 3, corner 2, size 1, colour 4
 
 const std::string Instancing = "MAX_INSTANCES " + std::to_string(MaxInstances);
 
-bool Visible(const MeshRenderer& renderer, const Camera& camera) {
+bool Visible(const MeshRenderer& renderer, const Camera& camera, const Frustum& frustum) {
   if (!(camera.CullingMask() & (1u << (renderer.GetGameObject().Layer() & 31)))) return false;
-  return camera.IsInFrustum(renderer.WorldBounds());
+  return frustum.Intersects(renderer.WorldBounds());
 }
+
+// A mirrored transform turns the winding round.
+bool Mirrored(const glm::mat4& model) { return glm::determinant(glm::mat3(model)) < 0; }
 
 }  // namespace
 
 struct ScenePass::View {
   const Camera& camera;
   glm::mat4 viewProjection;
+  Frustum frustum;
   glm::mat4 lightViewProjection;
   glm::vec3 position;
   bool shadows;
@@ -114,7 +119,11 @@ glm::mat4 ScenePass::RenderShadowMap(const SceneContents& scene, MeshCache& mesh
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_CULL_FACE);
+  // Only the faces turned to the light can be nearest to it; leaving out the rest halves the
+  // triangles the software rasteriser sets up. The light's view is right-handed where the
+  // camera's is left-handed, so in the map those faces wind the other way round.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_FRONT);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2.0f, 4.0f);
   _depth.Use();
@@ -122,12 +131,14 @@ glm::mat4 ScenePass::RenderShadowMap(const SceneContents& scene, MeshCache& mesh
   _items.clear();
   for (MeshRenderer* renderer : scene.renderers) {
     if (!renderer->CastShadows()) continue;
-    const MeshPtr& mesh = renderer->GetMesh();
+    const MeshPtr& mesh = renderer->ShadowMesh();
     const IndexRange whole{0, static_cast<uint32_t>(mesh->Data().indices.size())};
-    _items.push_back(
-        {&_depth, &meshes.Get(mesh), mesh->Id(), whole, false, 0.0f, {.model = renderer->GetTransform().LocalToWorld()}});
+    const glm::mat4& model = renderer->GetTransform().LocalToWorld();
+    _items.push_back({&_depth, &meshes.Get(mesh), mesh->Id(), whole, Mirrored(model), 0.0f, {.model = model}});
   }
-  std::stable_sort(_items.begin(), _items.end(), [](const DrawItem& a, const DrawItem& b) { return a.meshId < b.meshId; });
+  std::stable_sort(_items.begin(), _items.end(), [](const DrawItem& a, const DrawItem& b) {
+    return std::tuple(a.meshId, a.mirrored) < std::tuple(b.meshId, b.mirrored);
+  });
   stats.shadowDrawCalls += DrawItems(_items, false, stats);
   glDisable(GL_POLYGON_OFFSET_FILL);
   return lightViewProjection;
@@ -137,7 +148,9 @@ void ScenePass::Render(const Camera& camera, glm::ivec2 size, GLuint framebuffer
                        PassStats& stats) {
   const bool shadows = scene.light && scene.light->Shadows() && _shadowMap.framebuffer;
   const glm::mat4 lightViewProjection = shadows ? RenderShadowMap(scene, meshes, stats) : glm::mat4(1.0f);
-  const View view{camera, camera.ViewProjection(), lightViewProjection, camera.GetTransform().Position(), shadows};
+  const glm::mat4 viewProjection = camera.ViewProjection();
+  const View view{camera, viewProjection, Frustum(viewProjection), lightViewProjection, camera.GetTransform().Position(),
+                  shadows};
   ++stats.views;
 
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -194,11 +207,10 @@ void ScenePass::SetLightUniforms(const View& view, const SceneContents& scene) {
 void ScenePass::DrawMeshes(const View& view, const SceneContents& scene, MeshCache& meshes, bool transparent, PassStats& stats) {
   _items.clear();
   for (MeshRenderer* renderer : scene.renderers) {
-    if (!Visible(*renderer, view.camera)) continue;
+    if (!Visible(*renderer, view.camera, view.frustum)) continue;
     Program& program = LitFor(view, *renderer);
     const glm::mat4& model = renderer->GetTransform().LocalToWorld();
-    // A mirrored transform turns the winding round.
-    const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
+    const bool mirrored = Mirrored(model);
     const float order = transparent ? -glm::distance(renderer->GetTransform().Position(), view.position) : 0.0f;
     const MeshPtr& mesh = renderer->GetMesh();
     const GpuMesh& gpu = meshes.Get(mesh);

@@ -1,5 +1,7 @@
 #include "game/content/templates/FighterTemplates.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
@@ -70,22 +72,28 @@ BloodColorEffect* BuildBlood(engine::Transform& root) {
 
 UltimateIndicator* BuildIndicator(engine::Transform& root) {
   static const auto disc = SharedMesh("UltimateDisc", [] { return mb::Disc(1.0f, 40); });
-  static const auto ring = SharedMesh("UltimateRing", [] { return mb::Ring(0.94f, 1.0f, 40); });
-  // Faint: ten fighters' rings overlap on a small island and must not wash the ground out.
-  auto back = SharedMaterial("UltimateBack", {1, 1, 1, 0.06f});
+  // Faint: ten fighters' rings overlap on a small island and must not wash the ground out. The
+  // faint disc and its brighter edge just above it are one mesh, their alphas in the vertex
+  // colours: one blended draw a fighter instead of two, the edge still laid over the disc.
+  static const auto backWithEdge = SharedMesh("UltimateBack", [] {
+    engine::MeshData back = mb::Disc(1.0f, 40);
+    mb::Tint(back, {1, 1, 1, 0.06f});
+    engine::MeshData edge = mb::Transformed(mb::Ring(0.94f, 1.0f, 40), glm::translate(glm::mat4(1), {0, 0.002f, 0}));
+    mb::Tint(edge, {1, 1, 1, 0.3f});
+    mb::Append(back, edge);
+    return back;
+  });
+  auto back = SharedMaterial("UltimateBack", {1, 1, 1, 1});
   back->SetTransparent(true);
   auto fill = SharedMaterial("UltimateFill", {1.0f, 0.55f, 0.1f, 0.4f}, {0.5f, 0.2f, 0.0f, 1});
   fill->SetTransparent(true);
-  auto edge = SharedMaterial("UltimateEdge", {1, 1, 1, 0.3f});
-  edge->SetTransparent(true);
 
   engine::GameObject* node = AddNode(&root, "UltimateIndicator", {0, 0.03f, 0});
-  engine::GameObject* backDisc = AddPart(&node->GetTransform(), "Back", disc, back);
-  engine::GameObject* edgeRing = AddPart(&backDisc->GetTransform(), "Edge", ring, edge, {0, 0.002f, 0});
+  engine::GameObject* backDisc = AddPart(&node->GetTransform(), "Back", backWithEdge, back);
   engine::GameObject* fillDisc = AddPart(&node->GetTransform(), "Fill", disc, fill, {0, 0.005f, 0});
   // Marks on the ground, not things on it: no shadow either way (under their faint alpha one would
   // not show, and sampling the shadow map over every ring's many pixels is dear).
-  for (engine::GameObject* part : {backDisc, edgeRing, fillDisc}) {
+  for (engine::GameObject* part : {backDisc, fillDisc}) {
     auto* renderer = part->GetComponent<engine::MeshRenderer>();
     renderer->SetCastShadows(false);
     renderer->SetReceiveShadows(false);

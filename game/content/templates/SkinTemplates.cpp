@@ -44,9 +44,18 @@ engine::MeshData Moved(const engine::MeshData& mesh, const glm::vec3& offset, co
   return mb::Transformed(mesh, glm::scale(glm::translate(glm::mat4(1), offset), scale));
 }
 
+engine::MeshPtr ShadowOf(const std::string& key, int segments, const std::function<engine::MeshData(int)>& build) {
+  return SharedShadowStandIn("Skin" + key, segments, build);
+}
+
 engine::MeshRenderer* Piece(engine::Transform* parent, const char* name, const engine::MeshPtr& mesh,
                             const engine::MaterialPtr& material, glm::vec3 position = {}, glm::vec3 euler = {}) {
   return AddPart(parent, name, mesh, material, position, euler)->GetComponent<engine::MeshRenderer>();
+}
+
+engine::MeshRenderer* WithShadow(engine::MeshRenderer* renderer, engine::MeshPtr standIn) {
+  renderer->SetShadowMesh(std::move(standIn));
+  return renderer;
 }
 
 engine::MaterialPtr Paint(const std::string& name, const Color& color, const Color& glow = engine::Colors::Black) {
@@ -54,8 +63,9 @@ engine::MaterialPtr Paint(const std::string& name, const Color& color, const Col
 }
 
 std::vector<engine::MeshRenderer*> Headband(const BodyPieces& p, const std::string&) {
-  return {Piece(p.head, "Headband", Mesh("Headband", [] { return mb::Torus(0.26f, 0.035f, 20, 6); }),
-                Paint("Headband", {0.9f, 0.15f, 0.15f, 1}), {0, 0.3f, 0}, {-8, 0, 0})};
+  return {WithShadow(Piece(p.head, "Headband", Mesh("Headband", [] { return mb::Torus(0.26f, 0.035f, 20, 6); }),
+                           Paint("Headband", {0.9f, 0.15f, 0.15f, 1}), {0, 0.3f, 0}, {-8, 0, 0}),
+                     ShadowOf("Headband", 10, [](int n) { return mb::Torus(0.26f, 0.035f, n, 4); }))};
 }
 
 std::vector<engine::MeshRenderer*> BeachDude(const BodyPieces& p, const std::string&) {
@@ -80,7 +90,8 @@ std::vector<engine::MeshRenderer*> DeMorda(const BodyPieces& p, const std::strin
                      }),
                 black, {0, 0.14f, 0.26f}, {0, 0, 0}),
           Piece(p.head, "BowlerBrim", Mesh("BowlerBrim", [] { return mb::Cylinder(0.34f, 0.03f, 18); }), black, {0, 0.44f, 0}),
-          Piece(p.head, "BowlerTop", Mesh("BowlerTop", [] { return mb::Sphere(0.22f, 14, 8); }), black, {0, 0.47f, 0})};
+          WithShadow(Piece(p.head, "BowlerTop", Mesh("BowlerTop", [] { return mb::Sphere(0.22f, 14, 8); }), black, {0, 0.47f, 0}),
+                     ShadowOf("BowlerTop", 8, [](int n) { return mb::Sphere(0.22f, n, 4); }))};
 }
 
 std::vector<engine::MeshRenderer*> Flush(const BodyPieces& p, const std::string&) {
@@ -105,12 +116,16 @@ std::vector<engine::MeshRenderer*> Flush(const BodyPieces& p, const std::string&
 
 std::vector<engine::MeshRenderer*> JohnWeek(const BodyPieces& p, const std::string&) {
   const auto hair = Paint("LongHair", {0.1f, 0.08f, 0.07f, 1});
-  return {Piece(p.head, "Hair",
-                Mesh("LongHair",
-                     [] {
-                       return Moved(mb::Sphere(0.29f, 14, 8), {0, 0, 0}, {1, 1.1f, 1});
-                     }),
-                hair, {0, 0.25f, -0.05f}),
+  return {WithShadow(Piece(p.head, "Hair",
+                           Mesh("LongHair",
+                                [] {
+                                  return Moved(mb::Sphere(0.29f, 14, 8), {}, {1, 1.1f, 1});
+                                }),
+                           hair, {0, 0.25f, -0.05f}),
+                     ShadowOf("LongHair", 8,
+                              [](int n) {
+                                return Moved(mb::Sphere(0.29f, n, 4), {}, {1, 1.1f, 1});
+                              })),
           Piece(p.head, "HairBack",
                 Mesh("HairBack",
                      [] {
@@ -154,16 +169,19 @@ std::vector<engine::MeshRenderer*> Police(const BodyPieces& p, const std::string
 
 std::vector<engine::MeshRenderer*> Red(const BodyPieces& p, const std::string&) {
   const auto red = Paint("Bandana", {0.8f, 0.05f, 0.08f, 1});
-  return {Piece(p.head, "Bandana", Mesh("Bandana", [] { return mb::Torus(0.27f, 0.05f, 20, 6); }), red, {0, 0.3f, 0}),
+  return {WithShadow(Piece(p.head, "Bandana", Mesh("Bandana", [] { return mb::Torus(0.27f, 0.05f, 20, 6); }), red, {0, 0.3f, 0}),
+                     ShadowOf("Bandana", 10, [](int n) { return mb::Torus(0.27f, 0.05f, n, 4); })),
           Piece(p.head, "Knot", Mesh("Knot", [] { return mb::FlatShaded(mb::Cone(0.07f, 0.25f, 4)); }), red, {0, 0.28f, -0.3f},
                 {-120, 0, 0}),
-          Piece(p.body, "Scarf", Mesh("Scarf", [] { return mb::Torus(0.22f, 0.06f, 16, 6); }), red, {0, 0.68f, 0})};
+          WithShadow(Piece(p.body, "Scarf", Mesh("Scarf", [] { return mb::Torus(0.22f, 0.06f, 16, 6); }), red, {0, 0.68f, 0}),
+                     ShadowOf("Scarf", 8, [](int n) { return mb::Torus(0.22f, 0.06f, n, 4); }))};
 }
 
 std::vector<engine::MeshRenderer*> Stormtrooper(const BodyPieces& p, const std::string&) {
   const auto white = Paint("Armour", {0.96f, 0.96f, 0.96f, 1});
   const auto black = Paint("ArmourBlack", {0.06f, 0.06f, 0.07f, 1});
-  return {Piece(p.head, "Helmet", Mesh("Helmet", [] { return mb::Sphere(0.31f, 16, 10); }), white, {0, 0.24f, 0}),
+  return {WithShadow(Piece(p.head, "Helmet", Mesh("Helmet", [] { return mb::Sphere(0.31f, 16, 10); }), white, {0, 0.24f, 0}),
+                     ShadowOf("Helmet", 8, [](int n) { return mb::Sphere(0.31f, n, 5); })),
           Piece(p.head, "Visor",
                 Mesh("TrooperVisor",
                      [] {
@@ -214,20 +232,29 @@ engine::GameObject* BuildSkin(engine::Transform* parent, const SkinLook& look) {
   Piece(hips, "Pelvis", Mesh("Pelvis", [] { return mb::Box({0.5f, 0.26f, 0.3f}); }), cloth);
   for (const char* leg : {"LegL", "LegR"}) {
     engine::Transform* node = piece(leg, (std::string(leg) + "Mesh").c_str());
-    Piece(node, "Leg", Mesh("Leg", [] { return mb::Capsule(0.11f, 0.72f, 10, 3); }), cloth, {0, -0.38f, 0});
+    Piece(node, "Leg", Mesh("Leg", [] { return mb::Capsule(0.11f, 0.72f, 10, 3); }), cloth, {0, -0.38f, 0})
+        ->SetShadowMesh(ShadowOf("Leg", 6, [](int n) { return mb::Capsule(0.11f, 0.72f, n, 1); }));
     Piece(node, "Shoe", Mesh("Shoe", [] { return mb::Box({0.18f, 0.1f, 0.3f}); }), shoes, {0, -0.75f, 0.05f});
   }
   engine::Transform* body = piece("Body", "BodyMesh");
-  Piece(body, "Torso", Mesh("Torso", [] { return mb::Capsule(0.29f, 0.85f, 14, 4); }), character, {0, 0.36f, 0});
+  Piece(body, "Torso", Mesh("Torso", [] { return mb::Capsule(0.29f, 0.85f, 14, 4); }), character, {0, 0.36f, 0})
+      ->SetShadowMesh(ShadowOf("Torso", 8, [](int n) { return mb::Capsule(0.29f, 0.85f, n, 2); }));
   engine::Transform* head = piece("Head", "HeadMesh");
-  Piece(head, "Skull", Mesh("Skull", [] { return mb::Sphere(0.27f, 16, 10); }), character, {0, 0.22f, 0});
-  Piece(head, "EyeL", Mesh("Eye", [] { return mb::Sphere(0.045f, 8, 5); }), eyes, {-0.09f, 0.26f, 0.24f});
-  Piece(head, "EyeR", Mesh("Eye", [] { return mb::Sphere(0.045f, 8, 5); }), eyes, {0.09f, 0.26f, 0.24f});
+  Piece(head, "Skull", Mesh("Skull", [] { return mb::Sphere(0.27f, 16, 10); }), character, {0, 0.22f, 0})
+      ->SetShadowMesh(ShadowOf("Skull", 8, [](int n) { return mb::Sphere(0.27f, n, 5); }));
+  // The eyes cast nothing: what little of them stands out of the head would not show in its shadow.
+  for (const float side : {-0.09f, 0.09f}) {
+    Piece(head, side < 0 ? "EyeL" : "EyeR", Mesh("Eye", [] { return mb::Sphere(0.045f, 8, 5); }), eyes, {side, 0.26f, 0.24f})
+        ->SetCastShadows(false);
+  }
   for (const char* arm : {"ArmL", "ArmR"}) {
     engine::Transform* node = piece(arm, (std::string(arm) + "Mesh").c_str());
-    Piece(node, "Sleeve", Mesh("Sleeve", [] { return mb::Capsule(0.1f, 0.26f, 10, 3); }), cloth, {0, -0.08f, 0});
-    Piece(node, "Arm", Mesh("Arm", [] { return mb::Capsule(0.085f, 0.5f, 10, 3); }), character, {0, -0.3f, 0});
-    Piece(node, "Fist", Mesh("Fist", [] { return mb::Sphere(0.1f, 10, 6); }), character, {0, -0.56f, 0});
+    Piece(node, "Sleeve", Mesh("Sleeve", [] { return mb::Capsule(0.1f, 0.26f, 10, 3); }), cloth, {0, -0.08f, 0})
+        ->SetShadowMesh(ShadowOf("Sleeve", 6, [](int n) { return mb::Capsule(0.1f, 0.26f, n, 1); }));
+    Piece(node, "Arm", Mesh("Arm", [] { return mb::Capsule(0.085f, 0.5f, 10, 3); }), character, {0, -0.3f, 0})
+        ->SetShadowMesh(ShadowOf("Arm", 6, [](int n) { return mb::Capsule(0.085f, 0.5f, n, 1); }));
+    Piece(node, "Fist", Mesh("Fist", [] { return mb::Sphere(0.1f, 10, 6); }), character, {0, -0.56f, 0})
+        ->SetShadowMesh(ShadowOf("Fist", 6, [](int n) { return mb::Sphere(0.1f, n, 3); }));
   }
   parts.meshRenderers = look.accessory({head, body, hips}, look.name);
 

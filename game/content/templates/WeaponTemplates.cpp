@@ -10,6 +10,7 @@
 #include "engine/geometry/MeshBuilders.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "game/arena/ArenaLayers.h"
@@ -48,6 +49,10 @@ engine::MeshPtr Mesh(const std::string& key, const std::function<engine::MeshDat
 
 engine::MeshData Moved(const engine::MeshData& mesh, const glm::vec3& offset, const glm::vec3& scale = glm::vec3(1)) {
   return mb::Transformed(mesh, glm::scale(glm::translate(glm::mat4(1), offset), scale));
+}
+
+engine::MeshPtr ShadowOf(const std::string& key, int segments, const std::function<engine::MeshData(int)>& build) {
+  return SharedShadowStandIn("Weapon" + key, segments, build);
 }
 
 const auto steel = [] { return SharedMaterial("Steel", {0.82f, 0.85f, 0.9f, 1}); };
@@ -106,7 +111,9 @@ const std::vector<WeaponShape>& Shapes() {
        [](const WeaponNodes& n) {
          Grip(n, leather(), 0.34f);
          Guard(n, gold(), 0.42f);
-         AddPart(n.root, "Pommel", Mesh("Pommel", [] { return mb::Sphere(0.06f, 10, 6); }), gold(), {0, -0.18f, 0});
+         AddPart(n.root, "Pommel", Mesh("Pommel", [] { return mb::Sphere(0.06f, 10, 6); }), gold(), {0, -0.18f, 0})
+             ->GetComponent<engine::MeshRenderer>()
+             ->SetShadowMesh(ShadowOf("Pommel", 6, [](int segments) { return mb::Sphere(0.06f, segments, 3); }));
          FlatBlade(n, "LongBlade", 0.08f, 1.05f, steel());
          PointTip(n, "LongPoint", 0.08f, 0.2f, steel());
        }},
@@ -172,7 +179,9 @@ const std::vector<WeaponShape>& Shapes() {
          AddPart(n.root, "Emitter", Mesh("SaberEmitter", [] { return mb::Cylinder(0.055f, 0.06f, 10); }), steel(), {0, 0.12f, 0});
          const auto glow = SharedMaterial("SaberGlow", {0.5f, 0.9f, 1.0f, 1}, {0.3f, 0.8f, 1.0f, 1});
          AddPart(n.shaft, "Beam", Mesh("SaberBeam", [] { return Moved(mb::Cylinder(0.04f, 1.0f, 10), {0, 0.5f, 0}); }), glow);
-         AddPart(n.tip, "BeamEnd", Mesh("SaberEnd", [] { return mb::Sphere(0.04f, 10, 6); }), glow);
+         AddPart(n.tip, "BeamEnd", Mesh("SaberEnd", [] { return mb::Sphere(0.04f, 10, 6); }), glow)
+             ->GetComponent<engine::MeshRenderer>()
+             ->SetShadowMesh(ShadowOf("SaberEnd", 6, [](int segments) { return mb::Sphere(0.04f, segments, 3); }));
        }},
       {TypeWeaponEnum::IceCream,
        "IceCream",
@@ -214,8 +223,11 @@ const std::vector<WeaponShape>& Shapes() {
          const auto swirl = SharedMaterial("CandyWhite", {1, 1, 1, 1});
          for (int i = 0; i < 3; ++i) {
            const float radius = 0.07f + 0.06f * static_cast<float>(i);
+           // Lying on the candy's face, the swirls would cast nothing outside its own shadow.
            AddPart(n.tip, "Swirl", Mesh("Swirl" + std::to_string(i), [=] { return mb::Torus(radius, 0.016f, 24, 6); }), swirl,
-                   {0, 0.24f, 0}, {90, 0, 0});
+                   {0, 0.24f, 0}, {90, 0, 0})
+               ->GetComponent<engine::MeshRenderer>()
+               ->SetCastShadows(false);
          }
        }},
       {TypeWeaponEnum::Pan,
@@ -235,7 +247,9 @@ const std::vector<WeaponShape>& Shapes() {
                       }),
                  iron, {0, 0.25f, 0}, {90, 0, 0});
          AddPart(n.tip, "Rim", Mesh("PanRim", [] { return mb::Torus(0.26f, 0.025f, 24, 6); }), darkSteel(), {0, 0.25f, 0.03f},
-                 {90, 0, 0});
+                 {90, 0, 0})
+             ->GetComponent<engine::MeshRenderer>()
+             ->SetShadowMesh(ShadowOf("PanRim", 12, [](int segments) { return mb::Torus(0.26f, 0.025f, segments, 4); }));
        }},
       {TypeWeaponEnum::Guitar,
        "Guitar",
@@ -253,8 +267,14 @@ const std::vector<WeaponShape>& Shapes() {
                       }),
                  wood());
          const auto body = Mesh("GuitarBody", [] { return Moved(mb::Sphere(0.5f, 16, 10), {0, 0, 0}, {1, 1, 0.22f}); });
-         AddPart(n.tip, "Lower", body, red, {0, 0.38f, 0}, {0, 0, 0})->GetTransform().SetLocalScale(glm::vec3(0.5f));
-         AddPart(n.tip, "Upper", body, red, {0, 0.12f, 0})->GetTransform().SetLocalScale(glm::vec3(0.38f));
+         engine::GameObject* lower = AddPart(n.tip, "Lower", body, red, {0, 0.38f, 0}, {0, 0, 0});
+         lower->GetTransform().SetLocalScale(glm::vec3(0.5f));
+         engine::GameObject* upper = AddPart(n.tip, "Upper", body, red, {0, 0.12f, 0});
+         upper->GetTransform().SetLocalScale(glm::vec3(0.38f));
+         const auto bodyShadow = ShadowOf("GuitarBody", 8, [](int segments) {
+           return Moved(mb::Sphere(0.5f, segments, 5), {}, {1, 1, 0.22f});
+         });
+         for (engine::GameObject* half : {lower, upper}) half->GetComponent<engine::MeshRenderer>()->SetShadowMesh(bodyShadow);
          AddPart(n.tip, "SoundHole", Mesh("GuitarHole", [] { return mb::Disc(0.07f, 16); }),
                  SharedMaterial("GuitarHole", {0.08f, 0.05f, 0.04f, 1}), {0, 0.24f, 0.06f}, {90, 0, 0});
        }},

@@ -48,4 +48,23 @@ TEST(ParallelForTest, HandsEveryFinishedIndexOnInOrderOnTheCallingThread) {
   }
 }
 
+// The workers are shared: a loop started from inside another's body, or from a second thread
+// while one runs, must still run every index once and must not wait for the first to end.
+TEST(ParallelForTest, ALoopStartedWhileAnotherRunsStillCallsEveryIndexOnce) {
+  constexpr size_t Outer = 8;
+  constexpr size_t Inner = 16;
+  std::vector<std::atomic<int>> nested(Outer * Inner);
+  engine::ParallelFor(Outer,
+                      [&](size_t i) { engine::ParallelFor(Inner, [&](size_t j) { nested[i * Inner + j].fetch_add(1); }); });
+  for (size_t k = 0; k < nested.size(); ++k) EXPECT_EQ(nested[k].load(), 1) << "nested index " << k;
+
+  std::vector<std::atomic<int>> side(2 * Inner);
+  std::thread other([&] {
+    for (int round = 0; round < 50; ++round) engine::ParallelFor(Inner, [&](size_t j) { side[j].fetch_add(1); });
+  });
+  for (int round = 0; round < 50; ++round) engine::ParallelFor(Inner, [&](size_t j) { side[Inner + j].fetch_add(1); });
+  other.join();
+  for (size_t k = 0; k < side.size(); ++k) EXPECT_EQ(side[k].load(), 50) << "index " << k;
+}
+
 }  // namespace

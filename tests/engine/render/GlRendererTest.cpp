@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/Engine.h"
 #include "engine/geometry/MeshBuilders.h"
 #include "engine/platform/Window.h"
@@ -146,6 +148,77 @@ TEST_F(GlRendererTest, CopiesOfOneMeshEachDrawAtTheirPlaceInTheirColours) {
         << "copy " << i << " at " << top.x << "," << top.y;
   }
   EXPECT_LT(renderer->LastStats().drawCalls, Columns * Rows) << "copies of one mesh share calls";
+}
+
+// The shadow map draws only the faces turned to the light: a one-sided caster facing it must land
+// in it, mirrored too (its winding is turned round); a renderer that does not cast must not, and
+// one with a shadow stand-in casts the stand-in's shadow instead of its own.
+TEST_F(GlRendererTest, CastersDarkenTheGroundWhereTheLightFallsOnThem) {
+  struct Case {
+    const char* name;
+    glm::vec3 scale;
+    bool casts;
+    float standInAside;  // metres across the light's way; 0: no stand-in
+  };
+  const Case cases[] = {
+      {"a disc", {1, 1, 1}, true, 0},
+      {"a mirrored disc", {-1, 1, 1}, true, 0},
+      {"a disc that casts no shadow", {1, 1, 1}, false, 0},
+      {"a disc with its stand-in aside", {1, 1, 1}, true, 2.5f},
+  };
+  const glm::vec3 discCentre{0, 2, 0};
+  for (const Case& c : cases) {
+    engine::Camera* camera = nullptr;
+    glm::vec3 towardGround{}, across{};
+    app.LoadScene(c.name, [&](engine::Scene& scene) {
+      engine::Environment environment;
+      environment.fogEnd = 0;
+      environment.seaEnabled = false;
+      scene.System<engine::RenderSettings>().SetEnvironment(environment);
+      auto* sun = scene.CreateObject("Sun");
+      sun->GetTransform().SetEulerAngles({55, 30, 0});
+      sun->AddComponent<engine::Light>()->SetShadowStrength(0.8f);
+      towardGround = sun->GetTransform().Forward();
+      across = glm::normalize(glm::vec3(-towardGround.z, 0, towardGround.x));
+      auto* ground = scene.CreateObject("Ground");
+      ground->AddComponent<engine::MeshRenderer>(engine::Mesh::Create(engine::MeshBuilders::Disc(8, 32)),
+                                                 engine::Material::Create("Ground", {0.8f, 0.8f, 0.8f, 1}));
+      auto* disc = scene.CreateObject("Disc");
+      disc->GetTransform().SetPosition(discCentre);
+      disc->GetTransform().SetLocalScale(c.scale);
+      auto* caster = disc->AddComponent<engine::MeshRenderer>(engine::Mesh::Create(engine::MeshBuilders::Disc(0.75f, 24)),
+                                                              engine::Material::Create("Disc", {0.8f, 0.2f, 0.2f, 1}));
+      caster->SetCastShadows(c.casts);
+      if (c.standInAside != 0) {
+        caster->SetShadowMesh(
+            engine::Mesh::Create(engine::MeshBuilders::Transformed(engine::MeshBuilders::Disc(0.75f, 24),
+                                                                   glm::translate(glm::mat4(1), across * c.standInAside))));
+      }
+      auto* eye = scene.CreateObject("Camera");
+      eye->GetTransform().SetPosition({0, 14, 0});
+      eye->GetTransform().SetEulerAngles({90, 0, 0});
+      camera = eye->AddComponent<engine::Camera>();
+    });
+    app.Step();
+    const engine::PixelImage image = renderer->RenderToImage(app.GetEngine());
+    // Where the ray from the sun through the disc's centre meets the ground, where the one through
+    // the stand-in's does, and a spot on the other side, which nothing shades.
+    const glm::vec3 discShadow = discCentre + towardGround * (discCentre.y / -towardGround.y);
+    const glm::vec3 standInShadow = discShadow + across * c.standInAside;
+    const glm::vec3 open{-discShadow.x, 0, -discShadow.z};
+    const auto light = [&](glm::vec3 spot) {
+      const glm::ivec2 pixel = ToPixel(*camera, spot);
+      return image.At(pixel.x, pixel.y).g;
+    };
+    const float openLight = light(open);
+    const bool discShaded = c.casts && c.standInAside == 0;
+    if (discShaded) {
+      EXPECT_LT(light(discShadow), openLight * 0.7f) << c.name << ": no shadow under the light";
+    } else {
+      EXPECT_NEAR(light(discShadow), openLight, 0.03f) << c.name << ": a shadow of the disc itself";
+    }
+    if (c.standInAside != 0) EXPECT_LT(light(standInShadow), openLight * 0.7f) << c.name << ": no shadow of the stand-in";
+  }
 }
 
 // Chinese and Japanese come from the fallback font through the glyph cache: they must reach the

@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "engine/platform/DeviceServices.h"
 #include "engine/scene/GameObject.h"
 #include "game/progression/DataManager.h"
 #include "game/progression/RouletteConfig.h"
@@ -29,6 +30,10 @@ class RouletteScreenTest : public test::GameSceneScreensTest {
  protected:
   void SetUp() override {
     GameSceneScreensTest::SetUp();
+    // The cooldown is read off the wall clock; held still, a second that ticks between the close
+    // and the reads after it cannot make them disagree by one.
+    engine::DeviceServices& device = engine::DeviceServices::Instance();
+    device.SetClock([frozen = device.Now()] { return frozen; });
     data = &game::DataManager::Instance();
     data->SetMoney(0);
     wheel = Screen<game::ScreenRoulette>();
