@@ -92,15 +92,17 @@ void Engine::RunPendingStarts() {
 template <class F>
 void Engine::ForEachActiveComponent(bool Component::*without, F&& call) {
   _scenes->ForEachLoadedScene([&](Scene& scene) {
-    // By index: hooks may create objects and components (they start in a later pass).
-    for (size_t i = 0; i < scene._objects.size(); ++i) {
-      GameObject* object = scene._objects[i].get();
-      if (!object || !object->ActiveInHierarchy()) continue;
-      for (size_t j = 0; j < object->_components.size(); ++j) {
-        Component& component = *object->_components[j];
-        if (component._started && component._enableCalled && !(component.*without)) call(component);
-        if (!object->ActiveInHierarchy()) break;
-      }
+    // Components a hook creates start in a later pass, so the list made before it holds all that
+    // this pass calls. Objects and components are deleted at the end of the frame; should a hook
+    // delete one at once (a scene unloaded), the pass stops before it can reach freed memory.
+    const std::vector<Component*>& candidates = scene.HookCandidates(without);
+    const uint64_t removals = scene.Removals();
+    for (size_t i = 0; i < candidates.size() && scene.Removals() == removals; ++i) {
+      Component& component = *candidates[i];
+      const GameObject& object = component.GetGameObject();
+      // Gone to another scene, or switched off by an earlier hook of this pass.
+      if (&object.GetScene() != &scene || !object.ActiveInHierarchy()) continue;
+      if (component._started && component._enableCalled && !(component.*without)) call(component);
     }
   });
 }
@@ -238,6 +240,7 @@ void Engine::DestroyComponentNow(Component& component) {
   GameObject& object = component.GetGameObject();
   std::erase_if(object._components, [&](const auto& c) { return c.get() == &component; });
   object.ForgetLookups();
+  object.GetScene().ComponentsRemoved();
 }
 
 void Engine::ScheduleInvoke(const Component& owner, const std::string& name, double dueGameTime, std::function<void()> action) {

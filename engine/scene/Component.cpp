@@ -3,10 +3,16 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 
 Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
+
+void Component::MarkWithout(bool& without) {
+  without = true;
+  _gameObject->GetScene().HooksChanged();
+}
 
 bool Component::IsActiveAndEnabled() const { return _enabled && _gameObject->ActiveInHierarchy(); }
 

@@ -48,9 +48,9 @@ class Component : public Object {
   // These three do nothing here; the first call of one marks the component as not having it, and
   // the frame loop stops calling it (most components have none of them). An override that calls
   // the base version would be skipped in the same way: call none of these three from an override.
-  virtual void FixedUpdate() { _withoutFixedUpdate = true; }
-  virtual void Update() { _withoutUpdate = true; }
-  virtual void LateUpdate() { _withoutLateUpdate = true; }
+  virtual void FixedUpdate() { MarkWithout(_withoutFixedUpdate); }
+  virtual void Update() { MarkWithout(_withoutUpdate); }
+  virtual void LateUpdate() { MarkWithout(_withoutLateUpdate); }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -64,6 +64,9 @@ class Component : public Object {
   friend class Scene;
   friend class Engine;
   friend class ComponentEvents;
+
+  // Found without a hook: the scene's passes leave it out from then on.
+  void MarkWithout(bool& without);
 
   GameObject* _gameObject = nullptr;
   bool _enabled = true;

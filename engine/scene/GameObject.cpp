@@ -22,6 +22,7 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::AttachComponent(Component& component) {
+  _scene->HooksChanged();
   if (!_activeInHierarchy) return;  // woken when the object is activated
   Engine& engine = _scene->GetEngine();
   if (engine.IsConstructing()) {

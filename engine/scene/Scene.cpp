@@ -17,6 +17,7 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
   auto object = std::make_unique<GameObject>(*this, std::move(name));
   GameObject* raw = object.get();
   _objects.push_back(std::move(object));
+  HooksChanged();
   if (parent) raw->GetTransform().SetParent(parent, false);
   return raw;
 }
@@ -41,12 +42,16 @@ size_t Scene::ObjectCount() const {
 }
 
 void Scene::Adopt(std::unique_ptr<GameObject> object) {
-  if (object) _objects.push_back(std::move(object));
+  if (!object) return;
+  _objects.push_back(std::move(object));
+  HooksChanged();
 }
 
 std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
   for (auto& slot : _objects) {
-    if (slot.get() == &object) return std::move(slot);  // the slot stays null until Compact
+    if (slot.get() != &object) continue;
+    HooksChanged();          // to another scene: alive, but no longer this one's
+    return std::move(slot);  // the slot stays null until Compact
   }
   return nullptr;
 }
@@ -54,6 +59,7 @@ std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
 void Scene::DeleteObject(GameObject& object) {
   for (auto& slot : _objects) {
     if (slot.get() == &object) {
+      ComponentsRemoved();
       slot.reset();
       return;
     }
@@ -62,6 +68,26 @@ void Scene::DeleteObject(GameObject& object) {
 
 void Scene::Compact() {
   std::erase_if(_objects, [](const auto& object) { return object == nullptr; });
+}
+
+const std::vector<Component*>& Scene::HookCandidates(bool Component::*without) {
+  if (_hooksVersion != _structureVersion) {
+    _hooksVersion = _structureVersion;
+    _fixedUpdateHooks.clear();
+    _updateHooks.clear();
+    _lateUpdateHooks.clear();
+    for (const auto& object : _objects) {
+      if (!object) continue;
+      for (const auto& component : object->_components) {
+        if (!component->_withoutFixedUpdate) _fixedUpdateHooks.push_back(component.get());
+        if (!component->_withoutUpdate) _updateHooks.push_back(component.get());
+        if (!component->_withoutLateUpdate) _lateUpdateHooks.push_back(component.get());
+      }
+    }
+  }
+  if (without == &Component::_withoutFixedUpdate) return _fixedUpdateHooks;
+  if (without == &Component::_withoutUpdate) return _updateHooks;
+  return _lateUpdateHooks;
 }
 
 void Scene::DestroyEverything() {

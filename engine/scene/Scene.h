@@ -60,6 +60,7 @@ class Scene {
   void ForEachObject(F&& visit) const;
 
  private:
+  friend class Component;
   friend class GameObject;
   friend class Engine;
   friend class SceneManager;
@@ -71,12 +72,33 @@ class Scene {
   void Compact();
   void DestroyEverything();
 
+  // The components that may have a per-frame hook, in the order the frame's passes visit them
+  // (objects in scene order, each one's components in order), for the hook `without` marks. Most
+  // objects have no hook at all, and a pass over every object of a crowded round cost more than
+  // the hooks it called. Made again once the scene's objects or their components have changed.
+  const std::vector<Component*>& HookCandidates(bool Component::*without);
+  // Objects or components added, an object gone to another scene, a component found without one
+  // of the hooks.
+  void HooksChanged() { ++_structureVersion; }
+  // Also counts the deletions, which a pass over the hook list must not outlive.
+  void ComponentsRemoved() {
+    ++_structureVersion;
+    ++_removals;
+  }
+  uint64_t Removals() const { return _removals; }
+
   Engine& _engine;
   std::string _name;
   std::vector<std::unique_ptr<GameObject>> _objects;  // null slots are compacted at frame end
   std::vector<std::unique_ptr<SceneSystem>> _systems;
   std::vector<std::type_index> _systemTypes;
   uint64_t _hierarchyVersion = 0;
+  uint64_t _structureVersion = 0;  // see HooksChanged
+  uint64_t _removals = 0;
+  uint64_t _hooksVersion = ~uint64_t{0};  // the structure the hook lists were made for
+  std::vector<Component*> _fixedUpdateHooks;
+  std::vector<Component*> _updateHooks;
+  std::vector<Component*> _lateUpdateHooks;
 };
 
 template <class F>

@@ -143,6 +143,37 @@ TEST_F(LifecycleTest, ComponentsAddedDuringUpdateStartInTheNextPass) {
   EXPECT_EQ(journal, (Journal{"made.Start", "made.FixedUpdate", "made.Update", "made.LateUpdate"}));
 }
 
+// A pass calls what is on and ready when it gets there: an earlier hook that switches a later
+// object on or off decides for this same pass.
+TEST_F(LifecycleTest, AnEarlierHookSwitchingALaterObjectOnOrOffDecidesForTheSamePass) {
+  struct Switcher : engine::Component {
+    GameObject* target = nullptr;
+    bool active = true;
+    void Update() override { target->SetActive(active); }
+  };
+  for (bool switchOn : {true, false}) {
+    SCOPED_TRACE(switchOn ? "on" : "off");
+    journal.clear();
+    Switcher* switcher = nullptr;
+    Recorder* later = nullptr;
+    app.LoadScene("s", [&](engine::Scene& scene) {
+      switcher = scene.CreateObject("switcher")->AddComponent<Switcher>();
+      later = scene.CreateObject("later")->AddComponent<Recorder>(journal, "later");
+      later->recordFrames = true;
+      switcher->target = &later->GetGameObject();
+    });
+    app.Step(2);  // started, and a pass has met both
+    later->GetGameObject().SetActive(!switchOn);
+    switcher->active = switchOn;
+    journal.clear();
+    app.Step();
+    std::erase(journal, "later.FixedUpdate");  // before the switch, whatever the frame holds
+    const Journal on{"later.OnEnable", "later.Update", "later.LateUpdate"};
+    const Journal off{"later.OnDisable"};
+    EXPECT_EQ(journal, switchOn ? on : off);
+  }
+}
+
 TEST_F(LifecycleTest, TemplateInstancesAreClonesWokenInPlace) {
   struct Probe : engine::Component {
     glm::vec3 positionInAwake{-1};
