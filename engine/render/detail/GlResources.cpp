@@ -1,5 +1,6 @@
 #include "engine/render/detail/GlResources.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -24,6 +25,16 @@ std::vector<float> Interleave(const MeshData& data) {
   return vertices;
 }
 
+// One normal over the whole mesh and one vertex colour (alpha aside), or none.
+bool ShadesUniformly(const MeshData& data) {
+  if (data.normals.empty()) return false;
+  const glm::vec3 normal = data.normals.front();
+  if (!std::all_of(data.normals.begin(), data.normals.end(), [&](const glm::vec3& n) { return n == normal; })) return false;
+  if (data.colors.size() != data.positions.size()) return true;
+  const glm::vec3 colour(data.colors.front());
+  return std::all_of(data.colors.begin(), data.colors.end(), [&](const glm::vec4& c) { return glm::vec3(c) == colour; });
+}
+
 void DeleteMesh(GpuMesh& mesh) {
   glDeleteVertexArrays(1, &mesh.vao);
   glDeleteBuffers(1, &mesh.vertexBuffer);
@@ -41,6 +52,7 @@ const GpuMesh& MeshCache::Get(const MeshPtr& mesh) {
   if (it != _meshes.end()) return it->second;
   GpuMesh gpu;
   gpu.owner = mesh;
+  gpu.uniformShading = ShadesUniformly(mesh->Data());
   const std::vector<float> vertices = Interleave(mesh->Data());
   glGenVertexArrays(1, &gpu.vao);
   glBindVertexArray(gpu.vao);

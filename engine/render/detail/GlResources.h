@@ -18,6 +18,9 @@ struct GpuMesh {
   GLuint vao = 0;
   GLuint vertexBuffer = 0;
   GLuint indexBuffer = 0;
+  // One normal and one vertex colour (alpha aside) over the whole mesh, as on a disc: lit from a
+  // directional light it has one colour a copy, which may be worked out per vertex.
+  bool uniformShading = false;
   std::weak_ptr<const Mesh> owner;
 };
 

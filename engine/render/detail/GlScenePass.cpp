@@ -58,6 +58,8 @@ bool ScenePass::Init() {
   const std::string litVertex = WithDefines(shaders::LitVertex, {Instancing.c_str()});
   if (!_lit.Build("lit", litVertex.c_str(), shaders::LitFragment) ||
       !_litShadowed.Build("lit shadowed", litVertex.c_str(), WithDefines(shaders::LitFragment, {"RECEIVE_SHADOWS"}).c_str()) ||
+      !_litPerVertex.Build("lit per vertex", WithDefines(shaders::LitVertex, {Instancing.c_str(), "SHADE_PER_VERTEX"}).c_str(),
+                           WithDefines(shaders::LitFragment, {"SHADE_PER_VERTEX"}).c_str()) ||
       !_depth.Build("depth", WithDefines(shaders::DepthVertex, {Instancing.c_str()}).c_str(), shaders::DepthFragment) ||
       !_sky.Build("sky", shaders::SkyVertex, shaders::SkyFragment) ||
       !_particle.Build("particle", shaders::ParticleVertex, shaders::ParticleFragment)) {
@@ -185,7 +187,7 @@ void ScenePass::SetLightUniforms(const View& view, const SceneContents& scene) {
   const Environment& env = scene.environment;
   const glm::vec3 toLight = scene.light ? -scene.light->GetTransform().Forward() : glm::vec3(0, 1, 0);
   const glm::vec3 lightColor = scene.light ? glm::vec3(scene.light->GetColor()) * scene.light->Intensity() : glm::vec3(0.0f);
-  for (Program* program : {&_lit, &_litShadowed}) {
+  for (Program* program : {&_lit, &_litShadowed, &_litPerVertex}) {
     program->Use();
     program->Set("uViewProjection", view.viewProjection);
     program->Set("uLightViewProjection", view.lightViewProjection);
@@ -197,6 +199,8 @@ void ScenePass::SetLightUniforms(const View& view, const SceneContents& scene) {
     program->Set("uFogRange", glm::vec2(env.fogStart, env.fogEnd));
     program->Set("uFogOn", env.fogEnd > env.fogStart ? 1.0f : 0.0f);
   }
+  // Set works on the program in use.
+  _litShadowed.Use();
   _litShadowed.Set("uShadowStrength", scene.light ? scene.light->ShadowStrength() : 0.0f);
   _litShadowed.Set("uShadowTexel", glm::vec2(1.0f / static_cast<float>(std::max(_shadowMapSize, 1))));
   _litShadowed.Set("uShadowMap", 0);
@@ -208,12 +212,12 @@ void ScenePass::DrawMeshes(const View& view, const SceneContents& scene, MeshCac
   _items.clear();
   for (MeshRenderer* renderer : scene.renderers) {
     if (!Visible(*renderer, view.camera, view.frustum)) continue;
-    Program& program = LitFor(view, *renderer);
+    const MeshPtr& mesh = renderer->GetMesh();
+    const GpuMesh& gpu = meshes.Get(mesh);
+    Program& program = LitFor(view, *renderer, gpu);
     const glm::mat4& model = renderer->GetTransform().LocalToWorld();
     const bool mirrored = Mirrored(model);
     const float order = transparent ? -glm::distance(renderer->GetTransform().Position(), view.position) : 0.0f;
-    const MeshPtr& mesh = renderer->GetMesh();
-    const GpuMesh& gpu = meshes.Get(mesh);
     const auto& subMeshes = mesh->SubMeshes();
     for (size_t slot = 0; slot < subMeshes.size(); ++slot) {
       const Material* material = renderer->DrawMaterial(slot);
@@ -265,8 +269,11 @@ int ScenePass::DrawItems(const std::vector<DrawItem>& items, bool lit, PassStats
   return calls;
 }
 
-Program& ScenePass::LitFor(const View& view, const MeshRenderer& renderer) {
-  return view.shadows && renderer.ReceiveShadows() ? _litShadowed : _lit;
+Program& ScenePass::LitFor(const View& view, const MeshRenderer& renderer, const GpuMesh& gpu) {
+  if (view.shadows && renderer.ReceiveShadows()) return _litShadowed;
+  // Every pixel of a copy gets the same colour before fog: the software rasteriser is spared the
+  // lighting of each pixel (the sea, the reach rings' large blended discs).
+  return gpu.uniformShading ? _litPerVertex : _lit;
 }
 
 void ScenePass::DrawSea(const View& view, const Environment& environment, MeshCache& meshes, PassStats& stats) {
@@ -274,8 +281,14 @@ void ScenePass::DrawSea(const View& view, const Environment& environment, MeshCa
   model = glm::scale(model, glm::vec3(environment.seaRadius, 1.0f, environment.seaRadius));
   const IndexRange whole{0, static_cast<uint32_t>(_seaMesh->Data().indices.size())};
   _items.clear();
-  _items.push_back(
-      {&_lit, &meshes.Get(_seaMesh), _seaMesh->Id(), whole, false, 0.0f, {model, environment.seaColor, glm::vec3(0.0f)}});
+  // A flat disc: lit once a vertex.
+  _items.push_back({&_litPerVertex,
+                    &meshes.Get(_seaMesh),
+                    _seaMesh->Id(),
+                    whole,
+                    false,
+                    0.0f,
+                    {model, environment.seaColor, glm::vec3(0.0f)}});
   DrawItems(_items, true, stats);
 }
 

@@ -4,6 +4,18 @@
 
 namespace engine::detail::shaders {
 
+// The lit colour of a surface point before fog, shared by the per-pixel and per-vertex variants;
+// `lit` is the share of the sun reaching it. Faces turned to the sky get a little more of the
+// ambient than those facing the ground. A soft shoulder over 0.8 instead of a hard clip: bright
+// ground in full sun (snow, sand) keeps its shading and detail instead of turning flat white.
+#define LIT_SHADE                                                       \
+  "vec3 Shade(vec3 n, float lit, vec3 albedo, vec3 emission) {\n"       \
+  "  vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);\n"                    \
+  "  vec3 color = albedo * (ambient + uLightColor * lit) + emission;\n" \
+  "  vec3 over = max(color - 0.8, 0.0);\n"                              \
+  "  return min(color, 0.8) + 0.2 * (1.0 - exp(-over / 0.2));\n"        \
+  "}\n"
+
 inline constexpr const char* LitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -23,6 +35,12 @@ out vec4 vColor;
 out vec4 vShadow;
 flat out vec4 vBaseColor;
 flat out vec3 vEmission;
+#ifdef SHADE_PER_VERTEX
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+flat out vec3 vShaded;
+)" LIT_SHADE R"(
+#endif
 void main() {
   vec4 world = uModels[gl_InstanceID] * vec4(aPosition, 1.0);
   vWorld = world.xyz;
@@ -32,6 +50,9 @@ void main() {
   vEmission = uEmissions[gl_InstanceID];
   // Sampling a little off the surface along the normal keeps lit faces free of shadow acne.
   vShadow = uLightViewProjection * vec4(world.xyz + vNormal * 0.04, 1.0);
+#ifdef SHADE_PER_VERTEX
+  vShaded = Shade(normalize(vNormal), max(dot(normalize(vNormal), uLightDirection), 0.0), vBaseColor.rgb * vColor.rgb, vEmission);
+#endif
   gl_Position = uViewProjection * world;
 }
 )";
@@ -73,7 +94,16 @@ float ShadowFactor() {
 }
 #endif
 
+#ifdef SHADE_PER_VERTEX
+flat in vec3 vShaded;
+#else
+)" LIT_SHADE R"(
+#endif
+
 void main() {
+#ifdef SHADE_PER_VERTEX
+  vec3 color = vShaded;
+#else
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   float diffuse = max(dot(n, uLightDirection), 0.0);
@@ -81,14 +111,8 @@ void main() {
 #ifdef RECEIVE_SHADOWS
   if (diffuse > 0.0) lit *= mix(1.0 - uShadowStrength, 1.0, ShadowFactor());
 #endif
-  vec3 albedo = vBaseColor.rgb * vColor.rgb;
-  // Faces turned to the sky get a little more of the ambient than those facing the ground.
-  vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
-  vec3 color = albedo * (ambient + uLightColor * lit) + vEmission;
-  // A soft shoulder over 0.8 instead of a hard clip: bright ground in full sun (snow, sand)
-  // keeps its shading and detail instead of turning flat white.
-  vec3 over = max(color - 0.8, 0.0);
-  color = min(color, 0.8) + 0.2 * (1.0 - exp(-over / 0.2));
+  vec3 color = Shade(n, lit, vBaseColor.rgb * vColor.rgb, vEmission);
+#endif
   if (uFogOn > 0.5) {
     float d = distance(vWorld, uCameraPosition);
     color = mix(color, uFogColor, clamp((d - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0));
@@ -304,3 +328,5 @@ void main() {
 )";
 
 }  // namespace engine::detail::shaders
+
+#undef LIT_SHADE

@@ -217,8 +217,60 @@ TEST_F(GlRendererTest, CastersDarkenTheGroundWhereTheLightFallsOnThem) {
     } else {
       EXPECT_NEAR(light(discShadow), openLight, 0.03f) << c.name << ": a shadow of the disc itself";
     }
-    if (c.standInAside != 0) EXPECT_LT(light(standInShadow), openLight * 0.7f) << c.name << ": no shadow of the stand-in";
+    if (c.standInAside != 0) {
+      EXPECT_LT(light(standInShadow), openLight * 0.7f) << c.name << ": no shadow of the stand-in";
+    }
   }
+}
+
+// A mesh with one normal and one colour throughout (a disc) is lit once a vertex instead of once a
+// pixel: it must come out as the per-pixel lighting would draw it, and a mesh whose vertex colours
+// vary must keep them.
+TEST_F(GlRendererTest, FlatMeshesLitPerVertexMatchTheLightingOfEachPixel) {
+  namespace mb = engine::MeshBuilders;
+  engine::MeshData plain = mb::Disc(1, 24);
+  engine::MeshData tilted = plain;  // one rim normal off: lit per pixel
+  tilted.normals.back() = glm::normalize(glm::vec3(0.02f, 1, 0));
+  engine::MeshData twoTone = plain;
+  twoTone.colors.clear();
+  for (const glm::vec3& p : twoTone.positions) twoTone.colors.push_back(p.x < 0 ? glm::vec4(1, 0, 0, 1) : glm::vec4(0, 1, 0, 1));
+  const glm::vec3 plainAt{-1.5f, 0, 0}, tiltedAt{1.5f, 0, 0}, twoToneAt{0, 0, 2.5f};
+  engine::Camera* camera = nullptr;
+  app.LoadScene("flat", [&](engine::Scene& scene) {
+    engine::Environment environment;
+    environment.seaEnabled = false;
+    environment.fogStart = 5;  // fog over the discs too, still worked out per pixel
+    environment.fogEnd = 30;
+    scene.System<engine::RenderSettings>().SetEnvironment(environment);
+    auto* sun = scene.CreateObject("Sun");
+    sun->GetTransform().SetEulerAngles({60, 20, 0});
+    sun->AddComponent<engine::Light>()->SetShadows(false);
+    const auto place = [&](const char* name, const engine::MeshData& data, glm::vec3 at) {
+      auto* disc = scene.CreateObject(name);
+      disc->GetTransform().SetPosition(at);
+      disc->AddComponent<engine::MeshRenderer>(engine::Mesh::Create(data),
+                                               engine::Material::Create(name, {0.6f, 0.45f, 0.3f, 1}));
+    };
+    place("Plain", plain, plainAt);
+    place("Tilted", tilted, tiltedAt);
+    place("TwoTone", twoTone, twoToneAt);
+    auto* eye = scene.CreateObject("Camera");
+    eye->GetTransform().SetPosition({0, 9, 0});
+    eye->GetTransform().SetEulerAngles({90, 0, 0});
+    camera = eye->AddComponent<engine::Camera>();
+  });
+  app.Step();
+  const engine::PixelImage image = renderer->RenderToImage(app.GetEngine());
+  const auto colourAt = [&](glm::vec3 world) {
+    const glm::ivec2 pixel = ToPixel(*camera, world);
+    return image.At(pixel.x, pixel.y);
+  };
+  const glm::vec3 inside{-0.4f, 0, 0.3f};  // away from the tilted normal's vertex
+  EXPECT_TRUE(Near(colourAt(plainAt + inside), colourAt(tiltedAt + inside), 2.0f / 255.0f))
+      << "per vertex " << glm::vec3(colourAt(plainAt + inside)).r << ", per pixel " << glm::vec3(colourAt(tiltedAt + inside)).r;
+  const Color left = colourAt(twoToneAt + glm::vec3(-0.6f, 0, 0)), right = colourAt(twoToneAt + glm::vec3(0.6f, 0, 0));
+  EXPECT_GT(left.r, left.g) << "the red half";
+  EXPECT_GT(right.g, right.r) << "the green half";
 }
 
 // Chinese and Japanese come from the fallback font through the glyph cache: they must reach the
