@@ -46,6 +46,13 @@ class GlRendererTest : public ::testing::Test {
   static bool Near(const Color& actual, const Color& expected, float tolerance = 0.12f) {
     return glm::all(glm::lessThan(glm::abs(glm::vec3(actual) - glm::vec3(expected)), glm::vec3(tolerance)));
   }
+  // 14 m over the origin, looking straight down: the ground's x and z lie flat in the picture.
+  static engine::Camera* AddTopDownCamera(engine::Scene& scene) {
+    auto* eye = scene.CreateObject("Camera");
+    eye->GetTransform().SetPosition({0, 14, 0});
+    eye->GetTransform().SetEulerAngles({90, 0, 0});
+    return eye->AddComponent<engine::Camera>();
+  }
   static glm::ivec2 ToPixel(const engine::Camera& camera, glm::vec3 world) {
     const glm::vec3 screen = camera.WorldToScreenPoint(world);
     return {static_cast<int>(screen.x), static_cast<int>(camera.PixelSize().y - screen.y)};
@@ -133,10 +140,7 @@ TEST_F(GlRendererTest, CopiesOfOneMeshEachDrawAtTheirPlaceInTheirColours) {
       material->SetColor(engine::Material::EmissionColorProperty, glowOf(i));
       copy->AddComponent<engine::MeshRenderer>(box, material);
     }
-    auto* eye = scene.CreateObject("Camera");
-    eye->GetTransform().SetPosition({0, 14, 0});
-    eye->GetTransform().SetEulerAngles({90, 0, 0});
-    camera = eye->AddComponent<engine::Camera>();
+    camera = AddTopDownCamera(scene);
   });
   app.Step();
   const engine::PixelImage image = renderer->RenderToImage(app.GetEngine());
@@ -194,10 +198,7 @@ TEST_F(GlRendererTest, CastersDarkenTheGroundWhereTheLightFallsOnThem) {
             engine::Mesh::Create(engine::MeshBuilders::Transformed(engine::MeshBuilders::Disc(0.75f, 24),
                                                                    glm::translate(glm::mat4(1), across * c.standInAside))));
       }
-      auto* eye = scene.CreateObject("Camera");
-      eye->GetTransform().SetPosition({0, 14, 0});
-      eye->GetTransform().SetEulerAngles({90, 0, 0});
-      camera = eye->AddComponent<engine::Camera>();
+      camera = AddTopDownCamera(scene);
     });
     app.Step();
     const engine::PixelImage image = renderer->RenderToImage(app.GetEngine());
