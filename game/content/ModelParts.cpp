@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -45,12 +46,14 @@ engine::MeshPtr SharedMesh(const std::string& key, const std::function<engine::M
   return mesh;
 }
 
-engine::MeshPtr SharedShadowStandIn(const std::string& key, int segments, const std::function<engine::MeshData(int)>& build) {
-  const float turn = glm::two_pi<float>() / static_cast<float>(segments);
+RoundMeshes SharedRoundMeshes(const std::string& key, const RoundShape& shape, RoundDetail drawn, RoundDetail shadow) {
+  engine::MeshPtr drawnMesh = SharedMesh(key, [&] { return shape(drawn.segments, drawn.rings); });
+  const float turn = glm::two_pi<float>() / static_cast<float>(shadow.segments);
   const float widen = std::sqrt(turn / std::sin(turn));
-  return SharedMesh(key + "Shadow", [&] {
-    return engine::MeshBuilders::Transformed(build(segments), glm::scale(glm::mat4(1), {widen, 1, widen}));
+  engine::MeshPtr standIn = SharedMesh(key + "Shadow", [&] {
+    return engine::MeshBuilders::Transformed(shape(shadow.segments, shadow.rings), glm::scale(glm::mat4(1), {widen, 1, widen}));
   });
+  return {std::move(drawnMesh), std::move(standIn)};
 }
 
 }  // namespace game::content

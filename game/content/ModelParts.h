@@ -31,10 +31,22 @@ engine::MaterialPtr SharedMaterial(const std::string& name, const engine::Color&
                                    const engine::Color& emission = engine::Colors::Black);
 // A mesh made once per key and shared.
 engine::MeshPtr SharedMesh(const std::string& key, const std::function<engine::MeshData()>& build);
-// The shadow map's stand-in for a round part (shared under "<key>Shadow"): `build` makes the same
-// shape with `segments` round its axis, few, and the result is widened so its polygon covers the
-// circle's area. The shadow keeps its size; only facets nobody sees under the shadow's blur are
+
+// A round shape at any detail: `segments` round its axis, `rings` along it.
+using RoundShape = std::function<engine::MeshData(int segments, int rings)>;
+struct RoundDetail {
+  int segments;
+  int rings;
+};
+struct RoundMeshes {
+  engine::MeshPtr drawn;
+  engine::MeshPtr shadow;
+};
+// The shared mesh of a round part at `drawn` detail and its shadow map stand-in at `shadow` detail
+// (shared under "<key>Shadow"), both from one shape, so that the shadow cannot drift from the part
+// it stands for. The stand-in has few segments round its axis and is widened so its polygon covers
+// the circle's area: the shadow keeps its size, only facets nobody sees under the shadow's blur are
 // lost, and a crowd of fighters costs the map far fewer triangles.
-engine::MeshPtr SharedShadowStandIn(const std::string& key, int segments, const std::function<engine::MeshData(int)>& build);
+RoundMeshes SharedRoundMeshes(const std::string& key, const RoundShape& shape, RoundDetail drawn, RoundDetail shadow);
 
 }  // namespace game::content

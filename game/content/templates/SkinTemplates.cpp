@@ -44,17 +44,18 @@ engine::MeshData Moved(const engine::MeshData& mesh, const glm::vec3& offset, co
   return mb::Transformed(mesh, glm::scale(glm::translate(glm::mat4(1), offset), scale));
 }
 
-engine::MeshPtr ShadowOf(const std::string& key, int segments, const std::function<engine::MeshData(int)>& build) {
-  return SharedShadowStandIn("Skin" + key, segments, build);
-}
-
 engine::MeshRenderer* Piece(engine::Transform* parent, const char* name, const engine::MeshPtr& mesh,
                             const engine::MaterialPtr& material, glm::vec3 position = {}, glm::vec3 euler = {}) {
   return AddPart(parent, name, mesh, material, position, euler)->GetComponent<engine::MeshRenderer>();
 }
 
-engine::MeshRenderer* WithShadow(engine::MeshRenderer* renderer, engine::MeshPtr standIn) {
-  renderer->SetShadowMesh(std::move(standIn));
+// A round piece drawn at `drawn` detail that casts from a coarse stand-in of its own shape.
+engine::MeshRenderer* RoundPiece(engine::Transform* parent, const char* name, const std::string& key, const RoundShape& shape,
+                                 RoundDetail drawn, RoundDetail shadow, const engine::MaterialPtr& material,
+                                 glm::vec3 position = {}, glm::vec3 euler = {}) {
+  const RoundMeshes meshes = SharedRoundMeshes("Skin" + key, shape, drawn, shadow);
+  engine::MeshRenderer* renderer = Piece(parent, name, meshes.drawn, material, position, euler);
+  renderer->SetShadowMesh(meshes.shadow);
   return renderer;
 }
 
@@ -63,9 +64,9 @@ engine::MaterialPtr Paint(const std::string& name, const Color& color, const Col
 }
 
 std::vector<engine::MeshRenderer*> Headband(const BodyPieces& p, const std::string&) {
-  return {WithShadow(Piece(p.head, "Headband", Mesh("Headband", [] { return mb::Torus(0.26f, 0.035f, 20, 6); }),
-                           Paint("Headband", {0.9f, 0.15f, 0.15f, 1}), {0, 0.3f, 0}, {-8, 0, 0}),
-                     ShadowOf("Headband", 10, [](int n) { return mb::Torus(0.26f, 0.035f, n, 4); }))};
+  return {RoundPiece(p.head, "Headband", "Headband",
+                     [](int segments, int rings) { return mb::Torus(0.26f, 0.035f, segments, rings); }, {20, 6}, {10, 4},
+                     Paint("Headband", {0.9f, 0.15f, 0.15f, 1}), {0, 0.3f, 0}, {-8, 0, 0})};
 }
 
 std::vector<engine::MeshRenderer*> BeachDude(const BodyPieces& p, const std::string&) {
@@ -90,8 +91,8 @@ std::vector<engine::MeshRenderer*> DeMorda(const BodyPieces& p, const std::strin
                      }),
                 black, {0, 0.14f, 0.26f}, {0, 0, 0}),
           Piece(p.head, "BowlerBrim", Mesh("BowlerBrim", [] { return mb::Cylinder(0.34f, 0.03f, 18); }), black, {0, 0.44f, 0}),
-          WithShadow(Piece(p.head, "BowlerTop", Mesh("BowlerTop", [] { return mb::Sphere(0.22f, 14, 8); }), black, {0, 0.47f, 0}),
-                     ShadowOf("BowlerTop", 8, [](int n) { return mb::Sphere(0.22f, n, 4); }))};
+          RoundPiece(p.head, "BowlerTop", "BowlerTop", [](int segments, int rings) { return mb::Sphere(0.22f, segments, rings); },
+                     {14, 8}, {8, 4}, black, {0, 0.47f, 0})};
 }
 
 std::vector<engine::MeshRenderer*> Flush(const BodyPieces& p, const std::string&) {
@@ -116,16 +117,11 @@ std::vector<engine::MeshRenderer*> Flush(const BodyPieces& p, const std::string&
 
 std::vector<engine::MeshRenderer*> JohnWeek(const BodyPieces& p, const std::string&) {
   const auto hair = Paint("LongHair", {0.1f, 0.08f, 0.07f, 1});
-  return {WithShadow(Piece(p.head, "Hair",
-                           Mesh("LongHair",
-                                [] {
-                                  return Moved(mb::Sphere(0.29f, 14, 8), {}, {1, 1.1f, 1});
-                                }),
-                           hair, {0, 0.25f, -0.05f}),
-                     ShadowOf("LongHair", 8,
-                              [](int n) {
-                                return Moved(mb::Sphere(0.29f, n, 4), {}, {1, 1.1f, 1});
-                              })),
+  return {RoundPiece(p.head, "Hair", "LongHair",
+                     [](int segments, int rings) {
+                       return Moved(mb::Sphere(0.29f, segments, rings), {}, {1, 1.1f, 1});
+                     },
+                     {14, 8}, {8, 4}, hair, {0, 0.25f, -0.05f}),
           Piece(p.head, "HairBack",
                 Mesh("HairBack",
                      [] {
@@ -169,19 +165,20 @@ std::vector<engine::MeshRenderer*> Police(const BodyPieces& p, const std::string
 
 std::vector<engine::MeshRenderer*> Red(const BodyPieces& p, const std::string&) {
   const auto red = Paint("Bandana", {0.8f, 0.05f, 0.08f, 1});
-  return {WithShadow(Piece(p.head, "Bandana", Mesh("Bandana", [] { return mb::Torus(0.27f, 0.05f, 20, 6); }), red, {0, 0.3f, 0}),
-                     ShadowOf("Bandana", 10, [](int n) { return mb::Torus(0.27f, 0.05f, n, 4); })),
+  return {RoundPiece(p.head, "Bandana", "Bandana",
+                     [](int segments, int rings) { return mb::Torus(0.27f, 0.05f, segments, rings); }, {20, 6}, {10, 4}, red,
+                     {0, 0.3f, 0}),
           Piece(p.head, "Knot", Mesh("Knot", [] { return mb::FlatShaded(mb::Cone(0.07f, 0.25f, 4)); }), red, {0, 0.28f, -0.3f},
                 {-120, 0, 0}),
-          WithShadow(Piece(p.body, "Scarf", Mesh("Scarf", [] { return mb::Torus(0.22f, 0.06f, 16, 6); }), red, {0, 0.68f, 0}),
-                     ShadowOf("Scarf", 8, [](int n) { return mb::Torus(0.22f, 0.06f, n, 4); }))};
+          RoundPiece(p.body, "Scarf", "Scarf", [](int segments, int rings) { return mb::Torus(0.22f, 0.06f, segments, rings); },
+                     {16, 6}, {8, 4}, red, {0, 0.68f, 0})};
 }
 
 std::vector<engine::MeshRenderer*> Stormtrooper(const BodyPieces& p, const std::string&) {
   const auto white = Paint("Armour", {0.96f, 0.96f, 0.96f, 1});
   const auto black = Paint("ArmourBlack", {0.06f, 0.06f, 0.07f, 1});
-  return {WithShadow(Piece(p.head, "Helmet", Mesh("Helmet", [] { return mb::Sphere(0.31f, 16, 10); }), white, {0, 0.24f, 0}),
-                     ShadowOf("Helmet", 8, [](int n) { return mb::Sphere(0.31f, n, 5); })),
+  return {RoundPiece(p.head, "Helmet", "Helmet", [](int segments, int rings) { return mb::Sphere(0.31f, segments, rings); },
+                     {16, 10}, {8, 5}, white, {0, 0.24f, 0}),
           Piece(p.head, "Visor",
                 Mesh("TrooperVisor",
                      [] {
@@ -232,16 +229,16 @@ engine::GameObject* BuildSkin(engine::Transform* parent, const SkinLook& look) {
   Piece(hips, "Pelvis", Mesh("Pelvis", [] { return mb::Box({0.5f, 0.26f, 0.3f}); }), cloth);
   for (const char* leg : {"LegL", "LegR"}) {
     engine::Transform* node = piece(leg, (std::string(leg) + "Mesh").c_str());
-    Piece(node, "Leg", Mesh("Leg", [] { return mb::Capsule(0.11f, 0.72f, 10, 3); }), cloth, {0, -0.38f, 0})
-        ->SetShadowMesh(ShadowOf("Leg", 6, [](int n) { return mb::Capsule(0.11f, 0.72f, n, 1); }));
+    RoundPiece(node, "Leg", "Leg", [](int segments, int rings) { return mb::Capsule(0.11f, 0.72f, segments, rings); }, {10, 3},
+               {6, 1}, cloth, {0, -0.38f, 0});
     Piece(node, "Shoe", Mesh("Shoe", [] { return mb::Box({0.18f, 0.1f, 0.3f}); }), shoes, {0, -0.75f, 0.05f});
   }
   engine::Transform* body = piece("Body", "BodyMesh");
-  Piece(body, "Torso", Mesh("Torso", [] { return mb::Capsule(0.29f, 0.85f, 14, 4); }), character, {0, 0.36f, 0})
-      ->SetShadowMesh(ShadowOf("Torso", 8, [](int n) { return mb::Capsule(0.29f, 0.85f, n, 2); }));
+  RoundPiece(body, "Torso", "Torso", [](int segments, int rings) { return mb::Capsule(0.29f, 0.85f, segments, rings); }, {14, 4},
+             {8, 2}, character, {0, 0.36f, 0});
   engine::Transform* head = piece("Head", "HeadMesh");
-  Piece(head, "Skull", Mesh("Skull", [] { return mb::Sphere(0.27f, 16, 10); }), character, {0, 0.22f, 0})
-      ->SetShadowMesh(ShadowOf("Skull", 8, [](int n) { return mb::Sphere(0.27f, n, 5); }));
+  RoundPiece(head, "Skull", "Skull", [](int segments, int rings) { return mb::Sphere(0.27f, segments, rings); }, {16, 10}, {8, 5},
+             character, {0, 0.22f, 0});
   // The eyes cast nothing: what little of them stands out of the head would not show in its shadow.
   for (const float side : {-0.09f, 0.09f}) {
     Piece(head, side < 0 ? "EyeL" : "EyeR", Mesh("Eye", [] { return mb::Sphere(0.045f, 8, 5); }), eyes, {side, 0.26f, 0.24f})
@@ -249,12 +246,12 @@ engine::GameObject* BuildSkin(engine::Transform* parent, const SkinLook& look) {
   }
   for (const char* arm : {"ArmL", "ArmR"}) {
     engine::Transform* node = piece(arm, (std::string(arm) + "Mesh").c_str());
-    Piece(node, "Sleeve", Mesh("Sleeve", [] { return mb::Capsule(0.1f, 0.26f, 10, 3); }), cloth, {0, -0.08f, 0})
-        ->SetShadowMesh(ShadowOf("Sleeve", 6, [](int n) { return mb::Capsule(0.1f, 0.26f, n, 1); }));
-    Piece(node, "Arm", Mesh("Arm", [] { return mb::Capsule(0.085f, 0.5f, 10, 3); }), character, {0, -0.3f, 0})
-        ->SetShadowMesh(ShadowOf("Arm", 6, [](int n) { return mb::Capsule(0.085f, 0.5f, n, 1); }));
-    Piece(node, "Fist", Mesh("Fist", [] { return mb::Sphere(0.1f, 10, 6); }), character, {0, -0.56f, 0})
-        ->SetShadowMesh(ShadowOf("Fist", 6, [](int n) { return mb::Sphere(0.1f, n, 3); }));
+    RoundPiece(node, "Sleeve", "Sleeve", [](int segments, int rings) { return mb::Capsule(0.1f, 0.26f, segments, rings); },
+               {10, 3}, {6, 1}, cloth, {0, -0.08f, 0});
+    RoundPiece(node, "Arm", "Arm", [](int segments, int rings) { return mb::Capsule(0.085f, 0.5f, segments, rings); }, {10, 3},
+               {6, 1}, character, {0, -0.3f, 0});
+    RoundPiece(node, "Fist", "Fist", [](int segments, int rings) { return mb::Sphere(0.1f, segments, rings); }, {10, 6}, {6, 3},
+               character, {0, -0.56f, 0});
   }
   parts.meshRenderers = look.accessory({head, body, hips}, look.name);
 

@@ -51,8 +51,17 @@ engine::MeshData Moved(const engine::MeshData& mesh, const glm::vec3& offset, co
   return mb::Transformed(mesh, glm::scale(glm::translate(glm::mat4(1), offset), scale));
 }
 
-engine::MeshPtr ShadowOf(const std::string& key, int segments, const std::function<engine::MeshData(int)>& build) {
-  return SharedShadowStandIn("Weapon" + key, segments, build);
+RoundMeshes Round(const std::string& key, const RoundShape& shape, RoundDetail drawn, RoundDetail shadow) {
+  return SharedRoundMeshes("Weapon" + key, shape, drawn, shadow);
+}
+
+// A round part casting from a coarse stand-in of its own shape.
+void AddRoundPart(engine::Transform* parent, const std::string& name, const RoundMeshes& meshes,
+                  const engine::MaterialPtr& material, const glm::vec3& position = glm::vec3(0.0f),
+                  const glm::vec3& euler = glm::vec3(0.0f)) {
+  AddPart(parent, name, meshes.drawn, material, position, euler)
+      ->GetComponent<engine::MeshRenderer>()
+      ->SetShadowMesh(meshes.shadow);
 }
 
 const auto steel = [] { return SharedMaterial("Steel", {0.82f, 0.85f, 0.9f, 1}); };
@@ -111,9 +120,10 @@ const std::vector<WeaponShape>& Shapes() {
        [](const WeaponNodes& n) {
          Grip(n, leather(), 0.34f);
          Guard(n, gold(), 0.42f);
-         AddPart(n.root, "Pommel", Mesh("Pommel", [] { return mb::Sphere(0.06f, 10, 6); }), gold(), {0, -0.18f, 0})
-             ->GetComponent<engine::MeshRenderer>()
-             ->SetShadowMesh(ShadowOf("Pommel", 6, [](int segments) { return mb::Sphere(0.06f, segments, 3); }));
+         AddRoundPart(n.root, "Pommel",
+                      Round("Pommel", [](int segments, int rings) { return mb::Sphere(0.06f, segments, rings); }, {10, 6},
+                            {6, 3}),
+                      gold(), {0, -0.18f, 0});
          FlatBlade(n, "LongBlade", 0.08f, 1.05f, steel());
          PointTip(n, "LongPoint", 0.08f, 0.2f, steel());
        }},
@@ -179,9 +189,10 @@ const std::vector<WeaponShape>& Shapes() {
          AddPart(n.root, "Emitter", Mesh("SaberEmitter", [] { return mb::Cylinder(0.055f, 0.06f, 10); }), steel(), {0, 0.12f, 0});
          const auto glow = SharedMaterial("SaberGlow", {0.5f, 0.9f, 1.0f, 1}, {0.3f, 0.8f, 1.0f, 1});
          AddPart(n.shaft, "Beam", Mesh("SaberBeam", [] { return Moved(mb::Cylinder(0.04f, 1.0f, 10), {0, 0.5f, 0}); }), glow);
-         AddPart(n.tip, "BeamEnd", Mesh("SaberEnd", [] { return mb::Sphere(0.04f, 10, 6); }), glow)
-             ->GetComponent<engine::MeshRenderer>()
-             ->SetShadowMesh(ShadowOf("SaberEnd", 6, [](int segments) { return mb::Sphere(0.04f, segments, 3); }));
+         AddRoundPart(n.tip, "BeamEnd",
+                      Round("SaberEnd", [](int segments, int rings) { return mb::Sphere(0.04f, segments, rings); }, {10, 6},
+                            {6, 3}),
+                      glow);
        }},
       {TypeWeaponEnum::IceCream,
        "IceCream",
@@ -246,10 +257,10 @@ const std::vector<WeaponShape>& Shapes() {
                         return Moved(mb::Cylinder(0.26f, 0.05f, 24), {0, 0, 0});
                       }),
                  iron, {0, 0.25f, 0}, {90, 0, 0});
-         AddPart(n.tip, "Rim", Mesh("PanRim", [] { return mb::Torus(0.26f, 0.025f, 24, 6); }), darkSteel(), {0, 0.25f, 0.03f},
-                 {90, 0, 0})
-             ->GetComponent<engine::MeshRenderer>()
-             ->SetShadowMesh(ShadowOf("PanRim", 12, [](int segments) { return mb::Torus(0.26f, 0.025f, segments, 4); }));
+         AddRoundPart(n.tip, "Rim",
+                      Round("PanRim", [](int segments, int rings) { return mb::Torus(0.26f, 0.025f, segments, rings); }, {24, 6},
+                            {12, 4}),
+                      darkSteel(), {0, 0.25f, 0.03f}, {90, 0, 0});
        }},
       {TypeWeaponEnum::Guitar,
        "Guitar",
@@ -266,15 +277,16 @@ const std::vector<WeaponShape>& Shapes() {
                         return Moved(mb::Box({0.07f, 0.7f, 0.035f}), {0, 0.35f, 0});
                       }),
                  wood());
-         const auto body = Mesh("GuitarBody", [] { return Moved(mb::Sphere(0.5f, 16, 10), {0, 0, 0}, {1, 1, 0.22f}); });
-         engine::GameObject* lower = AddPart(n.tip, "Lower", body, red, {0, 0.38f, 0}, {0, 0, 0});
+         const RoundMeshes body = Round("GuitarBody",
+                                        [](int segments, int rings) {
+                                          return Moved(mb::Sphere(0.5f, segments, rings), {0, 0, 0}, {1, 1, 0.22f});
+                                        },
+                                        {16, 10}, {8, 5});
+         engine::GameObject* lower = AddPart(n.tip, "Lower", body.drawn, red, {0, 0.38f, 0}, {0, 0, 0});
          lower->GetTransform().SetLocalScale(glm::vec3(0.5f));
-         engine::GameObject* upper = AddPart(n.tip, "Upper", body, red, {0, 0.12f, 0});
+         engine::GameObject* upper = AddPart(n.tip, "Upper", body.drawn, red, {0, 0.12f, 0});
          upper->GetTransform().SetLocalScale(glm::vec3(0.38f));
-         const auto bodyShadow = ShadowOf("GuitarBody", 8, [](int segments) {
-           return Moved(mb::Sphere(0.5f, segments, 5), {}, {1, 1, 0.22f});
-         });
-         for (engine::GameObject* half : {lower, upper}) half->GetComponent<engine::MeshRenderer>()->SetShadowMesh(bodyShadow);
+         for (engine::GameObject* half : {lower, upper}) half->GetComponent<engine::MeshRenderer>()->SetShadowMesh(body.shadow);
          AddPart(n.tip, "SoundHole", Mesh("GuitarHole", [] { return mb::Disc(0.07f, 16); }),
                  SharedMaterial("GuitarHole", {0.08f, 0.05f, 0.04f, 1}), {0, 0.24f, 0.06f}, {90, 0, 0});
        }},
