@@ -60,6 +60,8 @@ bool ScenePass::Init() {
       !_litShadowed.Build("lit shadowed", litVertex.c_str(), WithDefines(shaders::LitFragment, {"RECEIVE_SHADOWS"}).c_str()) ||
       !_litPerVertex.Build("lit per vertex", WithDefines(shaders::LitVertex, {Instancing.c_str(), "SHADE_PER_VERTEX"}).c_str(),
                            WithDefines(shaders::LitFragment, {"SHADE_PER_VERTEX"}).c_str()) ||
+      !_litFlatShadowed.Build("lit flat shadowed", WithDefines(shaders::LitVertex, {Instancing.c_str(), "FLAT_SURFACE"}).c_str(),
+                              WithDefines(shaders::LitFragment, {"FLAT_SURFACE", "RECEIVE_SHADOWS"}).c_str()) ||
       !_depth.Build("depth", WithDefines(shaders::DepthVertex, {Instancing.c_str()}).c_str(), shaders::DepthFragment) ||
       !_sky.Build("sky", shaders::SkyVertex, shaders::SkyFragment) ||
       !_particle.Build("particle", shaders::ParticleVertex, shaders::ParticleFragment)) {
@@ -187,7 +189,7 @@ void ScenePass::SetLightUniforms(const View& view, const SceneContents& scene) {
   const Environment& env = scene.environment;
   const glm::vec3 toLight = scene.light ? -scene.light->GetTransform().Forward() : glm::vec3(0, 1, 0);
   const glm::vec3 lightColor = scene.light ? glm::vec3(scene.light->GetColor()) * scene.light->Intensity() : glm::vec3(0.0f);
-  for (Program* program : {&_lit, &_litShadowed, &_litPerVertex}) {
+  for (Program* program : {&_lit, &_litShadowed, &_litPerVertex, &_litFlatShadowed}) {
     program->Use();
     program->Set("uViewProjection", view.viewProjection);
     program->Set("uLightViewProjection", view.lightViewProjection);
@@ -199,11 +201,12 @@ void ScenePass::SetLightUniforms(const View& view, const SceneContents& scene) {
     program->Set("uFogRange", glm::vec2(env.fogStart, env.fogEnd));
     program->Set("uFogOn", env.fogEnd > env.fogStart ? 1.0f : 0.0f);
   }
-  // Set works on the program in use.
-  _litShadowed.Use();
-  _litShadowed.Set("uShadowStrength", scene.light ? scene.light->ShadowStrength() : 0.0f);
-  _litShadowed.Set("uShadowTexel", glm::vec2(1.0f / static_cast<float>(std::max(_shadowMapSize, 1))));
-  _litShadowed.Set("uShadowMap", 0);
+  for (Program* program : {&_litShadowed, &_litFlatShadowed}) {
+    program->Use();  // Set works on the program in use
+    program->Set("uShadowStrength", scene.light ? scene.light->ShadowStrength() : 0.0f);
+    program->Set("uShadowTexel", glm::vec2(1.0f / static_cast<float>(std::max(_shadowMapSize, 1))));
+    program->Set("uShadowMap", 0);
+  }
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, view.shadows ? _shadowMap.depth : 0);
 }
@@ -270,9 +273,9 @@ int ScenePass::DrawItems(const std::vector<DrawItem>& items, bool lit, PassStats
 }
 
 Program& ScenePass::LitFor(const View& view, const MeshRenderer& renderer, const GpuMesh& gpu) {
-  if (view.shadows && renderer.ReceiveShadows()) return _litShadowed;
-  // Every pixel of a copy gets the same colour before fog: the software rasteriser is spared the
-  // lighting of each pixel (the sea, the reach rings' large blended discs).
+  // Flat surfaces are lit once a vertex: the software rasteriser is spared the lighting of each
+  // pixel of the island's ground, the sea and the reach rings' large blended discs.
+  if (view.shadows && renderer.ReceiveShadows()) return gpu.flat ? _litFlatShadowed : _litShadowed;
   return gpu.uniformShading ? _litPerVertex : _lit;
 }
 

@@ -74,11 +74,11 @@ class ScenePass {
   // InstanceDrawer. Returns the draw calls made.
   int DrawItems(const std::vector<DrawItem>& items, bool lit, PassStats& stats);
 
-  // The lit program for surfaces that take the shadow map of this view, else the per-vertex one
-  // for meshes that shade uniformly, else the plain one.
+  // The lit program for surfaces that take the shadow map of this view (lit per vertex if flat),
+  // else the per-vertex one for meshes that shade uniformly, else the plain one.
   Program& LitFor(const View& view, const MeshRenderer& renderer, const GpuMesh& gpu);
 
-  Program _lit, _litShadowed, _litPerVertex, _depth, _sky, _particle;
+  Program _lit, _litShadowed, _litPerVertex, _litFlatShadowed, _depth, _sky, _particle;
   MeshPtr _seaMesh;
   GLuint _skyVao = 0, _skyBuffer = 0;
   GLuint _particleVao = 0, _particleBuffer = 0;
