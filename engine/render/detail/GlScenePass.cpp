@@ -237,15 +237,24 @@ void ScenePass::DrawMeshes(const View& view, const SceneContents& scene, MeshCac
   if (transparent) {
     // Blending needs far to near; only neighbours in that order share a call.
     std::stable_sort(_items.begin(), _items.end(), [](const DrawItem& a, const DrawItem& b) { return a.order < b.order; });
-  } else {
-    // Opaque surfaces may go in any order: group every copy of a sub-mesh.
-    const auto key = [](const DrawItem& item) { return std::tuple(item.program, item.meshId, item.range.first, item.mirrored); };
-    std::stable_sort(_items.begin(), _items.end(), [&key](const DrawItem& a, const DrawItem& b) { return key(a) < key(b); });
+    DrawItems(_items, true, stats);
+    return;
   }
-  DrawItems(_items, true, stats);
+  // Opaque surfaces may go in any order: the flat ones first, then every copy of a sub-mesh
+  // together. Flat surfaces (a ground) are few triangles over much of the picture; handed over on
+  // their own, a software rasteriser fills them in on its threads while this one sets up the many
+  // small triangles of everything else, instead of starting on the whole frame only at its end.
+  const auto key = [](const DrawItem& item) {
+    return std::tuple(!item.gpu->flat, item.program, item.meshId, item.range.first, item.mirrored);
+  };
+  std::stable_sort(_items.begin(), _items.end(), [&key](const DrawItem& a, const DrawItem& b) { return key(a) < key(b); });
+  const auto firstCurved = std::find_if(_items.begin(), _items.end(), [](const DrawItem& item) { return !item.gpu->flat; });
+  DrawItems({_items.begin(), firstCurved}, true, stats);
+  glFlush();
+  DrawItems({firstCurved, _items.end()}, true, stats);
 }
 
-int ScenePass::DrawItems(const std::vector<DrawItem>& items, bool lit, PassStats& stats) {
+int ScenePass::DrawItems(std::span<const DrawItem> items, bool lit, PassStats& stats) {
   int calls = 0;
   const Program* current = nullptr;
   for (size_t start = 0; start < items.size();) {
