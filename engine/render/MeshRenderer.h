@@ -43,6 +43,12 @@ class MeshRenderer : public Component, public GeometrySource {
   void SetShadowMesh(MeshPtr mesh) { _shadowMesh = std::move(mesh); }
   bool ReceiveShadows() const { return _receiveShadows; }
   void SetReceiveShadows(bool receive) { _receiveShadows = receive; }
+  // Drawn with the ground: the ground itself, what lies under it (a cliff) and, if transparent,
+  // marks painted on it, which then come under whatever stands on them. A frame draws these
+  // first and on their own, so a software rasteriser fills most of the picture in while the rest
+  // is still being set up.
+  bool DrawnWithGround() const { return _drawnWithGround; }
+  void SetDrawnWithGround(bool withGround) { _drawnWithGround = withGround; }
 
   // The mesh's bounds in world space at the transform's current placement.
   Bounds WorldBounds() const;
@@ -66,6 +72,7 @@ class MeshRenderer : public Component, public GeometrySource {
   std::vector<MaterialPtr> _instances;  // empty until first asked for
   bool _castShadows = true;
   bool _receiveShadows = true;
+  bool _drawnWithGround = false;
   NavigationRole _navigationRole = NavigationRole::None;
 };
 

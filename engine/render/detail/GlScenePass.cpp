@@ -172,17 +172,36 @@ void ScenePass::Render(const Camera& camera, glm::ivec2 size, GLuint framebuffer
   glClear(camera.ClearMode() == CameraClear::DepthOnly ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   SetLightUniforms(view, scene);
-  DrawMeshes(view, scene, meshes, false, stats);
+  CollectItems(view, scene, meshes);
+  // The ground, what lies under it and the marks painted on it go to the rasteriser on their own,
+  // first: few triangles over most of the picture, which a software rasteriser fills in on its
+  // threads while this one sets up the many small ones of everything standing on the ground,
+  // instead of starting on the whole picture only at the frame's end.
+  DrawItems(_lists.groundSurfaces, true, stats);
   if (scene.environment.seaEnabled && camera.ClearMode() == CameraClear::Sky) DrawSea(view, scene.environment, meshes, stats);
+  BeginBlending();
+  DrawItems(_lists.groundMarks, true, stats);
+  EndBlending();
+  glFlush();
+  DrawItems(_lists.surfaces, true, stats);
   if (camera.ClearMode() == CameraClear::Sky) DrawSky(view, scene);
+  BeginBlending();
+  DrawItems(_lists.transparent, true, stats);
+  DrawParticles(view, scene, stats);
+  EndBlending();
+  glBindVertexArray(0);
+}
+
+// Transparent surfaces blend over what lies behind them and leave its depth as it is.
+void ScenePass::BeginBlending() {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  DrawMeshes(view, scene, meshes, true, stats);
-  DrawParticles(view, scene, stats);
+}
+
+void ScenePass::EndBlending() {
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  glBindVertexArray(0);
 }
 
 void ScenePass::SetLightUniforms(const View& view, const SceneContents& scene) {
@@ -211,8 +230,10 @@ void ScenePass::SetLightUniforms(const View& view, const SceneContents& scene) {
   glBindTexture(GL_TEXTURE_2D, view.shadows ? _shadowMap.depth : 0);
 }
 
-void ScenePass::DrawMeshes(const View& view, const SceneContents& scene, MeshCache& meshes, bool transparent, PassStats& stats) {
-  _items.clear();
+void ScenePass::CollectItems(const View& view, const SceneContents& scene, MeshCache& meshes) {
+  for (std::vector<DrawItem>* list : {&_lists.groundSurfaces, &_lists.groundMarks, &_lists.surfaces, &_lists.transparent}) {
+    list->clear();
+  }
   for (MeshRenderer* renderer : scene.renderers) {
     if (!Visible(*renderer, view.camera, view.frustum)) continue;
     const MeshPtr& mesh = renderer->GetMesh();
@@ -220,41 +241,36 @@ void ScenePass::DrawMeshes(const View& view, const SceneContents& scene, MeshCac
     Program& program = LitFor(view, *renderer, gpu);
     const glm::mat4& model = renderer->GetTransform().LocalToWorld();
     const bool mirrored = Mirrored(model);
-    const float order = transparent ? -glm::distance(renderer->GetTransform().Position(), view.position) : 0.0f;
+    const float order = -glm::distance(renderer->GetTransform().Position(), view.position);
+    const bool withGround = renderer->DrawnWithGround();
     const auto& subMeshes = mesh->SubMeshes();
     for (size_t slot = 0; slot < subMeshes.size(); ++slot) {
       const Material* material = renderer->DrawMaterial(slot);
-      if (!material || material->Transparent() != transparent) continue;
-      _items.push_back({&program,
-                        &gpu,
-                        mesh->Id(),
-                        {subMeshes[slot].firstIndex, subMeshes[slot].indexCount},
-                        mirrored,
-                        order,
-                        {model, material->BaseColor(), glm::vec3(material->EmissionColor())}});
+      if (!material) continue;
+      const bool transparent = material->Transparent();
+      std::vector<DrawItem>& list = transparent ? (withGround ? _lists.groundMarks : _lists.transparent)
+                                                : (withGround ? _lists.groundSurfaces : _lists.surfaces);
+      list.push_back({&program,
+                      &gpu,
+                      mesh->Id(),
+                      {subMeshes[slot].firstIndex, subMeshes[slot].indexCount},
+                      mirrored,
+                      order,
+                      {model, material->BaseColor(), glm::vec3(material->EmissionColor())}});
     }
   }
-  if (transparent) {
-    // Blending needs far to near; only neighbours in that order share a call.
-    std::stable_sort(_items.begin(), _items.end(), [](const DrawItem& a, const DrawItem& b) { return a.order < b.order; });
-    DrawItems(_items, true, stats);
-    return;
+  // Opaque surfaces may go in any order: every copy of a sub-mesh together.
+  const auto key = [](const DrawItem& item) { return std::tuple(item.program, item.meshId, item.range.first, item.mirrored); };
+  for (std::vector<DrawItem>* list : {&_lists.groundSurfaces, &_lists.surfaces}) {
+    std::stable_sort(list->begin(), list->end(), [&key](const DrawItem& a, const DrawItem& b) { return key(a) < key(b); });
   }
-  // Opaque surfaces may go in any order: the flat ones first, then every copy of a sub-mesh
-  // together. Flat surfaces (a ground) are few triangles over much of the picture; handed over on
-  // their own, a software rasteriser fills them in on its threads while this one sets up the many
-  // small triangles of everything else, instead of starting on the whole frame only at its end.
-  const auto key = [](const DrawItem& item) {
-    return std::tuple(!item.gpu->flat, item.program, item.meshId, item.range.first, item.mirrored);
-  };
-  std::stable_sort(_items.begin(), _items.end(), [&key](const DrawItem& a, const DrawItem& b) { return key(a) < key(b); });
-  const auto firstCurved = std::find_if(_items.begin(), _items.end(), [](const DrawItem& item) { return !item.gpu->flat; });
-  DrawItems({_items.begin(), firstCurved}, true, stats);
-  glFlush();
-  DrawItems({firstCurved, _items.end()}, true, stats);
+  // Blending needs far to near; only neighbours in that order share a call.
+  for (std::vector<DrawItem>* list : {&_lists.groundMarks, &_lists.transparent}) {
+    std::stable_sort(list->begin(), list->end(), [](const DrawItem& a, const DrawItem& b) { return a.order < b.order; });
+  }
 }
 
-int ScenePass::DrawItems(std::span<const DrawItem> items, bool lit, PassStats& stats) {
+int ScenePass::DrawItems(const std::vector<DrawItem>& items, bool lit, PassStats& stats) {
   int calls = 0;
   const Program* current = nullptr;
   for (size_t start = 0; start < items.size();) {

@@ -1,8 +1,8 @@
 #pragma once
 // Draws what one camera sees of the world into the bound framebuffer: the directional light's
-// shadow map, lit meshes (opaque, then transparent far to near), the sea, the sky and particles.
+// shadow map; what is drawn with the ground (opaque, the sea, then the marks painted on it); the
+// rest of the lit meshes (opaque, the sky behind them, then transparent far to near); particles.
 
-#include <span>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -65,15 +65,25 @@ class ScenePass {
     Instance instance;
   };
 
+  // What a view draws of the renderers, each list in its drawing order.
+  struct ItemLists {
+    std::vector<DrawItem> groundSurfaces;  // drawn with the ground, opaque
+    std::vector<DrawItem> groundMarks;     // drawn with the ground, transparent: marks painted on it
+    std::vector<DrawItem> surfaces;        // everything else opaque
+    std::vector<DrawItem> transparent;     // everything else transparent
+  };
+
   glm::mat4 RenderShadowMap(const SceneContents& scene, MeshCache& meshes, PassStats& stats);
-  void DrawMeshes(const View& view, const SceneContents& scene, MeshCache& meshes, bool transparent, PassStats& stats);
+  void CollectItems(const View& view, const SceneContents& scene, MeshCache& meshes);
+  static void BeginBlending();
+  static void EndBlending();
   void DrawSea(const View& view, const Environment& environment, MeshCache& meshes, PassStats& stats);
   void DrawSky(const View& view, const SceneContents& scene);
   void DrawParticles(const View& view, const SceneContents& scene, PassStats& stats);
   void SetLightUniforms(const View& view, const SceneContents& scene);
   // Draws the items in their order, instancing runs of the same sub-mesh; `lit` as for
   // InstanceDrawer. Returns the draw calls made.
-  int DrawItems(std::span<const DrawItem> items, bool lit, PassStats& stats);
+  int DrawItems(const std::vector<DrawItem>& items, bool lit, PassStats& stats);
 
   // The lit program for surfaces that take the shadow map of this view (lit per vertex if flat),
   // else the per-vertex one for meshes that shade uniformly, else the plain one.
@@ -86,7 +96,9 @@ class ScenePass {
   RenderTarget _shadowMap;
   int _shadowMapSize = 1024;
   std::vector<float> _particleVertices;
-  std::vector<DrawItem> _items;  // kept between frames, so a frame allocates nothing for its list
+  // Kept between frames, so a frame allocates nothing for its lists.
+  ItemLists _lists;
+  std::vector<DrawItem> _items;  // the shadow map's, the sea's
   std::vector<Instance> _run;
   InstanceDrawer _instances;
 };

@@ -97,6 +97,7 @@ UltimateIndicator* BuildIndicator(engine::Transform& root) {
     auto* renderer = part->GetComponent<engine::MeshRenderer>();
     renderer->SetCastShadows(false);
     renderer->SetReceiveShadows(false);
+    renderer->SetDrawnWithGround(true);
   }
 
   engine::ParticleSystemDef burstDef;

@@ -126,8 +126,11 @@ engine::GameObject* BuildIsland(engine::Transform* parent, const IslandLook& loo
   engine::GameObject* ground = AddPart(&root->GetTransform(), "Ground", top, SharedMaterial(key + "_Ground", palette.Ground()));
   ground->GetComponent<engine::MeshRenderer>()->SetNavigationRole(engine::MeshRenderer::NavigationRole::Ground);
   ground->GetComponent<engine::MeshRenderer>()->SetCastShadows(false);
-  AddPart(&root->GetTransform(), "Cliff", cliff, SharedMaterial(key + "_Cliff", palette.Cliff()));
-  AddPart(&root->GetTransform(), "Rim", rim, SharedMaterial(key + "_Rim", Darker(palette.Ground(), 0.75f)));
+  engine::GameObject* cliffPart = AddPart(&root->GetTransform(), "Cliff", cliff, SharedMaterial(key + "_Cliff", palette.Cliff()));
+  engine::GameObject* rimPart = AddPart(&root->GetTransform(), "Rim", rim,
+                                        SharedMaterial(key + "_Rim", Darker(palette.Ground(), 0.75f)));
+  for (engine::GameObject* part : {ground, cliffPart, rimPart})
+    part->GetComponent<engine::MeshRenderer>()->SetDrawnWithGround(true);
 
   engine::GameObject* body = AddNode(&root->GetTransform(), "GroundCollider");
   body->SetLayer(arena::GroundLayer);

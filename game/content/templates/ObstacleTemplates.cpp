@@ -376,6 +376,7 @@ engine::GameObject* BuildBomb(engine::Transform* parent) {
                                      Shared("BombRingMesh", [] { return mb::Ring(0.93f, 1.0f, 40); }), ringMaterial);
   engine::GameObject* fill = AddPart(&marker->GetTransform(), "Fill", Shared("BombFillMesh", [] { return mb::Disc(1.0f, 40); }),
                                      fillMaterial, {0, 0.004f, 0});
+  for (engine::GameObject* part : {back, fill}) part->GetComponent<engine::MeshRenderer>()->SetDrawnWithGround(true);
   auto* indicator = marker->AddComponent<BombIndicator>();
   indicator->SetParts(0.2f, &back->GetTransform(), &fill->GetTransform());
   marker->SetActive(false);

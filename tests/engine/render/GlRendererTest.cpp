@@ -332,6 +332,55 @@ TEST_F(GlRendererTest, FlatShadowReceiversLitPerVertexMatchTheLightingOfEachPixe
   EXPECT_LT(colourAt(flatAt + shadow).r, colourAt(flatAt + glm::vec3(shadow.x, 0, 1.9f)).r - 0.1f) << "the caster's shadow";
 }
 
+// A mark painted on the ground (drawn with it, transparent) shows over the ground and over the sea
+// beyond the ground's edge, and comes under whatever stands on it, even below its own plane.
+TEST_F(GlRendererTest, MarksDrawnWithTheGroundLieOverTheGroundAndTheSeaAndUnderWhatStandsOnThem) {
+  namespace mb = engine::MeshBuilders;
+  const glm::vec3 markCentre{3, 0.3f, 0}, boxCentre{2, 0.3f, 0};
+  engine::Camera* camera = nullptr;
+  app.LoadScene("marks", [&](engine::Scene& scene) {
+    engine::Environment environment;
+    environment.fogEnd = 0;
+    environment.seaColor = {0, 0, 0.6f, 1};
+    scene.System<engine::RenderSettings>().SetEnvironment(environment);
+    auto* sun = scene.CreateObject("Sun");
+    sun->GetTransform().SetEulerAngles({90, 0, 0});
+    sun->AddComponent<engine::Light>()->SetShadows(false);
+    auto* ground = scene.CreateObject("Ground");
+    ground
+        ->AddComponent<engine::MeshRenderer>(engine::Mesh::Create(mb::Disc(3, 32)),
+                                             engine::Material::Create("Grass", {0, 0.8f, 0, 1}))
+        ->SetDrawnWithGround(true);
+    auto* mark = scene.CreateObject("Mark");
+    mark->GetTransform().SetPosition(markCentre);
+    auto paint = engine::Material::Create("Paint", {0.9f, 0, 0, 0.5f});
+    paint->SetTransparent(true);
+    auto* markRenderer = mark->AddComponent<engine::MeshRenderer>(engine::Mesh::Create(mb::Disc(2, 32)), paint);
+    markRenderer->SetDrawnWithGround(true);
+    markRenderer->SetReceiveShadows(false);
+    auto* box = scene.CreateObject("Box");
+    box->GetTransform().SetPosition(boxCentre);
+    box->AddComponent<engine::MeshRenderer>(engine::Mesh::Create(mb::Box({0.6f, 0.6f, 0.6f})),
+                                            engine::Material::Create("Box", {0.9f, 0.9f, 0.9f, 1}));
+    auto* eye = scene.CreateObject("Camera");
+    eye->GetTransform().SetPosition({0, 9, -9});
+    eye->GetTransform().SetEulerAngles({45, 0, 0});
+    camera = eye->AddComponent<engine::Camera>();
+  });
+  app.Step();
+  const engine::PixelImage image = renderer->RenderToImage(app.GetEngine());
+  if (const char* keep = std::getenv("BLADEISLE_RENDER_SHOTS")) image.WritePng(std::string(keep) + "/marks.png");
+  const auto red = [&](glm::vec3 world) {
+    const glm::ivec2 pixel = ToPixel(*camera, world);
+    return image.At(pixel.x, pixel.y).r;
+  };
+  EXPECT_GT(red({1.8f, 0, -1.2f}), red({-1.8f, 0, -1.2f}) + 0.2f) << "the mark over the ground";
+  EXPECT_GT(red({3.7f, 0.3f, 0}), red({-3.7f, 0.3f, 0}) + 0.2f) << "the mark over the sea beyond the ground's edge";
+  // The box's front face below the mark's plane lies behind the mark as the camera sees it.
+  const float front = boxCentre.z - 0.3f;
+  EXPECT_NEAR(red({boxCentre.x, 0.12f, front}), red({boxCentre.x, 0.48f, front}), 0.04f) << "the box under the mark";
+}
+
 // Chinese and Japanese come from the fallback font through the glyph cache: they must reach the
 // texture the frame draws from, not only the layout.
 TEST_F(GlRendererTest, TextInEveryScriptReachesTheScreen) {
