@@ -18,7 +18,8 @@ ScreenSpan::ScreenSpan(const Camera& camera, float pixelHeight)
       _pixelsAtUnitDepth(pixelHeight * 0.5f / std::tan(glm::radians(camera.FieldOfView()) * 0.5f)) {}
 
 float ScreenSpan::Of(const Bounds& localBounds, const glm::mat4& model) const {
-  const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
+  const float scale = std::max(
+      {glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
   const float radius = glm::length(localBounds.Extents()) * scale;
   const glm::vec3 centre(model * glm::vec4(localBounds.Center(), 1.0f));
   const float depth = glm::dot(centre - _eye, _forward);
