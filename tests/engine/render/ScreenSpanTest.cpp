@@ -25,8 +25,9 @@ class ScreenSpanTest : public ::testing::Test {
       eye->GetTransform().SetPosition({0, 6.6f, -6.56f});
       eye->GetTransform().SetEulerAngles({40, 0, 0});
       camera = eye->AddComponent<engine::Camera>();
-      ball = scene.CreateObject("Ball")->AddComponent<engine::MeshRenderer>(
-          engine::Mesh::Create(engine::MeshBuilders::Sphere(0.5f, 16, 10)), engine::Material::Create("Ball", {1, 1, 1, 1}));
+      const engine::MeshPtr sphere = engine::Mesh::Create(engine::MeshBuilders::Sphere(0.5f, 16, 10));
+      ball = scene.CreateObject("Ball")->AddComponent<engine::MeshRenderer>(sphere,
+                                                                            engine::Material::Create("Ball", {1, 1, 1, 1}));
     });
   }
   glm::vec3 Ahead(float distance) const {
