@@ -250,7 +250,7 @@ const std::vector<WeaponShape>& Shapes() {
                  iron, {0, 0.25f, 0}, {90, 0, 0});
          AddRoundPart(n.tip, "Rim",
                       Round("PanRim", [](int segments, int rings) { return mb::Torus(0.26f, 0.025f, segments, rings); }, {24, 6},
-                            {12, 4}, {16, 4}),
+                            {12, 4}, {16, 6}),
                       darkSteel(), {0, 0.25f, 0.03f}, {90, 0, 0});
        }},
       {TypeWeaponEnum::Guitar,
