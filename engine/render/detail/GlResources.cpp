@@ -25,11 +25,14 @@ std::vector<float> Interleave(const MeshData& data) {
   return vertices;
 }
 
-// One normal over the whole mesh and one vertex colour (alpha aside), or none.
-bool ShadesUniformly(const MeshData& data) {
+bool HasOneNormal(const MeshData& data) {
   if (data.normals.empty()) return false;
   const glm::vec3 normal = data.normals.front();
-  if (!std::all_of(data.normals.begin(), data.normals.end(), [&](const glm::vec3& n) { return n == normal; })) return false;
+  return std::all_of(data.normals.begin(), data.normals.end(), [&](const glm::vec3& n) { return n == normal; });
+}
+
+// One vertex colour (alpha aside), or none.
+bool HasOneColour(const MeshData& data) {
   if (data.colors.size() != data.positions.size()) return true;
   const glm::vec3 colour(data.colors.front());
   return std::all_of(data.colors.begin(), data.colors.end(), [&](const glm::vec4& c) { return glm::vec3(c) == colour; });
@@ -52,7 +55,8 @@ const GpuMesh& MeshCache::Get(const MeshPtr& mesh) {
   if (it != _meshes.end()) return it->second;
   GpuMesh gpu;
   gpu.owner = mesh;
-  gpu.uniformShading = ShadesUniformly(mesh->Data());
+  gpu.flat = HasOneNormal(mesh->Data());
+  gpu.uniformShading = gpu.flat && HasOneColour(mesh->Data());
   const std::vector<float> vertices = Interleave(mesh->Data());
   glGenVertexArrays(1, &gpu.vao);
   glBindVertexArray(gpu.vao);

@@ -18,8 +18,10 @@ struct GpuMesh {
   GLuint vao = 0;
   GLuint vertexBuffer = 0;
   GLuint indexBuffer = 0;
-  // One normal and one vertex colour (alpha aside) over the whole mesh, as on a disc: lit from a
-  // directional light it has one colour a copy, which may be worked out per vertex.
+  // One normal over the whole mesh, as on a disc or the island's ground: lit from a directional
+  // light, its light may be worked out per vertex.
+  bool flat = false;
+  // Flat, and one vertex colour (alpha aside) too: one colour a copy.
   bool uniformShading = false;
   std::weak_ptr<const Mesh> owner;
 };

@@ -62,6 +62,8 @@ bool ScenePass::Init() {
       !_litShadowed.Build("lit shadowed", litVertex.c_str(), WithDefines(shaders::LitFragment, {"RECEIVE_SHADOWS"}).c_str()) ||
       !_litPerVertex.Build("lit per vertex", WithDefines(shaders::LitVertex, {Instancing.c_str(), "SHADE_PER_VERTEX"}).c_str(),
                            WithDefines(shaders::LitFragment, {"SHADE_PER_VERTEX"}).c_str()) ||
+      !_litFlatShadowed.Build("lit flat shadowed", WithDefines(shaders::LitVertex, {Instancing.c_str(), "FLAT_SURFACE"}).c_str(),
+                              WithDefines(shaders::LitFragment, {"FLAT_SURFACE", "RECEIVE_SHADOWS"}).c_str()) ||
       !_depth.Build("depth", WithDefines(shaders::DepthVertex, {Instancing.c_str()}).c_str(), shaders::DepthFragment) ||
       !_sky.Build("sky", shaders::SkyVertex, shaders::SkyFragment) ||
       !_particle.Build("particle", shaders::ParticleVertex, shaders::ParticleFragment)) {
@@ -194,7 +196,7 @@ void ScenePass::SetLightUniforms(const View& view, const SceneContents& scene) {
   const Environment& env = scene.environment;
   const glm::vec3 toLight = scene.light ? -scene.light->GetTransform().Forward() : glm::vec3(0, 1, 0);
   const glm::vec3 lightColor = scene.light ? glm::vec3(scene.light->GetColor()) * scene.light->Intensity() : glm::vec3(0.0f);
-  for (Program* program : {&_lit, &_litShadowed, &_litPerVertex}) {
+  for (Program* program : {&_lit, &_litShadowed, &_litPerVertex, &_litFlatShadowed}) {
     program->Use();
     program->Set("uViewProjection", view.viewProjection);
     program->Set("uLightViewProjection", view.lightViewProjection);
@@ -206,11 +208,12 @@ void ScenePass::SetLightUniforms(const View& view, const SceneContents& scene) {
     program->Set("uFogRange", glm::vec2(env.fogStart, env.fogEnd));
     program->Set("uFogOn", env.fogEnd > env.fogStart ? 1.0f : 0.0f);
   }
-  // Set works on the program in use.
-  _litShadowed.Use();
-  _litShadowed.Set("uShadowStrength", scene.light ? scene.light->ShadowStrength() : 0.0f);
-  _litShadowed.Set("uShadowTexel", glm::vec2(1.0f / static_cast<float>(std::max(_shadowMapSize, 1))));
-  _litShadowed.Set("uShadowMap", 0);
+  for (Program* program : {&_litShadowed, &_litFlatShadowed}) {
+    program->Use();  // Set works on the program in use
+    program->Set("uShadowStrength", scene.light ? scene.light->ShadowStrength() : 0.0f);
+    program->Set("uShadowTexel", glm::vec2(1.0f / static_cast<float>(std::max(_shadowMapSize, 1))));
+    program->Set("uShadowMap", 0);
+  }
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, view.shadows ? _shadowMap.depth : 0);
 }
@@ -241,15 +244,24 @@ void ScenePass::DrawMeshes(const View& view, const SceneContents& scene, MeshCac
   if (transparent) {
     // Blending needs far to near; only neighbours in that order share a call.
     std::stable_sort(_items.begin(), _items.end(), [](const DrawItem& a, const DrawItem& b) { return a.order < b.order; });
-  } else {
-    // Opaque surfaces may go in any order: group every copy of a sub-mesh.
-    const auto key = [](const DrawItem& item) { return std::tuple(item.program, item.meshId, item.range.first, item.mirrored); };
-    std::stable_sort(_items.begin(), _items.end(), [&key](const DrawItem& a, const DrawItem& b) { return key(a) < key(b); });
+    DrawItems(_items, true, stats);
+    return;
   }
-  DrawItems(_items, true, stats);
+  // Opaque surfaces may go in any order: the flat ones first, then every copy of a sub-mesh
+  // together. Flat surfaces (a ground) are few triangles over much of the picture; handed over on
+  // their own, a software rasteriser fills them in on its threads while this one sets up the many
+  // small triangles of everything else, instead of starting on the whole frame only at its end.
+  const auto key = [](const DrawItem& item) {
+    return std::tuple(!item.gpu->flat, item.program, item.meshId, item.range.first, item.mirrored);
+  };
+  std::stable_sort(_items.begin(), _items.end(), [&key](const DrawItem& a, const DrawItem& b) { return key(a) < key(b); });
+  const auto firstCurved = std::find_if(_items.begin(), _items.end(), [](const DrawItem& item) { return !item.gpu->flat; });
+  DrawItems({_items.begin(), firstCurved}, true, stats);
+  glFlush();
+  DrawItems({firstCurved, _items.end()}, true, stats);
 }
 
-int ScenePass::DrawItems(const std::vector<DrawItem>& items, bool lit, PassStats& stats) {
+int ScenePass::DrawItems(std::span<const DrawItem> items, bool lit, PassStats& stats) {
   int calls = 0;
   const Program* current = nullptr;
   for (size_t start = 0; start < items.size();) {
@@ -277,9 +289,9 @@ int ScenePass::DrawItems(const std::vector<DrawItem>& items, bool lit, PassStats
 }
 
 Program& ScenePass::LitFor(const View& view, const MeshRenderer& renderer, const GpuMesh& gpu) {
-  if (view.shadows && renderer.ReceiveShadows()) return _litShadowed;
-  // Every pixel of a copy gets the same colour before fog: the software rasteriser is spared the
-  // lighting of each pixel (the sea, the reach rings' large blended discs).
+  // Flat surfaces are lit once a vertex: the software rasteriser is spared the lighting of each
+  // pixel of the island's ground, the sea and the reach rings' large blended discs.
+  if (view.shadows && renderer.ReceiveShadows()) return gpu.flat ? _litFlatShadowed : _litShadowed;
   return gpu.uniformShading ? _litPerVertex : _lit;
 }
 

@@ -2,6 +2,7 @@
 // Draws what one camera sees of the world into the bound framebuffer: the directional light's
 // shadow map, lit meshes (opaque, then transparent far to near), the sea, the sky and particles.
 
+#include <span>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -72,13 +73,13 @@ class ScenePass {
   void SetLightUniforms(const View& view, const SceneContents& scene);
   // Draws the items in their order, instancing runs of the same sub-mesh; `lit` as for
   // InstanceDrawer. Returns the draw calls made.
-  int DrawItems(const std::vector<DrawItem>& items, bool lit, PassStats& stats);
+  int DrawItems(std::span<const DrawItem> items, bool lit, PassStats& stats);
 
-  // The lit program for surfaces that take the shadow map of this view, else the per-vertex one
-  // for meshes that shade uniformly, else the plain one.
+  // The lit program for surfaces that take the shadow map of this view (lit per vertex if flat),
+  // else the per-vertex one for meshes that shade uniformly, else the plain one.
   Program& LitFor(const View& view, const MeshRenderer& renderer, const GpuMesh& gpu);
 
-  Program _lit, _litShadowed, _litPerVertex, _depth, _sky, _particle;
+  Program _lit, _litShadowed, _litPerVertex, _litFlatShadowed, _depth, _sky, _particle;
   MeshPtr _seaMesh;
   GLuint _skyVao = 0, _skyBuffer = 0;
   GLuint _particleVao = 0, _particleBuffer = 0;

@@ -4,18 +4,28 @@
 
 namespace engine::detail::shaders {
 
-// The lit colour of a surface point before fog, shared by the per-pixel and per-vertex variants;
-// `lit` is the share of the sun reaching it. Faces turned to the sky get a little more of the
-// ambient than those facing the ground. A soft shoulder over 0.8 instead of a hard clip: bright
-// ground in full sun (snow, sand) keeps its shading and detail instead of turning flat white.
-#define LIT_SHADE                                                       \
-  "vec3 Shade(vec3 n, float lit, vec3 albedo, vec3 emission) {\n"       \
-  "  vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);\n"                    \
-  "  vec3 color = albedo * (ambient + uLightColor * lit) + emission;\n" \
-  "  vec3 over = max(color - 0.8, 0.0);\n"                              \
-  "  return min(color, 0.8) + 0.2 * (1.0 - exp(-over / 0.2));\n"        \
+// The lit colour of a surface point: `Light` is linear in the albedo and in `lit` (the share of
+// the sun reaching the point), `Shoulder` is not, so a flat surface may light its vertices and
+// leave only the shoulder to each pixel. Faces turned to the sky get a little more of the ambient
+// than those facing the ground. A soft shoulder over 0.8 instead of a hard clip: bright ground in
+// full sun (snow, sand) keeps its shading and detail instead of turning flat white.
+#define LIT_SHADE                                                 \
+  "vec3 Light(vec3 n, float lit, vec3 albedo, vec3 emission) {\n" \
+  "  vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);\n"              \
+  "  return albedo * (ambient + uLightColor * lit) + emission;\n" \
+  "}\n"                                                           \
+  "vec3 Shoulder(vec3 color) {\n"                                 \
+  "  vec3 over = max(color - 0.8, 0.0);\n"                        \
+  "  return min(color, 0.8) + 0.2 * (1.0 - exp(-over / 0.2));\n"  \
   "}\n"
 
+// Built in four variants, each interpolating only what it reads (a software rasteriser sets up
+// every interpolated value of every triangle and works each out at every pixel):
+// - per pixel, with RECEIVE_SHADOWS for surfaces that take the shadow map or without;
+// - SHADE_PER_VERTEX: one normal and one colour a mesh (a disc, the sea), so one colour a copy;
+// - FLAT_SURFACE with RECEIVE_SHADOWS: one normal a mesh but colours that vary (the island's
+//   tinted ground): the vertices are lit twice, in sun and in shadow, and each pixel only mixes
+//   the two by the shadow map. The same picture as per pixel, as light is linear before the shoulder.
 inline constexpr const char* LitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -32,26 +42,39 @@ uniform vec3 uLightDirection;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
-out vec4 vShadow;
-flat out vec4 vBaseColor;
+out vec3 vShadow;
 flat out vec3 vEmission;
-#ifdef SHADE_PER_VERTEX
+#if defined(SHADE_PER_VERTEX) || defined(FLAT_SURFACE)
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-flat out vec3 vShaded;
 )" LIT_SHADE R"(
+#endif
+#ifdef SHADE_PER_VERTEX
+flat out vec3 vShaded;
+#endif
+#ifdef FLAT_SURFACE
+uniform float uShadowStrength;
+out vec4 vSunlit;  // alpha: the copy's
+out vec3 vShadowed;
 #endif
 void main() {
   vec4 world = uModels[gl_InstanceID] * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = normalize(uNormalMatrices[gl_InstanceID] * aNormal);
-  vColor = aColor;
-  vBaseColor = uBaseColors[gl_InstanceID];
+  vColor = uBaseColors[gl_InstanceID] * aColor;
   vEmission = uEmissions[gl_InstanceID];
-  // Sampling a little off the surface along the normal keeps lit faces free of shadow acne.
-  vShadow = uLightViewProjection * vec4(world.xyz + vNormal * 0.04, 1.0);
+  // Sampling a little off the surface along the normal keeps lit faces free of shadow acne. The
+  // sun's projection is orthographic, so the map's coordinates are worked out here whole.
+  vShadow = (uLightViewProjection * vec4(world.xyz + vNormal * 0.04, 1.0)).xyz * 0.5 + 0.5;
+#if defined(SHADE_PER_VERTEX) || defined(FLAT_SURFACE)
+  float diffuse = max(dot(vNormal, uLightDirection), 0.0);
+#endif
 #ifdef SHADE_PER_VERTEX
-  vShaded = Shade(normalize(vNormal), max(dot(normalize(vNormal), uLightDirection), 0.0), vBaseColor.rgb * vColor.rgb, vEmission);
+  vShaded = Shoulder(Light(vNormal, diffuse, vColor.rgb, vEmission));
+#endif
+#ifdef FLAT_SURFACE
+  vSunlit = vec4(Light(vNormal, diffuse, vColor.rgb, vEmission), vColor.a);
+  vShadowed = Light(vNormal, diffuse * (1.0 - uShadowStrength), vColor.rgb, vEmission);
 #endif
   gl_Position = uViewProjection * world;
 }
@@ -62,8 +85,7 @@ precision highp float;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
-in vec4 vShadow;
-flat in vec4 vBaseColor;
+in vec3 vShadow;
 flat in vec3 vEmission;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
@@ -73,17 +95,16 @@ uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 uniform float uFogOn;
 out vec4 fragColor;
-
-// Built twice: with RECEIVE_SHADOWS for surfaces that take the shadow map, without for the rest.
-// A software rasteriser runs both sides of a branch, so a switch at run time would not spare
-// the others the four shadow taps, the dearest part of this shader.
+)" LIT_SHADE R"(
+// A switch at run time would not spare the surfaces without shadows the four shadow taps, the
+// dearest part of this shader: a software rasteriser runs both sides of a branch.
 #ifdef RECEIVE_SHADOWS
 uniform float uShadowStrength;
 uniform vec2 uShadowTexel;
 uniform sampler2DShadow uShadowMap;
 
 float ShadowFactor() {
-  vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+  vec3 p = vShadow;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   // Four bilinear comparisons a texel and a half apart: a soft edge for four taps.
   float sum = texture(uShadowMap, vec3(p.xy + vec2(-0.75, -0.75) * uShadowTexel, p.z));
@@ -96,13 +117,19 @@ float ShadowFactor() {
 
 #ifdef SHADE_PER_VERTEX
 flat in vec3 vShaded;
-#else
-)" LIT_SHADE R"(
+#endif
+#ifdef FLAT_SURFACE
+in vec4 vSunlit;
+in vec3 vShadowed;
 #endif
 
 void main() {
-#ifdef SHADE_PER_VERTEX
+#if defined(SHADE_PER_VERTEX)
   vec3 color = vShaded;
+  float alpha = vColor.a;
+#elif defined(FLAT_SURFACE)
+  vec3 color = Shoulder(mix(vShadowed, vSunlit.rgb, ShadowFactor()));
+  float alpha = vSunlit.a;
 #else
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
@@ -111,13 +138,14 @@ void main() {
 #ifdef RECEIVE_SHADOWS
   if (diffuse > 0.0) lit *= mix(1.0 - uShadowStrength, 1.0, ShadowFactor());
 #endif
-  vec3 color = Shade(n, lit, vBaseColor.rgb * vColor.rgb, vEmission);
+  vec3 color = Shoulder(Light(n, lit, vColor.rgb, vEmission));
+  float alpha = vColor.a;
 #endif
   if (uFogOn > 0.5) {
     float d = distance(vWorld, uCameraPosition);
     color = mix(color, uFogColor, clamp((d - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0));
   }
-  fragColor = vec4(color, vBaseColor.a * vColor.a);
+  fragColor = vec4(color, alpha);
 }
 )";
 

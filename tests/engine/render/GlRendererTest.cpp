@@ -329,6 +329,64 @@ TEST_F(GlRendererTest, FlatMeshesLitPerVertexMatchTheLightingOfEachPixel) {
   EXPECT_GT(right.g, right.r) << "the green half";
 }
 
+// A flat shadow receiver whose vertex colours vary (a tinted ground) is lit once a vertex, in sun
+// and in shadow, and only mixed by the shadow map at each pixel: in sun, in shadow and on a bright
+// colour the shoulder softens, it must come out as the per-pixel lighting draws the same ground.
+TEST_F(GlRendererTest, FlatShadowReceiversLitPerVertexMatchTheLightingOfEachPixel) {
+  namespace mb = engine::MeshBuilders;
+  constexpr float Radius = 2.5f;
+  engine::MeshData flat = mb::Disc(Radius, 24);
+  flat.colors.clear();
+  for (const glm::vec3& p : flat.positions) flat.colors.emplace_back(glm::vec3(0.7f + 0.3f * (p.x + Radius) / (2 * Radius)), 1);
+  engine::MeshData tilted = flat;  // one rim normal off: lit per pixel
+  tilted.normals.back() = glm::normalize(glm::vec3(0.02f, 1, 0));
+  const glm::vec3 flatAt{0, 0, -3.2f}, tiltedAt{0, 0, 3.2f}, casterAbove{0, 3, -0.8f};
+  engine::Camera* camera = nullptr;
+  glm::vec3 towardGround{};
+  app.LoadScene("flat shadowed", [&](engine::Scene& scene) {
+    engine::Environment environment;
+    environment.seaEnabled = false;
+    environment.fogStart = 5;
+    environment.fogEnd = 30;
+    scene.System<engine::RenderSettings>().SetEnvironment(environment);
+    auto* sun = scene.CreateObject("Sun");
+    sun->GetTransform().SetEulerAngles({60, 20, 0});
+    auto* light = sun->AddComponent<engine::Light>();
+    light->SetShadowStrength(0.6f);
+    light->SetIntensity(1.6f);  // bright ground in full sun: over the shoulder
+    towardGround = sun->GetTransform().Forward();
+    for (const auto& [name, data, at] : {std::tuple("Flat", &flat, flatAt), std::tuple("Tilted", &tilted, tiltedAt)}) {
+      auto* ground = scene.CreateObject(name);
+      ground->GetTransform().SetPosition(at);
+      ground->AddComponent<engine::MeshRenderer>(engine::Mesh::Create(*data),
+                                                 engine::Material::Create(name, {0.9f, 0.85f, 0.7f, 1}));
+      auto* caster = scene.CreateObject(std::string(name) + "Caster");
+      caster->GetTransform().SetPosition(at + casterAbove);
+      caster->AddComponent<engine::MeshRenderer>(engine::Mesh::Create(mb::Disc(0.5f, 24)),
+                                                 engine::Material::Create("Caster", {0.2f, 0.2f, 0.8f, 1}));
+    }
+    camera = AddTopDownCamera(scene);
+  });
+  app.Step();
+  const engine::PixelImage image = renderer->RenderToImage(app.GetEngine());
+  if (const char* keep = std::getenv("BLADEISLE_RENDER_SHOTS")) image.WritePng(std::string(keep) + "/flat_shadowed.png");
+  const auto colourAt = [&](glm::vec3 world) {
+    const glm::ivec2 pixel = ToPixel(*camera, world);
+    return image.At(pixel.x, pixel.y);
+  };
+  const glm::vec3 shadow = casterAbove + towardGround * (casterAbove.y / -towardGround.y);
+  const struct {
+    const char* where;
+    glm::vec3 offset;
+  } spots[] = {{"in shadow", shadow}, {"in sun, dark side", {-1.6f, 0, -0.9f}}, {"in sun, bright side", {1.7f, 0, -0.9f}}};
+  for (const auto& spot : spots) {
+    const Color perVertex = colourAt(flatAt + spot.offset), perPixel = colourAt(tiltedAt + spot.offset);
+    EXPECT_TRUE(Near(perVertex, perPixel, 2.0f / 255.0f))
+        << spot.where << ": per vertex " << glm::vec3(perVertex).r << ", per pixel " << glm::vec3(perPixel).r;
+  }
+  EXPECT_LT(colourAt(flatAt + shadow).r, colourAt(flatAt + glm::vec3(shadow.x, 0, 1.9f)).r - 0.1f) << "the caster's shadow";
+}
+
 // Chinese and Japanese come from the fallback font through the glyph cache: they must reach the
 // texture the frame draws from, not only the layout.
 TEST_F(GlRendererTest, TextInEveryScriptReachesTheScreen) {
