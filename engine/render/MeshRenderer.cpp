@@ -2,12 +2,23 @@
 
 #include <algorithm>
 
+#include "engine/render/ScreenSpan.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
 
 MeshRenderer::MeshRenderer(MeshPtr mesh, MaterialPtr material) : _mesh(std::move(mesh)) {
   if (material) _shared.push_back(std::move(material));
+}
+
+void MeshRenderer::SetFarMesh(MeshPtr mesh, float belowPixels) {
+  _farMesh = std::move(mesh);
+  _farBelowPixels = belowPixels;
+}
+
+const MeshPtr& MeshRenderer::MeshSeenBy(const ScreenSpan& span) const {
+  if (!_farMesh || !_mesh) return _mesh;
+  return span.Of(_mesh->LocalBounds(), GetTransform().LocalToWorld()) < _farBelowPixels ? _farMesh : _mesh;
 }
 
 void MeshRenderer::SetSharedMaterial(MaterialPtr material) {

@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class ScreenSpan;
+
 class MeshRenderer : public Component, public GeometrySource {
  public:
   MeshRenderer() = default;
@@ -21,6 +23,12 @@ class MeshRenderer : public Component, public GeometrySource {
 
   const MeshPtr& GetMesh() const { return _mesh; }
   void SetMesh(MeshPtr mesh) { _mesh = std::move(mesh); }
+  // A coarser copy of the mesh (same sub-meshes), drawn while the renderer spans fewer than
+  // `belowPixels` on screen (ScreenSpan of the mesh's bounds): facets smaller than a pixel do not
+  // show, and every triangle costs the software rasteriser. The shadow map keeps ShadowMesh().
+  void SetFarMesh(MeshPtr mesh, float belowPixels);
+  // What a view that measures sizes by `span` draws.
+  const MeshPtr& MeshSeenBy(const ScreenSpan& span) const;
 
   // The first slot's material as shared with others; setting it drops this renderer's instances.
   MaterialPtr SharedMaterial() const { return _shared.empty() ? nullptr : _shared.front(); }
@@ -67,6 +75,8 @@ class MeshRenderer : public Component, public GeometrySource {
   void MakeInstances();
 
   MeshPtr _mesh;
+  MeshPtr _farMesh;
+  float _farBelowPixels = 0.0f;
   MeshPtr _shadowMesh;
   std::vector<MaterialPtr> _shared;
   std::vector<MaterialPtr> _instances;  // empty until first asked for

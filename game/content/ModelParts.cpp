@@ -1,9 +1,11 @@
 #include "game/content/ModelParts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -46,14 +48,37 @@ engine::MeshPtr SharedMesh(const std::string& key, const std::function<engine::M
   return mesh;
 }
 
-RoundMeshes SharedRoundMeshes(const std::string& key, const RoundShape& shape, RoundDetail drawn, RoundDetail shadow) {
+RoundMeshes SharedRoundMeshes(const std::string& key, const RoundShape& shape, RoundDetail drawn, RoundDetail shadow,
+                              RoundDetail far) {
   engine::MeshPtr drawnMesh = SharedMesh(key, [&] { return shape(drawn.segments, drawn.rings); });
-  const float turn = glm::two_pi<float>() / static_cast<float>(shadow.segments);
-  const float widen = std::sqrt(turn / std::sin(turn));
-  engine::MeshPtr standIn = SharedMesh(key + "Shadow", [&] {
-    return engine::MeshBuilders::Transformed(shape(shadow.segments, shadow.rings), glm::scale(glm::mat4(1), {widen, 1, widen}));
-  });
-  return {std::move(drawnMesh), std::move(standIn)};
+  engine::MeshPtr farMesh = SharedMesh(key + "Far", [&] { return shape(far.segments, far.rings); });
+  engine::MeshPtr standIn;
+  if (shadow.segments > 0) {
+    const float turn = glm::two_pi<float>() / static_cast<float>(shadow.segments);
+    const float widen = std::sqrt(turn / std::sin(turn));
+    standIn = SharedMesh(key + "Shadow", [&] {
+      return engine::MeshBuilders::Transformed(shape(shadow.segments, shadow.rings), glm::scale(glm::mat4(1), {widen, 1, widen}));
+    });
+  }
+  // A polygon of n sides inside a circle of radius r is off by r (1 - cos(pi / n)) at most. The
+  // renderer measures its span by the sphere round the drawn mesh's bounds.
+  float radius = 0.0f;
+  for (const glm::vec3& p : drawnMesh->Data().positions) radius = std::max(radius, glm::length(glm::vec2(p.x, p.z)));
+  const float gap = radius * (1.0f - std::cos(glm::pi<float>() / static_cast<float>(far.segments)));
+  const float span = 2.0f * glm::length(drawnMesh->LocalBounds().Extents());
+  return {std::move(drawnMesh), std::move(standIn), std::move(farMesh), MaxFarFacetGapPixels * span / gap};
+}
+
+engine::MeshRenderer* AddRoundPart(engine::Transform* parent, const std::string& name, const RoundMeshes& meshes,
+                                   const engine::MaterialPtr& material, const glm::vec3& position, const glm::vec3& euler) {
+  auto* renderer = AddPart(parent, name, meshes.drawn, material, position, euler)->GetComponent<engine::MeshRenderer>();
+  renderer->SetFarMesh(meshes.far, meshes.farBelowPixels);
+  if (meshes.shadow) {
+    renderer->SetShadowMesh(meshes.shadow);
+  } else {
+    renderer->SetCastShadows(false);
+  }
+  return renderer;
 }
 
 }  // namespace game::content

@@ -14,6 +14,7 @@
 
 namespace engine {
 class GameObject;
+class MeshRenderer;
 class Transform;
 }  // namespace engine
 
@@ -38,15 +39,30 @@ struct RoundDetail {
   int segments;
   int rings;
 };
+// The shadow detail of a part that casts nothing.
+inline constexpr RoundDetail CastsNoShadow{0, 0};
+// How far a far mesh's facets may fall short of the round they stand for, in pixels: under that the
+// switch between the two details does not show, in a still picture or as the fighter comes nearer.
+inline constexpr float MaxFarFacetGapPixels = 0.75f;
 struct RoundMeshes {
   engine::MeshPtr drawn;
-  engine::MeshPtr shadow;
+  engine::MeshPtr shadow;  // null: the part casts nothing
+  engine::MeshPtr far;
+  float farBelowPixels;  // the on-screen span under which `far` is drawn instead of `drawn`
 };
-// The shared mesh of a round part at `drawn` detail and its shadow map stand-in at `shadow` detail
-// (shared under "<key>Shadow"), both from one shape, so that the shadow cannot drift from the part
-// it stands for. The stand-in has few segments round its axis and is widened so its polygon covers
-// the circle's area: the shadow keeps its size, only facets nobody sees under the shadow's blur are
-// lost, and a crowd of fighters costs the map far fewer triangles.
-RoundMeshes SharedRoundMeshes(const std::string& key, const RoundShape& shape, RoundDetail drawn, RoundDetail shadow);
+// The shared meshes of a round part, all from one shape so that none can drift from the others:
+// drawn at `drawn` detail; at `far` detail (shared under "<key>Far") while it is so small on screen
+// that its polygon round the axis stays within MaxFarFacetGapPixels of the circle (a crowd of far
+// fighters costs the software rasteriser far fewer triangles; `far` keeps its rings no coarser
+// than its segments, so that polygon is where it is off most); and in the shadow map as a
+// stand-in at `shadow` detail (shared under "<key>Shadow"), or not at all for CastsNoShadow. The
+// stand-in has few segments round its axis and is widened so its polygon covers the circle's
+// area: the shadow keeps its size, only facets nobody sees under the shadow's blur are lost.
+RoundMeshes SharedRoundMeshes(const std::string& key, const RoundShape& shape, RoundDetail drawn, RoundDetail shadow,
+                              RoundDetail far);
+// A child object drawing a round part at its details.
+engine::MeshRenderer* AddRoundPart(engine::Transform* parent, const std::string& name, const RoundMeshes& meshes,
+                                   const engine::MaterialPtr& material, const glm::vec3& position = glm::vec3(0.0f),
+                                   const glm::vec3& euler = glm::vec3(0.0f));
 
 }  // namespace game::content

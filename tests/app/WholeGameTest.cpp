@@ -9,10 +9,14 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ScreenSpan.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/Button.h"
+#include "game/combat/fighter/Player.h"
 #include "game/content/Fireworks.h"
 #include "game/progression/DataManager.h"
 #include "game/progression/save/Base64.h"
@@ -338,6 +342,32 @@ TEST_F(WholeGameTest, AVictoryBringsTheFireworksIntoTheCloseUp) {
   engine::GameObject* show = engine::FindGameObject("Fireworks");
   ASSERT_NE(show, nullptr) << "the victory's fireworks are up";
   EXPECT_GE(show->GetComponent<game::content::Fireworks>()->ShellsBurst(), 2);
+}
+
+// The menu's and the victory's close-ups show the player big: every part is drawn at its full
+// detail there, though the round parts would turn coarse on a screen a twentieth as tall.
+TEST_F(WholeGameTest, TheCloseUpsDrawThePlayerAtFullDetail) {
+  Boot(7);
+  const auto expectFullDetail = [](const char* view) {
+    const engine::Camera* camera = engine::Camera::Main();
+    const std::vector<game::Player*> players = engine::FindObjectsOfType<game::Player>();
+    ASSERT_TRUE(camera) << view;
+    ASSERT_EQ(players.size(), 1u) << view;
+    const engine::GameObject* player = &players.front()->GetGameObject();
+    const float height = camera->PixelSize().y;
+    const engine::ScreenSpan screen(*camera, height), tiny(*camera, height / 20);
+    int coarseWhenTiny = 0;
+    for (const engine::MeshRenderer* part : player->GetComponentsInChildren<engine::MeshRenderer>()) {
+      if (!part->GetMesh()) continue;
+      EXPECT_EQ(part->MeshSeenBy(screen)->Name(), part->GetMesh()->Name()) << view;
+      coarseWhenTiny += part->MeshSeenBy(tiny) != part->GetMesh();
+    }
+    EXPECT_GE(coarseWhenTiny, 10) << view << ": the body's round parts";
+  };
+  ASSERT_EQ(Play("wait 3.5\n"), "");
+  expectFullDetail("the menu");
+  ASSERT_EQ(Play("play\nfight\nexpect round.kills == 2\nwait 2\n"), "");
+  expectFullDetail("the victory");
 }
 
 }  // namespace

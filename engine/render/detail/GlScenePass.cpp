@@ -14,6 +14,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ScreenSpan.h"
 #include "engine/render/detail/GlShaderSources.h"
 #include "engine/scene/GameObject.h"
 
@@ -42,6 +43,7 @@ struct ScenePass::View {
   glm::mat4 lightViewProjection;
   glm::vec3 position;
   bool shadows;
+  ScreenSpan span;
 };
 
 ScenePass::ScenePass() = default;
@@ -153,8 +155,13 @@ void ScenePass::Render(const Camera& camera, glm::ivec2 size, GLuint framebuffer
   const bool shadows = scene.light && scene.light->Shadows() && _shadowMap.framebuffer;
   const glm::mat4 lightViewProjection = shadows ? RenderShadowMap(scene, meshes, stats) : glm::mat4(1.0f);
   const glm::mat4 viewProjection = camera.ViewProjection();
-  const View view{camera, viewProjection, Frustum(viewProjection), lightViewProjection, camera.GetTransform().Position(),
-                  shadows};
+  const View view{camera,
+                  viewProjection,
+                  Frustum(viewProjection),
+                  lightViewProjection,
+                  camera.GetTransform().Position(),
+                  shadows,
+                  ScreenSpan(camera, static_cast<float>(size.y))};
   ++stats.views;
 
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -236,7 +243,7 @@ void ScenePass::CollectItems(const View& view, const SceneContents& scene, MeshC
   }
   for (MeshRenderer* renderer : scene.renderers) {
     if (!Visible(*renderer, view.camera, view.frustum)) continue;
-    const MeshPtr& mesh = renderer->GetMesh();
+    const MeshPtr& mesh = renderer->MeshSeenBy(view.span);
     const GpuMesh& gpu = meshes.Get(mesh);
     Program& program = LitFor(view, *renderer, gpu);
     const glm::mat4& model = renderer->GetTransform().LocalToWorld();

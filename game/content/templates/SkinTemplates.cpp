@@ -49,14 +49,12 @@ engine::MeshRenderer* Piece(engine::Transform* parent, const char* name, const e
   return AddPart(parent, name, mesh, material, position, euler)->GetComponent<engine::MeshRenderer>();
 }
 
-// A round piece drawn at `drawn` detail that casts from a coarse stand-in of its own shape.
+// A round piece drawn at `drawn` detail, at `far` detail when small on screen, casting from a
+// coarse stand-in of its own shape at `shadow` detail.
 engine::MeshRenderer* RoundPiece(engine::Transform* parent, const char* name, const std::string& key, const RoundShape& shape,
-                                 RoundDetail drawn, RoundDetail shadow, const engine::MaterialPtr& material,
+                                 RoundDetail drawn, RoundDetail shadow, RoundDetail far, const engine::MaterialPtr& material,
                                  glm::vec3 position = {}, glm::vec3 euler = {}) {
-  const RoundMeshes meshes = SharedRoundMeshes("Skin" + key, shape, drawn, shadow);
-  engine::MeshRenderer* renderer = Piece(parent, name, meshes.drawn, material, position, euler);
-  renderer->SetShadowMesh(meshes.shadow);
-  return renderer;
+  return AddRoundPart(parent, name, SharedRoundMeshes("Skin" + key, shape, drawn, shadow, far), material, position, euler);
 }
 
 engine::MaterialPtr Paint(const std::string& name, const Color& color, const Color& glow = engine::Colors::Black) {
@@ -65,7 +63,7 @@ engine::MaterialPtr Paint(const std::string& name, const Color& color, const Col
 
 std::vector<engine::MeshRenderer*> Headband(const BodyPieces& p, const std::string&) {
   return {RoundPiece(p.head, "Headband", "Headband",
-                     [](int segments, int rings) { return mb::Torus(0.26f, 0.035f, segments, rings); }, {20, 6}, {10, 4},
+                     [](int segments, int rings) { return mb::Torus(0.26f, 0.035f, segments, rings); }, {20, 6}, {10, 4}, {14, 6},
                      Paint("Headband", {0.9f, 0.15f, 0.15f, 1}), {0, 0.3f, 0}, {-8, 0, 0})};
 }
 
@@ -92,7 +90,7 @@ std::vector<engine::MeshRenderer*> DeMorda(const BodyPieces& p, const std::strin
                 black, {0, 0.14f, 0.26f}, {0, 0, 0}),
           Piece(p.head, "BowlerBrim", Mesh("BowlerBrim", [] { return mb::Cylinder(0.34f, 0.03f, 18); }), black, {0, 0.44f, 0}),
           RoundPiece(p.head, "BowlerTop", "BowlerTop", [](int segments, int rings) { return mb::Sphere(0.22f, segments, rings); },
-                     {14, 8}, {8, 4}, black, {0, 0.47f, 0})};
+                     {14, 8}, {8, 4}, {10, 5}, black, {0, 0.47f, 0})};
 }
 
 std::vector<engine::MeshRenderer*> Flush(const BodyPieces& p, const std::string&) {
@@ -121,7 +119,7 @@ std::vector<engine::MeshRenderer*> JohnWeek(const BodyPieces& p, const std::stri
                      [](int segments, int rings) {
                        return Moved(mb::Sphere(0.29f, segments, rings), {}, {1, 1.1f, 1});
                      },
-                     {14, 8}, {8, 4}, hair, {0, 0.25f, -0.05f}),
+                     {14, 8}, {8, 4}, {10, 5}, hair, {0, 0.25f, -0.05f}),
           Piece(p.head, "HairBack",
                 Mesh("HairBack",
                      [] {
@@ -166,19 +164,19 @@ std::vector<engine::MeshRenderer*> Police(const BodyPieces& p, const std::string
 std::vector<engine::MeshRenderer*> Red(const BodyPieces& p, const std::string&) {
   const auto red = Paint("Bandana", {0.8f, 0.05f, 0.08f, 1});
   return {RoundPiece(p.head, "Bandana", "Bandana",
-                     [](int segments, int rings) { return mb::Torus(0.27f, 0.05f, segments, rings); }, {20, 6}, {10, 4}, red,
-                     {0, 0.3f, 0}),
+                     [](int segments, int rings) { return mb::Torus(0.27f, 0.05f, segments, rings); }, {20, 6}, {10, 4}, {14, 6},
+                     red, {0, 0.3f, 0}),
           Piece(p.head, "Knot", Mesh("Knot", [] { return mb::FlatShaded(mb::Cone(0.07f, 0.25f, 4)); }), red, {0, 0.28f, -0.3f},
                 {-120, 0, 0}),
           RoundPiece(p.body, "Scarf", "Scarf", [](int segments, int rings) { return mb::Torus(0.22f, 0.06f, segments, rings); },
-                     {16, 6}, {8, 4}, red, {0, 0.68f, 0})};
+                     {16, 6}, {8, 4}, {12, 6}, red, {0, 0.68f, 0})};
 }
 
 std::vector<engine::MeshRenderer*> Stormtrooper(const BodyPieces& p, const std::string&) {
   const auto white = Paint("Armour", {0.96f, 0.96f, 0.96f, 1});
   const auto black = Paint("ArmourBlack", {0.06f, 0.06f, 0.07f, 1});
   return {RoundPiece(p.head, "Helmet", "Helmet", [](int segments, int rings) { return mb::Sphere(0.31f, segments, rings); },
-                     {16, 10}, {8, 5}, white, {0, 0.24f, 0}),
+                     {16, 10}, {8, 5}, {12, 6}, white, {0, 0.24f, 0}),
           Piece(p.head, "Visor",
                 Mesh("TrooperVisor",
                      [] {
@@ -230,28 +228,29 @@ engine::GameObject* BuildSkin(engine::Transform* parent, const SkinLook& look) {
   for (const char* leg : {"LegL", "LegR"}) {
     engine::Transform* node = piece(leg, (std::string(leg) + "Mesh").c_str());
     RoundPiece(node, "Leg", "Leg", [](int segments, int rings) { return mb::Capsule(0.11f, 0.72f, segments, rings); }, {10, 3},
-               {6, 1}, cloth, {0, -0.38f, 0});
+               {6, 1}, {8, 2}, cloth, {0, -0.38f, 0});
     Piece(node, "Shoe", Mesh("Shoe", [] { return mb::Box({0.18f, 0.1f, 0.3f}); }), shoes, {0, -0.75f, 0.05f});
   }
   engine::Transform* body = piece("Body", "BodyMesh");
   RoundPiece(body, "Torso", "Torso", [](int segments, int rings) { return mb::Capsule(0.29f, 0.85f, segments, rings); }, {14, 4},
-             {8, 2}, character, {0, 0.36f, 0});
+             {8, 2}, {12, 3}, character, {0, 0.36f, 0});
   engine::Transform* head = piece("Head", "HeadMesh");
   RoundPiece(head, "Skull", "Skull", [](int segments, int rings) { return mb::Sphere(0.27f, segments, rings); }, {16, 10}, {8, 5},
-             character, {0, 0.22f, 0});
+             {12, 6}, character, {0, 0.22f, 0});
   // The eyes cast nothing: what little of them stands out of the head would not show in its shadow.
   for (const float side : {-0.09f, 0.09f}) {
-    Piece(head, side < 0 ? "EyeL" : "EyeR", Mesh("Eye", [] { return mb::Sphere(0.045f, 8, 5); }), eyes, {side, 0.26f, 0.24f})
-        ->SetCastShadows(false);
+    RoundPiece(head, side < 0 ? "EyeL" : "EyeR", "Eye",
+               [](int segments, int rings) { return mb::Sphere(0.045f, segments, rings); }, {8, 5}, CastsNoShadow, {6, 3}, eyes,
+               {side, 0.26f, 0.24f});
   }
   for (const char* arm : {"ArmL", "ArmR"}) {
     engine::Transform* node = piece(arm, (std::string(arm) + "Mesh").c_str());
     RoundPiece(node, "Sleeve", "Sleeve", [](int segments, int rings) { return mb::Capsule(0.1f, 0.26f, segments, rings); },
-               {10, 3}, {6, 1}, cloth, {0, -0.08f, 0});
+               {10, 3}, {6, 1}, {8, 2}, cloth, {0, -0.08f, 0});
     RoundPiece(node, "Arm", "Arm", [](int segments, int rings) { return mb::Capsule(0.085f, 0.5f, segments, rings); }, {10, 3},
-               {6, 1}, character, {0, -0.3f, 0});
+               {6, 1}, {8, 2}, character, {0, -0.3f, 0});
     RoundPiece(node, "Fist", "Fist", [](int segments, int rings) { return mb::Sphere(0.1f, segments, rings); }, {10, 6}, {6, 3},
-               character, {0, -0.56f, 0});
+               {8, 4}, character, {0, -0.56f, 0});
   }
   parts.meshRenderers = look.accessory({head, body, hips}, look.name);
 

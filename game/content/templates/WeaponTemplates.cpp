@@ -51,17 +51,8 @@ engine::MeshData Moved(const engine::MeshData& mesh, const glm::vec3& offset, co
   return mb::Transformed(mesh, glm::scale(glm::translate(glm::mat4(1), offset), scale));
 }
 
-RoundMeshes Round(const std::string& key, const RoundShape& shape, RoundDetail drawn, RoundDetail shadow) {
-  return SharedRoundMeshes("Weapon" + key, shape, drawn, shadow);
-}
-
-// A round part casting from a coarse stand-in of its own shape.
-void AddRoundPart(engine::Transform* parent, const std::string& name, const RoundMeshes& meshes,
-                  const engine::MaterialPtr& material, const glm::vec3& position = glm::vec3(0.0f),
-                  const glm::vec3& euler = glm::vec3(0.0f)) {
-  AddPart(parent, name, meshes.drawn, material, position, euler)
-      ->GetComponent<engine::MeshRenderer>()
-      ->SetShadowMesh(meshes.shadow);
+RoundMeshes Round(const std::string& key, const RoundShape& shape, RoundDetail drawn, RoundDetail shadow, RoundDetail far) {
+  return SharedRoundMeshes("Weapon" + key, shape, drawn, shadow, far);
 }
 
 const auto steel = [] { return SharedMaterial("Steel", {0.82f, 0.85f, 0.9f, 1}); };
@@ -121,7 +112,7 @@ const std::vector<WeaponShape>& Shapes() {
          Grip(n, leather(), 0.34f);
          Guard(n, gold(), 0.42f);
          AddRoundPart(n.root, "Pommel",
-                      Round("Pommel", [](int segments, int rings) { return mb::Sphere(0.06f, segments, rings); }, {10, 6},
+                      Round("Pommel", [](int segments, int rings) { return mb::Sphere(0.06f, segments, rings); }, {10, 6}, {6, 3},
                             {6, 3}),
                       gold(), {0, -0.18f, 0});
          FlatBlade(n, "LongBlade", 0.08f, 1.05f, steel());
@@ -191,7 +182,7 @@ const std::vector<WeaponShape>& Shapes() {
          AddPart(n.shaft, "Beam", Mesh("SaberBeam", [] { return Moved(mb::Cylinder(0.04f, 1.0f, 10), {0, 0.5f, 0}); }), glow);
          AddRoundPart(n.tip, "BeamEnd",
                       Round("SaberEnd", [](int segments, int rings) { return mb::Sphere(0.04f, segments, rings); }, {10, 6},
-                            {6, 3}),
+                            {6, 3}, {6, 3}),
                       glow);
        }},
       {TypeWeaponEnum::IceCream,
@@ -259,7 +250,7 @@ const std::vector<WeaponShape>& Shapes() {
                  iron, {0, 0.25f, 0}, {90, 0, 0});
          AddRoundPart(n.tip, "Rim",
                       Round("PanRim", [](int segments, int rings) { return mb::Torus(0.26f, 0.025f, segments, rings); }, {24, 6},
-                            {12, 4}),
+                            {12, 4}, {16, 6}),
                       darkSteel(), {0, 0.25f, 0.03f}, {90, 0, 0});
        }},
       {TypeWeaponEnum::Guitar,
@@ -281,12 +272,9 @@ const std::vector<WeaponShape>& Shapes() {
                                         [](int segments, int rings) {
                                           return Moved(mb::Sphere(0.5f, segments, rings), {0, 0, 0}, {1, 1, 0.22f});
                                         },
-                                        {16, 10}, {8, 5});
-         engine::GameObject* lower = AddPart(n.tip, "Lower", body.drawn, red, {0, 0.38f, 0}, {0, 0, 0});
-         lower->GetTransform().SetLocalScale(glm::vec3(0.5f));
-         engine::GameObject* upper = AddPart(n.tip, "Upper", body.drawn, red, {0, 0.12f, 0});
-         upper->GetTransform().SetLocalScale(glm::vec3(0.38f));
-         for (engine::GameObject* half : {lower, upper}) half->GetComponent<engine::MeshRenderer>()->SetShadowMesh(body.shadow);
+                                        {16, 10}, {8, 5}, {12, 6});
+         AddRoundPart(n.tip, "Lower", body, red, {0, 0.38f, 0})->GetTransform().SetLocalScale(glm::vec3(0.5f));
+         AddRoundPart(n.tip, "Upper", body, red, {0, 0.12f, 0})->GetTransform().SetLocalScale(glm::vec3(0.38f));
          AddPart(n.tip, "SoundHole", Mesh("GuitarHole", [] { return mb::Disc(0.07f, 16); }),
                  SharedMaterial("GuitarHole", {0.08f, 0.05f, 0.04f, 1}), {0, 0.24f, 0.06f}, {90, 0, 0});
        }},

@@ -14,6 +14,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/ScreenSpan.h"
 #include "tests/support/RenderScenes.h"
 #include "tests/support/TestApp.h"
 
@@ -221,6 +222,60 @@ TEST_F(GlRendererTest, CastersDarkenTheGroundWhereTheLightFallsOnThem) {
     if (c.standInAside != 0) {
       EXPECT_LT(light(standInShadow), openLight * 0.7f) << c.name << ": no shadow of the stand-in";
     }
+  }
+}
+
+// A renderer with a far mesh draws it while it is smaller on screen than the far mesh's span and
+// its own mesh otherwise; the shadow map casts the mesh either way. The far disc lies aside, so
+// the picture tells which was drawn and whose shadow falls.
+TEST_F(GlRendererTest, TheFarMeshIsDrawnOnlyBelowItsSpanAndTheShadowStaysTheMeshs) {
+  struct Case {
+    const char* name;
+    float spanOverSeen;  // the far mesh's span against what the disc spans on screen
+    bool farDrawn;
+  };
+  const Case cases[] = {{"bigger than the span", 0.9f, false}, {"smaller than the span", 1.1f, true}};
+  const glm::vec3 discCentre{0, 2, 0};
+  const glm::vec3 aside{2.5f, 0, 0};
+  for (const Case& c : cases) {
+    engine::Camera* camera = nullptr;
+    glm::vec3 towardGround{};
+    app.LoadScene(c.name, [&](engine::Scene& scene) {
+      engine::Environment environment;
+      environment.fogEnd = 0;
+      environment.seaEnabled = false;
+      scene.System<engine::RenderSettings>().SetEnvironment(environment);
+      auto* sun = scene.CreateObject("Sun");
+      sun->GetTransform().SetEulerAngles({55, 30, 0});
+      sun->AddComponent<engine::Light>()->SetShadowStrength(0.8f);
+      towardGround = sun->GetTransform().Forward();
+      auto* ground = scene.CreateObject("Ground");
+      ground->AddComponent<engine::MeshRenderer>(engine::Mesh::Create(engine::MeshBuilders::Disc(8, 32)),
+                                                 engine::Material::Create("Ground", {0.8f, 0.8f, 0.8f, 1}));
+      auto* disc = scene.CreateObject("Disc");
+      disc->GetTransform().SetPosition(discCentre);
+      auto* renderer = disc->AddComponent<engine::MeshRenderer>(engine::Mesh::Create(engine::MeshBuilders::Disc(0.75f, 24)),
+                                                                engine::Material::Create("Disc", {0.9f, 0.1f, 0.1f, 1}));
+      camera = AddTopDownCamera(scene);
+      const float seen = engine::ScreenSpan(*camera, window->DrawableSize().y)
+                             .Of(renderer->GetMesh()->LocalBounds(), disc->GetTransform().LocalToWorld());
+      renderer->SetFarMesh(engine::Mesh::Create(engine::MeshBuilders::Transformed(engine::MeshBuilders::Disc(0.75f, 24),
+                                                                                  glm::translate(glm::mat4(1), aside))),
+                           seen * c.spanOverSeen);
+    });
+    app.Step();
+    const engine::PixelImage image = renderer->RenderToImage(app.GetEngine());
+    const auto colour = [&](glm::vec3 spot) {
+      const glm::ivec2 pixel = ToPixel(*camera, spot);
+      return image.At(pixel.x, pixel.y);
+    };
+    const auto red = [&](glm::vec3 spot) { return colour(spot).r > 2 * colour(spot).g; };
+    EXPECT_EQ(red(discCentre), !c.farDrawn) << c.name << ": the mesh";
+    EXPECT_EQ(red(discCentre + aside), c.farDrawn) << c.name << ": the far mesh";
+    const glm::vec3 shadow = discCentre + towardGround * (discCentre.y / -towardGround.y);
+    const glm::vec3 open{-shadow.x, 0, -shadow.z};
+    EXPECT_LT(colour(shadow).g, colour(open).g * 0.7f) << c.name << ": the mesh's shadow";
+    EXPECT_NEAR(colour(shadow + aside).g, colour(open).g, 0.03f) << c.name << ": a shadow of the far mesh";
   }
 }
 
