@@ -54,6 +54,21 @@ class GlRendererTest : public ::testing::Test {
     eye->GetTransform().SetEulerAngles({90, 0, 0});
     return eye->AddComponent<engine::Camera>();
   }
+  // A pale ground disc of 8 m round the origin under a slanting sun that casts shadows; no fog,
+  // no sea. Returns the way the sunlight goes.
+  static glm::vec3 AddShadowedGround(engine::Scene& scene) {
+    engine::Environment environment;
+    environment.fogEnd = 0;
+    environment.seaEnabled = false;
+    scene.System<engine::RenderSettings>().SetEnvironment(environment);
+    auto* sun = scene.CreateObject("Sun");
+    sun->GetTransform().SetEulerAngles({55, 30, 0});
+    sun->AddComponent<engine::Light>()->SetShadowStrength(0.8f);
+    auto* ground = scene.CreateObject("Ground");
+    ground->AddComponent<engine::MeshRenderer>(engine::Mesh::Create(engine::MeshBuilders::Disc(8, 32)),
+                                               engine::Material::Create("Ground", {0.8f, 0.8f, 0.8f, 1}));
+    return sun->GetTransform().Forward();
+  }
   static glm::ivec2 ToPixel(const engine::Camera& camera, glm::vec3 world) {
     const glm::vec3 screen = camera.WorldToScreenPoint(world);
     return {static_cast<int>(screen.x), static_cast<int>(camera.PixelSize().y - screen.y)};
@@ -176,18 +191,8 @@ TEST_F(GlRendererTest, CastersDarkenTheGroundWhereTheLightFallsOnThem) {
     engine::Camera* camera = nullptr;
     glm::vec3 towardGround{}, across{};
     app.LoadScene(c.name, [&](engine::Scene& scene) {
-      engine::Environment environment;
-      environment.fogEnd = 0;
-      environment.seaEnabled = false;
-      scene.System<engine::RenderSettings>().SetEnvironment(environment);
-      auto* sun = scene.CreateObject("Sun");
-      sun->GetTransform().SetEulerAngles({55, 30, 0});
-      sun->AddComponent<engine::Light>()->SetShadowStrength(0.8f);
-      towardGround = sun->GetTransform().Forward();
+      towardGround = AddShadowedGround(scene);
       across = glm::normalize(glm::vec3(-towardGround.z, 0, towardGround.x));
-      auto* ground = scene.CreateObject("Ground");
-      ground->AddComponent<engine::MeshRenderer>(engine::Mesh::Create(engine::MeshBuilders::Disc(8, 32)),
-                                                 engine::Material::Create("Ground", {0.8f, 0.8f, 0.8f, 1}));
       auto* disc = scene.CreateObject("Disc");
       disc->GetTransform().SetPosition(discCentre);
       disc->GetTransform().SetLocalScale(c.scale);
@@ -241,17 +246,7 @@ TEST_F(GlRendererTest, TheFarMeshIsDrawnOnlyBelowItsSpanAndTheShadowStaysTheMesh
     engine::Camera* camera = nullptr;
     glm::vec3 towardGround{};
     app.LoadScene(c.name, [&](engine::Scene& scene) {
-      engine::Environment environment;
-      environment.fogEnd = 0;
-      environment.seaEnabled = false;
-      scene.System<engine::RenderSettings>().SetEnvironment(environment);
-      auto* sun = scene.CreateObject("Sun");
-      sun->GetTransform().SetEulerAngles({55, 30, 0});
-      sun->AddComponent<engine::Light>()->SetShadowStrength(0.8f);
-      towardGround = sun->GetTransform().Forward();
-      auto* ground = scene.CreateObject("Ground");
-      ground->AddComponent<engine::MeshRenderer>(engine::Mesh::Create(engine::MeshBuilders::Disc(8, 32)),
-                                                 engine::Material::Create("Ground", {0.8f, 0.8f, 0.8f, 1}));
+      towardGround = AddShadowedGround(scene);
       auto* disc = scene.CreateObject("Disc");
       disc->GetTransform().SetPosition(discCentre);
       auto* renderer = disc->AddComponent<engine::MeshRenderer>(engine::Mesh::Create(engine::MeshBuilders::Disc(0.75f, 24)),
