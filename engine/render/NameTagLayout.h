@@ -1,8 +1,10 @@
 #pragma once
 // Where and how big the floating name tags are drawn. A tag keeps one size on screen however far
 // its fighter stands (a near one must not fill the screen, a far one must stay readable), stays
-// inside the part of the screen that the HUD bars leave free, and fades when its fighter stands
-// well behind the nearest tagged one.
+// inside the part of the screen that the HUD bars leave free, fades when its fighter stands well
+// behind the nearest tagged one, and is lifted clear of the nearer ones in a crowd.
+
+#include <span>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -38,5 +40,16 @@ float NameTagFontSize(const NameTagStyle& style, glm::vec2 screen);
 // `tagSize` the tag's drawn size in pixels; `nearestDepth` the depth of the nearest tag drawn.
 NameTagPlacement PlaceNameTag(const NameTagStyle& style, glm::vec2 screen, const glm::vec3& anchor, glm::vec2 tagSize,
                               float nearestDepth);
+
+// A tag's box on the screen, in pixels from the top left.
+struct NameTagBox {
+  glm::vec2 centre{0.0f};
+  glm::vec2 size{0.0f};
+};
+
+// `boxes` nearest first: each is lifted just clear above the nearer ones it would cover (in a
+// crowd one name must not hide another), unless that takes it above the top inset: then it stays
+// where it was and is drawn under them. The nearest keeps its place.
+void SeparateNameTags(const NameTagStyle& style, glm::vec2 screen, std::span<NameTagBox> boxes);
 
 }  // namespace engine

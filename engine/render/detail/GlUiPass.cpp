@@ -265,31 +265,42 @@ void UiPass::AddNameTags(const Camera& camera, const std::vector<NameTag*>& tags
   for (NameTag* tag : tags) {
     const glm::vec3 screen = camera.WorldToScreenPoint(tag->AnchorPosition());
     if (screen.z <= camera.NearClipPlane() || screen.z >= camera.FarClipPlane()) continue;
-    _placedTags.push_back({tag, screen});
+    _placedTags.push_back({tag, screen, {}, 0});
     nearest = std::min(nearest, screen.z);
   }
-  // Far tags first, so near ones draw over them.
+  // Near tags first: they keep their places and far ones make way.
   std::sort(_placedTags.begin(), _placedTags.end(),
-            [](const PlacedTag& a, const PlacedTag& b) { return a.screen.z > b.screen.z; });
+            [](const PlacedTag& a, const PlacedTag& b) { return a.screen.z < b.screen.z; });
   const glm::vec2 screenSize = camera.PixelSize();
   const float fontSize = NameTagFontSize(style, screenSize);
   const float lineHeight = Font::Regular().LineHeight(fontSize);
-  for (const PlacedTag& p : _placedTags) {
+  const glm::vec2 flagSize(lineHeight * 0.95f, lineHeight * 0.65f);
+  const float flagGap = fontSize * 0.3f;
+  _tagBoxes.clear();
+  std::erase_if(_placedTags, [&](PlacedTag& p) {
     const NameTag& tag = *p.tag;
     const float textWidth = Font::Get(tag.Bold()).Measure(tag.Text(), fontSize);
+    p.width = tag.FlagBands().empty() ? textWidth : flagSize.x + flagGap + textWidth;
+    p.placement = PlaceNameTag(style, screenSize, p.screen, {p.width, lineHeight}, nearest);
+    if (!p.placement.visible) return true;
+    _tagBoxes.push_back({p.placement.centre, {p.width, lineHeight}});
+    return false;
+  });
+  SeparateNameTags(style, screenSize, _tagBoxes);
+  // Far tags drawn first, so near ones lie over any they could not be lifted clear of.
+  for (size_t placed = _placedTags.size(); placed-- > 0;) {
+    const NameTag& tag = *_placedTags[placed].tag;
+    const NameTagPlacement& placement = _placedTags[placed].placement;
+    const float width = _placedTags[placed].width;
     const bool hasFlag = !tag.FlagBands().empty();
-    const glm::vec2 flagSize = hasFlag ? glm::vec2(lineHeight * 0.95f, lineHeight * 0.65f) : glm::vec2(0.0f);
-    const float gap = hasFlag ? fontSize * 0.3f : 0.0f;
-    const float width = flagSize.x + gap + textWidth;
-    const NameTagPlacement placement = PlaceNameTag(style, screenSize, p.screen, {width, lineHeight}, nearest);
-    if (!placement.visible) continue;
-    const glm::vec2 anchor = placement.centre;
+    const glm::vec2 anchor = _tagBoxes[placed].centre;
     const auto faded = [&](Color color) {
       color.a *= placement.alpha;
       return color;
     };
     const std::vector<UiTextRun> runs{{tag.Text(), faded(tag.TextColor()), tag.Bold()}};
     const float left = anchor.x - width * 0.5f;
+    const float textLeft = hasFlag ? left + flagSize.x + flagGap : left;
     if (hasFlag) {
       const UiRect flag{{left, anchor.y - flagSize.y * 0.5f}, {left + flagSize.x, anchor.y + flagSize.y * 0.5f}};
       const float border = std::max(1.0f, fontSize * 0.06f);
@@ -308,8 +319,7 @@ void UiPass::AddNameTags(const Camera& camera, const std::vector<NameTag*>& tags
         AddQuad({{centre - radius, centre + radius}, {{0, 0}, {1, 1}}, faded(tag.FlagDisc()), kEllipse});
       }
     }
-    const UiRect textBox{{left + flagSize.x + gap, anchor.y - lineHeight * 0.5f},
-                         {left + flagSize.x + gap + textWidth + 1, anchor.y + lineHeight * 0.5f}};
+    const UiRect textBox{{textLeft, anchor.y - lineHeight * 0.5f}, {left + width + 1, anchor.y + lineHeight * 0.5f}};
     const Color outline = faded(tag.OutlineColor());
     if (outline.a > 0) AddGlyphs(runs, fontSize, textBox, UiTextAlign::MiddleLeft, false, 0, TextEdge - 0.2f, &outline);
     AddGlyphs(runs, fontSize, textBox, UiTextAlign::MiddleLeft, false, 0, TextEdge, nullptr);

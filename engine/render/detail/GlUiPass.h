@@ -11,6 +11,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/render/NameTagLayout.h"
 #include "engine/render/detail/GlFontTexture.h"
 #include "engine/render/detail/GlProgram.h"
 #include "engine/render/detail/GlResources.h"
@@ -87,8 +88,12 @@ class UiPass {
   struct PlacedTag {
     NameTag* tag;
     glm::vec3 screen;
+    NameTagPlacement placement;
+    float width;
   };
-  std::vector<PlacedTag> _placedTags;  // kept between frames: no allocation per frame
+  // Kept between frames: no allocation per frame.
+  std::vector<PlacedTag> _placedTags;
+  std::vector<NameTagBox> _tagBoxes;
 };
 
 }  // namespace engine::detail

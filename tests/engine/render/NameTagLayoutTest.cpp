@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 namespace {
 
 constexpr glm::vec2 Screen{540, 960};
@@ -64,6 +67,50 @@ TEST(NameTagLayoutTest, TagsFadeOnlyWellBehindTheNearestOne) {
   EXPECT_LT(alphaAt(10 + (style.fadeStart + style.fadeEnd) / 2), 1.0f);
   EXPECT_GT(alphaAt(10 + (style.fadeStart + style.fadeEnd) / 2), style.farAlpha);
   EXPECT_FLOAT_EQ(alphaAt(200), style.farAlpha) << "never gone: a far fighter is still a threat";
+}
+
+bool Clear(const engine::NameTagBox& a, const engine::NameTagBox& b) {
+  return std::abs(a.centre.x - b.centre.x) >= (a.size.x + b.size.x) / 2 ||
+         std::abs(a.centre.y - b.centre.y) >= (a.size.y + b.size.y) / 2;
+}
+
+// Boxes nearest first, centres from the top left. A lifted tag moves straight up, no further than
+// clear of the nearer ones; one with no room up to the top inset stays put.
+TEST(NameTagLayoutTest, InACrowdFarTagsAreLiftedClearOfNearerOnes) {
+  const engine::NameTagStyle style = HudStyle();  // the free part starts 192 px down
+  const struct {
+    const char* crowd;
+    std::vector<glm::vec2> centres;
+    bool lastLifted;
+  } cases[] = {
+      {"apart", {{150, 500}, {400, 500}}, false},
+      {"side by side, just touching", {{150, 500}, {150 + Tag.x, 500}}, false},
+      {"a far one over the near one's top", {{270, 500}, {300, 490}}, true},
+      {"a far one just under the near one", {{270, 500}, {240, 510}}, true},
+      {"a third landing on the second once lifted", {{270, 500}, {330, 480}, {210, 490}}, true},
+      {"no room above the near one", {{270, 215}, {290, 206}}, false},
+  };
+  for (const auto& c : cases) {
+    std::vector<engine::NameTagBox> boxes;
+    for (const glm::vec2 centre : c.centres) boxes.push_back({centre, Tag});
+    engine::SeparateNameTags(style, Screen, boxes);
+    EXPECT_EQ(boxes.front().centre, c.centres.front()) << c.crowd << ": the nearest keeps its place";
+    for (size_t i = 1; i < boxes.size(); ++i) {
+      const engine::NameTagBox& box = boxes[i];
+      EXPECT_EQ(box.centre.x, c.centres[i].x) << c.crowd << ": tag " << i << " only lifted";
+      EXPECT_LE(box.centre.y, c.centres[i].y) << c.crowd << ": tag " << i << " lifted, never lowered";
+      EXPECT_LT(c.centres[i].y - box.centre.y, 2.5f * Tag.y * static_cast<float>(i))
+          << c.crowd << ": tag " << i << " no further than needed";
+      EXPECT_GE(box.centre.y - Tag.y / 2, style.topInset * Screen.y - 0.01f) << c.crowd << ": tag " << i << " under the top bar";
+      if (box.centre == c.centres[i]) continue;
+      for (size_t j = 0; j < i; ++j) EXPECT_TRUE(Clear(box, boxes[j])) << c.crowd << ": tag " << i << " lifted onto tag " << j;
+    }
+    EXPECT_EQ(boxes.back().centre != c.centres.back(), c.lastLifted) << c.crowd;
+    if (c.lastLifted) {
+      for (size_t j = 0; j + 1 < boxes.size(); ++j)
+        EXPECT_TRUE(Clear(boxes.back(), boxes[j])) << c.crowd << ": still covering " << j;
+    }
+  }
 }
 
 }  // namespace
