@@ -48,6 +48,18 @@ engine::MeshPtr SharedMesh(const std::string& key, const std::function<engine::M
   return mesh;
 }
 
+RoundShape SphereShape(float radius) {
+  return [radius](int segments, int rings) { return engine::MeshBuilders::Sphere(radius, segments, rings); };
+}
+
+RoundShape TorusShape(float radius, float tube) {
+  return [radius, tube](int segments, int rings) { return engine::MeshBuilders::Torus(radius, tube, segments, rings); };
+}
+
+RoundShape CapsuleShape(float radius, float height) {
+  return [radius, height](int segments, int rings) { return engine::MeshBuilders::Capsule(radius, height, segments, rings); };
+}
+
 RoundMeshes SharedRoundMeshes(const std::string& key, const RoundShape& shape, RoundDetail drawn, RoundDetail shadow,
                               RoundDetail far) {
   engine::MeshPtr drawnMesh = SharedMesh(key, [&] { return shape(drawn.segments, drawn.rings); });

@@ -35,6 +35,10 @@ engine::MeshPtr SharedMesh(const std::string& key, const std::function<engine::M
 
 // A round shape at any detail: `segments` round its axis, `rings` along it.
 using RoundShape = std::function<engine::MeshData(int segments, int rings)>;
+// The mesh builders' round shapes at one size, their detail left open.
+RoundShape SphereShape(float radius);
+RoundShape TorusShape(float radius, float tube);
+RoundShape CapsuleShape(float radius, float height);
 struct RoundDetail {
   int segments;
   int rings;

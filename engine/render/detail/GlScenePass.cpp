@@ -248,13 +248,13 @@ void ScenePass::CollectItems(const View& view, const SceneContents& scene, MeshC
     Program& program = LitFor(view, *renderer, gpu);
     const glm::mat4& model = renderer->GetTransform().LocalToWorld();
     const bool mirrored = Mirrored(model);
-    const float order = -glm::distance(renderer->GetTransform().Position(), view.position);
     const bool withGround = renderer->DrawnWithGround();
     const auto& subMeshes = mesh->SubMeshes();
     for (size_t slot = 0; slot < subMeshes.size(); ++slot) {
       const Material* material = renderer->DrawMaterial(slot);
       if (!material) continue;
       const bool transparent = material->Transparent();
+      const float order = transparent ? -glm::distance(renderer->GetTransform().Position(), view.position) : 0.0f;
       std::vector<DrawItem>& list = transparent ? (withGround ? _lists.groundMarks : _lists.transparent)
                                                 : (withGround ? _lists.groundSurfaces : _lists.surfaces);
       list.push_back({&program,

@@ -265,7 +265,7 @@ void UiPass::AddNameTags(const Camera& camera, const std::vector<NameTag*>& tags
   for (NameTag* tag : tags) {
     const glm::vec3 screen = camera.WorldToScreenPoint(tag->AnchorPosition());
     if (screen.z <= camera.NearClipPlane() || screen.z >= camera.FarClipPlane()) continue;
-    _placedTags.push_back({tag, screen, {}, 0});
+    _placedTags.push_back({tag, screen, 1.0f});
     nearest = std::min(nearest, screen.z);
   }
   // Near tags first: they keep their places and far ones make way.
@@ -276,26 +276,30 @@ void UiPass::AddNameTags(const Camera& camera, const std::vector<NameTag*>& tags
   const float lineHeight = Font::Regular().LineHeight(fontSize);
   const glm::vec2 flagSize(lineHeight * 0.95f, lineHeight * 0.65f);
   const float flagGap = fontSize * 0.3f;
+  // The tags in the picture, each with its box.
   _tagBoxes.clear();
-  std::erase_if(_placedTags, [&](PlacedTag& p) {
-    const NameTag& tag = *p.tag;
+  size_t shown = 0;
+  for (PlacedTag& placed : _placedTags) {
+    const NameTag& tag = *placed.tag;
     const float textWidth = Font::Get(tag.Bold()).Measure(tag.Text(), fontSize);
-    p.width = tag.FlagBands().empty() ? textWidth : flagSize.x + flagGap + textWidth;
-    p.placement = PlaceNameTag(style, screenSize, p.screen, {p.width, lineHeight}, nearest);
-    if (!p.placement.visible) return true;
-    _tagBoxes.push_back({p.placement.centre, {p.width, lineHeight}});
-    return false;
-  });
+    const glm::vec2 size(tag.FlagBands().empty() ? textWidth : flagSize.x + flagGap + textWidth, lineHeight);
+    const NameTagPlacement placement = PlaceNameTag(style, screenSize, placed.screen, size, nearest);
+    if (!placement.visible) continue;
+    placed.alpha = placement.alpha;
+    _placedTags[shown++] = placed;
+    _tagBoxes.push_back({placement.centre, size});
+  }
+  _placedTags.resize(shown);
   SeparateNameTags(style, screenSize, _tagBoxes);
   // Far tags drawn first, so near ones lie over any they could not be lifted clear of.
   for (size_t placed = _placedTags.size(); placed-- > 0;) {
     const NameTag& tag = *_placedTags[placed].tag;
-    const NameTagPlacement& placement = _placedTags[placed].placement;
-    const float width = _placedTags[placed].width;
-    const bool hasFlag = !tag.FlagBands().empty();
+    const float alpha = _placedTags[placed].alpha;
     const glm::vec2 anchor = _tagBoxes[placed].centre;
+    const float width = _tagBoxes[placed].size.x;
+    const bool hasFlag = !tag.FlagBands().empty();
     const auto faded = [&](Color color) {
-      color.a *= placement.alpha;
+      color.a *= alpha;
       return color;
     };
     const std::vector<UiTextRun> runs{{tag.Text(), faded(tag.TextColor()), tag.Bold()}};

@@ -88,10 +88,9 @@ class UiPass {
   struct PlacedTag {
     NameTag* tag;
     glm::vec3 screen;
-    NameTagPlacement placement;
-    float width;
+    float alpha;
   };
-  // Kept between frames: no allocation per frame.
+  // Kept between frames: no allocation per frame. Once placed, a tag's box is at its index.
   std::vector<PlacedTag> _placedTags;
   std::vector<NameTagBox> _tagBoxes;
 };

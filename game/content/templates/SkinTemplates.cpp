@@ -62,8 +62,7 @@ engine::MaterialPtr Paint(const std::string& name, const Color& color, const Col
 }
 
 std::vector<engine::MeshRenderer*> Headband(const BodyPieces& p, const std::string&) {
-  return {RoundPiece(p.head, "Headband", "Headband",
-                     [](int segments, int rings) { return mb::Torus(0.26f, 0.035f, segments, rings); }, {20, 6}, {10, 4}, {14, 6},
+  return {RoundPiece(p.head, "Headband", "Headband", TorusShape(0.26f, 0.035f), {20, 6}, {10, 4}, {14, 6},
                      Paint("Headband", {0.9f, 0.15f, 0.15f, 1}), {0, 0.3f, 0}, {-8, 0, 0})};
 }
 
@@ -89,8 +88,7 @@ std::vector<engine::MeshRenderer*> DeMorda(const BodyPieces& p, const std::strin
                      }),
                 black, {0, 0.14f, 0.26f}, {0, 0, 0}),
           Piece(p.head, "BowlerBrim", Mesh("BowlerBrim", [] { return mb::Cylinder(0.34f, 0.03f, 18); }), black, {0, 0.44f, 0}),
-          RoundPiece(p.head, "BowlerTop", "BowlerTop", [](int segments, int rings) { return mb::Sphere(0.22f, segments, rings); },
-                     {14, 8}, {8, 4}, {10, 5}, black, {0, 0.47f, 0})};
+          RoundPiece(p.head, "BowlerTop", "BowlerTop", SphereShape(0.22f), {14, 8}, {8, 4}, {10, 5}, black, {0, 0.47f, 0})};
 }
 
 std::vector<engine::MeshRenderer*> Flush(const BodyPieces& p, const std::string&) {
@@ -163,20 +161,16 @@ std::vector<engine::MeshRenderer*> Police(const BodyPieces& p, const std::string
 
 std::vector<engine::MeshRenderer*> Red(const BodyPieces& p, const std::string&) {
   const auto red = Paint("Bandana", {0.8f, 0.05f, 0.08f, 1});
-  return {RoundPiece(p.head, "Bandana", "Bandana",
-                     [](int segments, int rings) { return mb::Torus(0.27f, 0.05f, segments, rings); }, {20, 6}, {10, 4}, {14, 6},
-                     red, {0, 0.3f, 0}),
+  return {RoundPiece(p.head, "Bandana", "Bandana", TorusShape(0.27f, 0.05f), {20, 6}, {10, 4}, {14, 6}, red, {0, 0.3f, 0}),
           Piece(p.head, "Knot", Mesh("Knot", [] { return mb::FlatShaded(mb::Cone(0.07f, 0.25f, 4)); }), red, {0, 0.28f, -0.3f},
                 {-120, 0, 0}),
-          RoundPiece(p.body, "Scarf", "Scarf", [](int segments, int rings) { return mb::Torus(0.22f, 0.06f, segments, rings); },
-                     {16, 6}, {8, 4}, {12, 6}, red, {0, 0.68f, 0})};
+          RoundPiece(p.body, "Scarf", "Scarf", TorusShape(0.22f, 0.06f), {16, 6}, {8, 4}, {12, 6}, red, {0, 0.68f, 0})};
 }
 
 std::vector<engine::MeshRenderer*> Stormtrooper(const BodyPieces& p, const std::string&) {
   const auto white = Paint("Armour", {0.96f, 0.96f, 0.96f, 1});
   const auto black = Paint("ArmourBlack", {0.06f, 0.06f, 0.07f, 1});
-  return {RoundPiece(p.head, "Helmet", "Helmet", [](int segments, int rings) { return mb::Sphere(0.31f, segments, rings); },
-                     {16, 10}, {8, 5}, {12, 6}, white, {0, 0.24f, 0}),
+  return {RoundPiece(p.head, "Helmet", "Helmet", SphereShape(0.31f), {16, 10}, {8, 5}, {12, 6}, white, {0, 0.24f, 0}),
           Piece(p.head, "Visor",
                 Mesh("TrooperVisor",
                      [] {
@@ -227,30 +221,23 @@ engine::GameObject* BuildSkin(engine::Transform* parent, const SkinLook& look) {
   Piece(hips, "Pelvis", Mesh("Pelvis", [] { return mb::Box({0.5f, 0.26f, 0.3f}); }), cloth);
   for (const char* leg : {"LegL", "LegR"}) {
     engine::Transform* node = piece(leg, (std::string(leg) + "Mesh").c_str());
-    RoundPiece(node, "Leg", "Leg", [](int segments, int rings) { return mb::Capsule(0.11f, 0.72f, segments, rings); }, {10, 3},
-               {6, 1}, {8, 2}, cloth, {0, -0.38f, 0});
+    RoundPiece(node, "Leg", "Leg", CapsuleShape(0.11f, 0.72f), {10, 3}, {6, 1}, {8, 2}, cloth, {0, -0.38f, 0});
     Piece(node, "Shoe", Mesh("Shoe", [] { return mb::Box({0.18f, 0.1f, 0.3f}); }), shoes, {0, -0.75f, 0.05f});
   }
   engine::Transform* body = piece("Body", "BodyMesh");
-  RoundPiece(body, "Torso", "Torso", [](int segments, int rings) { return mb::Capsule(0.29f, 0.85f, segments, rings); }, {14, 4},
-             {8, 2}, {12, 3}, character, {0, 0.36f, 0});
+  RoundPiece(body, "Torso", "Torso", CapsuleShape(0.29f, 0.85f), {14, 4}, {8, 2}, {12, 3}, character, {0, 0.36f, 0});
   engine::Transform* head = piece("Head", "HeadMesh");
-  RoundPiece(head, "Skull", "Skull", [](int segments, int rings) { return mb::Sphere(0.27f, segments, rings); }, {16, 10}, {8, 5},
-             {12, 6}, character, {0, 0.22f, 0});
+  RoundPiece(head, "Skull", "Skull", SphereShape(0.27f), {16, 10}, {8, 5}, {12, 6}, character, {0, 0.22f, 0});
   // The eyes cast nothing: what little of them stands out of the head would not show in its shadow.
   for (const float side : {-0.09f, 0.09f}) {
-    RoundPiece(head, side < 0 ? "EyeL" : "EyeR", "Eye",
-               [](int segments, int rings) { return mb::Sphere(0.045f, segments, rings); }, {8, 5}, CastsNoShadow, {6, 3}, eyes,
+    RoundPiece(head, side < 0 ? "EyeL" : "EyeR", "Eye", SphereShape(0.045f), {8, 5}, CastsNoShadow, {6, 3}, eyes,
                {side, 0.26f, 0.24f});
   }
   for (const char* arm : {"ArmL", "ArmR"}) {
     engine::Transform* node = piece(arm, (std::string(arm) + "Mesh").c_str());
-    RoundPiece(node, "Sleeve", "Sleeve", [](int segments, int rings) { return mb::Capsule(0.1f, 0.26f, segments, rings); },
-               {10, 3}, {6, 1}, {8, 2}, cloth, {0, -0.08f, 0});
-    RoundPiece(node, "Arm", "Arm", [](int segments, int rings) { return mb::Capsule(0.085f, 0.5f, segments, rings); }, {10, 3},
-               {6, 1}, {8, 2}, character, {0, -0.3f, 0});
-    RoundPiece(node, "Fist", "Fist", [](int segments, int rings) { return mb::Sphere(0.1f, segments, rings); }, {10, 6}, {6, 3},
-               {8, 4}, character, {0, -0.56f, 0});
+    RoundPiece(node, "Sleeve", "Sleeve", CapsuleShape(0.1f, 0.26f), {10, 3}, {6, 1}, {8, 2}, cloth, {0, -0.08f, 0});
+    RoundPiece(node, "Arm", "Arm", CapsuleShape(0.085f, 0.5f), {10, 3}, {6, 1}, {8, 2}, character, {0, -0.3f, 0});
+    RoundPiece(node, "Fist", "Fist", SphereShape(0.1f), {10, 6}, {6, 3}, {8, 4}, character, {0, -0.56f, 0});
   }
   parts.meshRenderers = look.accessory({head, body, hips}, look.name);
 

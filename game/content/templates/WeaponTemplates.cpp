@@ -111,10 +111,7 @@ const std::vector<WeaponShape>& Shapes() {
        [](const WeaponNodes& n) {
          Grip(n, leather(), 0.34f);
          Guard(n, gold(), 0.42f);
-         AddRoundPart(n.root, "Pommel",
-                      Round("Pommel", [](int segments, int rings) { return mb::Sphere(0.06f, segments, rings); }, {10, 6}, {6, 3},
-                            {6, 3}),
-                      gold(), {0, -0.18f, 0});
+         AddRoundPart(n.root, "Pommel", Round("Pommel", SphereShape(0.06f), {10, 6}, {6, 3}, {6, 3}), gold(), {0, -0.18f, 0});
          FlatBlade(n, "LongBlade", 0.08f, 1.05f, steel());
          PointTip(n, "LongPoint", 0.08f, 0.2f, steel());
        }},
@@ -180,10 +177,7 @@ const std::vector<WeaponShape>& Shapes() {
          AddPart(n.root, "Emitter", Mesh("SaberEmitter", [] { return mb::Cylinder(0.055f, 0.06f, 10); }), steel(), {0, 0.12f, 0});
          const auto glow = SharedMaterial("SaberGlow", {0.5f, 0.9f, 1.0f, 1}, {0.3f, 0.8f, 1.0f, 1});
          AddPart(n.shaft, "Beam", Mesh("SaberBeam", [] { return Moved(mb::Cylinder(0.04f, 1.0f, 10), {0, 0.5f, 0}); }), glow);
-         AddRoundPart(n.tip, "BeamEnd",
-                      Round("SaberEnd", [](int segments, int rings) { return mb::Sphere(0.04f, segments, rings); }, {10, 6},
-                            {6, 3}, {6, 3}),
-                      glow);
+         AddRoundPart(n.tip, "BeamEnd", Round("SaberEnd", SphereShape(0.04f), {10, 6}, {6, 3}, {6, 3}), glow);
        }},
       {TypeWeaponEnum::IceCream,
        "IceCream",
@@ -248,10 +242,8 @@ const std::vector<WeaponShape>& Shapes() {
                         return Moved(mb::Cylinder(0.26f, 0.05f, 24), {0, 0, 0});
                       }),
                  iron, {0, 0.25f, 0}, {90, 0, 0});
-         AddRoundPart(n.tip, "Rim",
-                      Round("PanRim", [](int segments, int rings) { return mb::Torus(0.26f, 0.025f, segments, rings); }, {24, 6},
-                            {12, 4}, {16, 6}),
-                      darkSteel(), {0, 0.25f, 0.03f}, {90, 0, 0});
+         AddRoundPart(n.tip, "Rim", Round("PanRim", TorusShape(0.26f, 0.025f), {24, 6}, {12, 4}, {16, 6}), darkSteel(),
+                      {0, 0.25f, 0.03f}, {90, 0, 0});
        }},
       {TypeWeaponEnum::Guitar,
        "Guitar",

@@ -69,6 +69,11 @@ class GlRendererTest : public ::testing::Test {
                                                engine::Material::Create("Ground", {0.8f, 0.8f, 0.8f, 1}));
     return sun->GetTransform().Forward();
   }
+  // The same flat mesh with one rim normal off, so the renderer lights it once a pixel.
+  static engine::MeshData LitPerPixel(engine::MeshData flat) {
+    flat.normals.back() = glm::normalize(glm::vec3(0.02f, 1, 0));
+    return flat;
+  }
   static glm::ivec2 ToPixel(const engine::Camera& camera, glm::vec3 world) {
     const glm::vec3 screen = camera.WorldToScreenPoint(world);
     return {static_cast<int>(screen.x), static_cast<int>(camera.PixelSize().y - screen.y)};
@@ -280,8 +285,7 @@ TEST_F(GlRendererTest, TheFarMeshIsDrawnOnlyBelowItsSpanAndTheShadowStaysTheMesh
 TEST_F(GlRendererTest, FlatMeshesLitPerVertexMatchTheLightingOfEachPixel) {
   namespace mb = engine::MeshBuilders;
   engine::MeshData plain = mb::Disc(1, 24);
-  engine::MeshData tilted = plain;  // one rim normal off: lit per pixel
-  tilted.normals.back() = glm::normalize(glm::vec3(0.02f, 1, 0));
+  const engine::MeshData tilted = LitPerPixel(plain);
   engine::MeshData twoTone = plain;
   twoTone.colors.clear();
   for (const glm::vec3& p : twoTone.positions) twoTone.colors.push_back(p.x < 0 ? glm::vec4(1, 0, 0, 1) : glm::vec4(0, 1, 0, 1));
@@ -333,8 +337,7 @@ TEST_F(GlRendererTest, FlatShadowReceiversLitPerVertexMatchTheLightingOfEachPixe
   engine::MeshData flat = mb::Disc(Radius, 24);
   flat.colors.clear();
   for (const glm::vec3& p : flat.positions) flat.colors.emplace_back(glm::vec3(0.7f + 0.3f * (p.x + Radius) / (2 * Radius)), 1);
-  engine::MeshData tilted = flat;  // one rim normal off: lit per pixel
-  tilted.normals.back() = glm::normalize(glm::vec3(0.02f, 1, 0));
+  engine::MeshData tilted = LitPerPixel(flat);
   const glm::vec3 flatAt{0, 0, -3.2f}, tiltedAt{0, 0, 3.2f}, casterAbove{0, 3, -0.8f};
   engine::Camera* camera = nullptr;
   glm::vec3 towardGround{};
